@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Configures (once) and builds the given preset incrementally. Usage: scripts/build.sh [dev|asan]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+preset="${1:-dev}"
+export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/quelvarium-ccache}"
+if [ ! -f "build/$preset/build.ninja" ]; then
+  cmake --preset "$preset" >/dev/null
+fi
+cmake --build --preset "$preset" -j "$(nproc)"

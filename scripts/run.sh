@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, makes the sample content once and starts the program on it.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh
+scripts/build.sh dev
+content="${QUELVARIUM_HOME:-$PWD/build/sample-content}"
+if [ ! -f "$content/manifest.json" ]; then
+  echo "Generating the sample content in $content"
+  build/dev/tools/quelvarium-sample "$content"
+fi
+QUELVARIUM_HOME="$content" exec build/dev/src/app/quelvarium "$@"

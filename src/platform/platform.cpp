@@ -1,0 +1,1 @@
+// Interfaces of the platform layer; the implementations live beside them.

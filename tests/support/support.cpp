@@ -1,0 +1,1 @@
+// Scripted fakes of the platform services for the tests.
