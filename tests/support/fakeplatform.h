@@ -1,0 +1,28 @@
+#pragma once
+
+#include "fixedsysteminfo.h"
+#include "pdfprinters.h"
+#include "platform/platformservices.h"
+#include "recordingdesktop.h"
+#include "recordingwaveaudio.h"
+#include "scripteddialogs.h"
+#include "scriptedmessageboxes.h"
+#include "tempsettingsstore.h"
+
+namespace quelvarium {
+
+// One of each scripted service, for a test to hand to the code under test and to inspect afterwards.
+struct FakePlatform
+{
+    ScriptedMessageBoxes messages;
+    ScriptedDialogs dialogs;
+    PdfPrinters printers;
+    RecordingDesktop desktop;
+    FixedSystemInfo system;
+    TempSettingsStore settings;
+    RecordingWaveAudio audio;
+
+    PlatformServices services() { return {messages, dialogs, printers, desktop, system, settings, audio}; }
+};
+
+} // namespace quelvarium

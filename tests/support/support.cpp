@@ -1,1 +1,0 @@
-// Scripted fakes of the platform services for the tests.
