@@ -4,9 +4,28 @@
 
 namespace quelvarium {
 
-enum class MessageIcon { None, Question, Exclamation, Critical };
-enum class MessageButtons { Ok, OkCancel, YesNo, RetryCancel };
-enum class MessageAnswer { Ok, Cancel, Yes, No, Retry };
+enum class MessageIcon
+{
+    None,
+    Question,
+    Exclamation,
+    Critical
+};
+enum class MessageButtons
+{
+    Ok,
+    OkCancel,
+    YesNo,
+    RetryCancel
+};
+enum class MessageAnswer
+{
+    Ok,
+    Cancel,
+    Yes,
+    No,
+    Retry
+};
 
 struct MessageRequest
 {

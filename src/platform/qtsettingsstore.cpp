@@ -1,8 +1,10 @@
 #include "qtsettingsstore.h"
 
 #include <QDir>
+#include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QStringDecoder>
 #include <QUrl>
 
 namespace quelvarium {
@@ -14,9 +16,40 @@ QString settingsKey(const QString &section, const QString &key)
     return section + QLatin1Char('/') + key;
 }
 
+// QSettings reads some binary junk as an empty file without complaint; our files are UTF-8 text.
+bool looksLikeText(const QString &path)
+{
+    QFile file(path);
+    if (!file.exists())
+        return true;
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray content = file.readAll();
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    [[maybe_unused]] const QString text = decoder(content);
+    return !decoder.hasError() && !content.contains('\0');
+}
+
 } // namespace
 
 QtSettingsStore::QtSettingsStore(QString folder) : m_folder(std::move(folder)) {}
+
+QtSettingsStore::~QtSettingsStore() = default;
+
+QSettings *QtSettingsStore::settings(const QString &application) const
+{
+    File &file = m_files[application];
+    if (!file.settings) {
+        const QString path = fileName(application);
+        file.damaged = !looksLikeText(path);
+        file.settings = std::make_unique<QSettings>(path, QSettings::IniFormat);
+    } else {
+        file.settings->sync(); // takes in what another program wrote since
+    }
+    if (file.damaged || file.settings->status() != QSettings::NoError)
+        return nullptr;
+    return file.settings.get();
+}
 
 QString QtSettingsStore::defaultFolder()
 {
@@ -48,10 +81,10 @@ QString QtSettingsStore::fileName(const QString &application) const
 QString QtSettingsStore::read(const QString &application, const QString &section, const QString &key,
                               const QString &defaultValue) const
 {
-    const QSettings settings(fileName(application), QSettings::IniFormat);
-    if (settings.status() != QSettings::NoError)
+    const QSettings *file = settings(application);
+    if (!file)
         return defaultValue;
-    const QVariant value = settings.value(settingsKey(section, key));
+    const QVariant value = file->value(settingsKey(section, key));
     if (!value.isValid())
         return defaultValue;
     return value.toString();
@@ -63,15 +96,15 @@ void QtSettingsStore::write(const QString &application, const QString &section, 
     m_lastWriteSucceeded = false;
     if (!QDir().mkpath(m_folder))
         return;
-    QSettings settings(fileName(application), QSettings::IniFormat);
     // QSettings would write its own partial reading of a damaged file back; leave such a file alone.
-    if (settings.status() != QSettings::NoError)
+    QSettings *file = settings(application);
+    if (!file)
         return;
-    settings.setValue(settingsKey(section, key), value);
+    file->setValue(settingsKey(section, key), value);
     // QSettings writes through a temporary file renamed over the old one, so a crash mid-write never
     // leaves half a file behind.
-    settings.sync();
-    m_lastWriteSucceeded = settings.status() == QSettings::NoError;
+    file->sync();
+    m_lastWriteSucceeded = file->status() == QSettings::NoError;
 }
 
 } // namespace quelvarium

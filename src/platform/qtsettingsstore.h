@@ -3,6 +3,10 @@
 #include "settingsstore.h"
 
 #include <QString>
+#include <map>
+#include <memory>
+
+class QSettings;
 
 namespace quelvarium {
 
@@ -14,6 +18,7 @@ class QtSettingsStore : public SettingsStore
 {
 public:
     explicit QtSettingsStore(QString folder);
+    ~QtSettingsStore() override;
 
     // The folder the program uses: "quelvarium" in the user's configuration folder.
     static QString defaultFolder();
@@ -32,7 +37,19 @@ public:
     bool lastWriteSucceeded() const { return m_lastWriteSucceeded; }
 
 private:
+    struct File
+    {
+        std::unique_ptr<QSettings> settings;
+        bool damaged = false;
+    };
+    // The application's settings, or nullptr when its file is damaged or cannot be read.
+    QSettings *settings(const QString &application) const;
+
     QString m_folder;
+    // One QSettings per file for the store's life: QSettings shares parsed files between its objects and
+    // reports a damaged file only to the object that parsed it, so a fresh object per call would see
+    // "no error" and write its partial reading over the damaged file.
+    mutable std::map<QString, File> m_files;
     bool m_lastWriteSucceeded = true;
 };
 
