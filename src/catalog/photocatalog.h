@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace quelvarium {
+
+// Number of photos of one code.
+struct CodeCount
+{
+    QString code;
+    int count = 0;
+
+    // The count as the counter shows it: at least two digits ("05", "10", "120").
+    QString text() const { return QStringLiteral("%1").arg(count, 2, 10, QLatin1Char('0')); }
+};
+
+// The photos, indexed by their file names at every start. Photo indices throughout the program
+// (CurrentPhotoIndex, ShownPhotoIndex) are 1-based, 0 meaning "before the first": use photo() and
+// ordinal() rather than indexing the lists by hand.
+struct PhotoCatalog
+{
+    // Full paths, ContentRoot + "/quelvanes/" + upper-cased file name, sorted byte-wise by that name.
+    QStringList Photos;
+    // Place of each photo within its code, "1", "2", ...; same length as Photos.
+    QStringList PhotoOrdinals;
+    // One entry per distinct code, in sorted order.
+    std::vector<CodeCount> CodeCounts;
+
+    int PhotoCount() const { return int(Photos.size()); }
+    const QString &photo(int index) const { return Photos.at(index - 1); }
+    const QString &ordinal(int index) const { return PhotoOrdinals.at(index - 1); }
+};
+
+// Code of a photo: the first two characters of its file name (fewer for a shorter name).
+QString PhotoCode(const QString &photoPath);
+// File name of a photo path: what follows the last '/'.
+QString PhotoFileName(const QString &photoPath);
+
+// Sets codeCountText to the count of code; leaves it unchanged when the code has no photos.
+void LookupCodeCount(const PhotoCatalog &catalog, const QString &code, QString &codeCountText);
+
+} // namespace quelvarium

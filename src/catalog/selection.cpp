@@ -1,0 +1,234 @@
+#include "catalog/selection.h"
+
+#include "catalog/browserview.h"
+#include "catalog/catalogstate.h"
+#include "catalog/collectiontable.h"
+#include "catalog/collectiontitles.h"
+#include "catalog/errorreporter.h"
+#include "catalog/yearbuttonmarks.h"
+#include "catalog/yearbuttons.h"
+
+namespace quelvarium {
+
+namespace {
+
+constexpr ViewButton AllButtons[] = {
+    ViewButton::Desc,    ViewButton::Options,  ViewButton::Stats,     ViewButton::Colors,
+    ViewButton::Script,  ViewButton::EmbRear,  ViewButton::EmbSide,   ViewButton::Emblem,
+    ViewButton::ClipArt, ViewButton::Brochure, ViewButton::Nostalgia,
+};
+constexpr PicturePanel AllPanels[] = {PicturePanel::ClipArt, PicturePanel::Script, PicturePanel::Nose,
+                                      PicturePanel::Rear, PicturePanel::Side};
+
+// The file-name box shows at most this many characters of the name.
+constexpr int FileNameBoxLength = 12;
+
+} // namespace
+
+Selection::Selection(CatalogState &state, const CollectionTitles &titles, BrowserView &view,
+                     ErrorReporter &reporter)
+    : m_state(state), m_titles(titles), m_view(view), m_reporter(reporter)
+{
+}
+
+void Selection::ResolveSelection()
+{
+    BrowserState &browser = m_state.browser;
+    m_view.setViewButtonCaption(ViewButton::Desc, QStringLiteral("Description"));
+    m_view.setViewButtonCaption(ViewButton::ClipArt, QStringLiteral("ClipArt"));
+    m_view.setShowFileNamesEnabled(true);
+    m_view.hideDetailsBox();
+    browser.AtFirstPhoto = true;
+
+    RefreshViewButtons();
+
+    const CollectionInfo &row = RowOfTitle(browser.Title, m_titles);
+    QString webCaption = QLatin1String(DefaultWebCaption);
+    if (row.webFrom) {
+        const QString own = m_titles.webCaption(QLatin1String(row.webFrom));
+        if (!own.isEmpty())
+            webCaption = own;
+    }
+    m_view.setViewButtonCaption(ViewButton::Stats, QLatin1String(row.statCaption));
+    m_view.setWebCaption(webCaption);
+    browser.CollectionCode = CodeOfTitle(browser.Title, m_titles);
+
+    const PhotoCatalog &catalog = m_state.catalog;
+    if (catalog.PhotoCount() > 0)
+        browser.PhotoFolderPos = int(catalog.photo(1).indexOf(QLatin1String("/quelvanes/")));
+    int found = 0;
+    for (int j = 1; j <= catalog.PhotoCount() && found == 0; ++j) {
+        if (PhotoCode(catalog.photo(j)) == browser.CollectionCode)
+            found = j;
+    }
+    if (found == 0) {
+        browser.PendingErrorCode = QStringLiteral("ER023");
+        m_reporter.report(false);
+        m_view.setPhotoVisible(false);
+    } else {
+        browser.CurrentPhotoIndex = found;
+        browser.CurrentPhotoPath = catalog.photo(found);
+        if (browser.ShowFileNames)
+            m_view.setFileName(PhotoFileName(browser.CurrentPhotoPath).left(FileNameBoxLength),
+                               browser.CurrentPhotoPath);
+        if (m_view.showPhoto(browser.CurrentPhotoPath)) {
+            m_view.loadPhotoToolsPreview(browser.CurrentPhotoPath);
+            m_view.resetPhotoToolsGauge();
+            m_view.setPhotoVisible(true);
+        } else {
+            browser.PendingErrorCode = QStringLiteral("ER023");
+            m_reporter.report(true);
+            m_view.setPhotoVisible(false);
+        }
+    }
+    browser.ShownPhotoIndex = browser.CurrentPhotoIndex;
+    m_view.updateSaverButtons();
+}
+
+void Selection::RefreshViewButtons()
+{
+    BrowserState &browser = m_state.browser;
+    browser.SlideShowOpen = false;
+    m_view.setMainWindowEnabled(true);
+    m_view.setViewButtonEnabled(ViewButton::Desc, true);
+
+    if (browser.Title != QLatin1String("panYear")) {
+        m_view.setStepControlsVisible(true);
+        const CollectionInfo &row = RowOfTitle(browser.Title, m_titles);
+        for (ViewButton button : AllButtons)
+            m_view.setViewButtonEnabled(button, (row.views & bit(button)) != 0);
+        for (PicturePanel panel : AllPanels) {
+            if (row.hidden & bit(panel))
+                m_view.hidePicturePanel(panel);
+        }
+        browser.CollectionCode = CodeOfTitle(browser.Title, m_titles);
+        if (row.hidden != AllPicturePanels)
+            m_view.reloadVisiblePicturePanels();
+        for (int i = 1; i <= YearButtonCount; ++i)
+            m_view.setYearButtonEnabled(i, true);
+    }
+
+    m_view.closeSlideShow();
+    m_view.closeDocumentViewer();
+}
+
+void Selection::SelectFromMenu()
+{
+    BrowserState &browser = m_state.browser;
+    YearButtonMarks(browser, m_view).HighlightYearButton(0);
+    m_view.setBusy(true);
+    ResolveSelection();
+    browser.CurrentPhotoIndex = 0;
+    LookupCodeCount(m_state.catalog, browser.CollectionCode, browser.CodeCountText);
+    m_view.setCounterText(QStringLiteral("1 of ") + browser.CodeCountText);
+    browser.LastStepForward = false;
+    browser.LastStepBack = false;
+    m_view.setBusy(false);
+
+    static constexpr const char *WithoutStats[] = {"TE", "ZY", "TP", "TW", "ZV", "ZX", "TC"};
+    for (const char *code : WithoutStats) {
+        if (browser.CollectionCode == QLatin1String(code))
+            m_view.setViewButtonEnabled(ViewButton::Stats, false);
+    }
+    m_view.setViewButtonCaption(ViewButton::Stats, QStringLiteral("Details"));
+    for (ViewButton button : AllButtons) {
+        if (button != ViewButton::Desc && button != ViewButton::Stats)
+            m_view.setViewButtonEnabled(button, false);
+    }
+    if (browser.CollectionCode == QLatin1String("XP"))
+        m_view.setViewButtonEnabled(ViewButton::Stats, false);
+    m_view.hideDetailsBox();
+    browser.CurrentYearButton = 0;
+    m_view.setYearButtonEnabled(1, true);
+    m_view.focusYearButton(1);
+}
+
+void Selection::SelectSpecialty(int entry)
+{
+    const CollectionInfo *info = SpecialtyEntry(entry);
+    if (!info)
+        return;
+    BrowserState &browser = m_state.browser;
+    YearButtonMarks(browser, m_view).HighlightYearButton(0);
+    m_view.setBusy(true);
+    browser.Title = m_titles.title(QLatin1String(info->code));
+    m_view.setTitle(browser.Title);
+    ResolveSelection();
+    finishMenuSelection();
+    m_view.setYearButtonEnabled(1, true);
+    m_view.focusYearButton(1);
+}
+
+void Selection::finishMenuSelection()
+{
+    BrowserState &browser = m_state.browser;
+    browser.CurrentPhotoIndex = 0;
+    LookupCodeCount(m_state.catalog, browser.CollectionCode, browser.CodeCountText);
+    m_view.setCounterText(QStringLiteral("1 of ") + browser.CodeCountText);
+    browser.LastStepForward = false;
+    browser.LastStepBack = false;
+    m_view.setBusy(false);
+    browser.CurrentYearButton = 0;
+}
+
+void Selection::selectMiscellaneous(const char *code, const char *errorCode)
+{
+    BrowserState &browser = m_state.browser;
+    browser.PendingErrorCode = QLatin1String(errorCode);
+    const int next = NextYearButton(browser.CurrentYearButton);
+    m_view.focusYearButton(next);
+    m_view.hideDetailsBox();
+    YearButtonMarks(browser, m_view).HighlightYearButton(0);
+    m_view.setBusy(true);
+    browser.Title = m_titles.title(QLatin1String(code));
+    m_view.setTitle(browser.Title);
+    ResolveSelection();
+    finishMenuSelection();
+    if (browser.CollectionCode == QLatin1String("TT"))
+        m_view.focusYearButton(next);
+}
+
+void Selection::SelectTopTen()
+{
+    selectMiscellaneous("TT", "ER054");
+    for (ViewButton button :
+         {ViewButton::Stats, ViewButton::Colors, ViewButton::ClipArt, ViewButton::Script, ViewButton::Emblem,
+          ViewButton::EmbRear, ViewButton::EmbSide, ViewButton::Brochure, ViewButton::Nostalgia})
+        m_view.setViewButtonEnabled(button, false);
+}
+
+void Selection::SelectEmblems()
+{
+    selectMiscellaneous("EM", "ER058");
+    for (ViewButton button : AllButtons)
+        m_view.setViewButtonEnabled(button, false);
+}
+
+void Selection::SelectMiscellany()
+{
+    selectMiscellaneous("MS", "ER058");
+    for (ViewButton button : AllButtons)
+        m_view.setViewButtonEnabled(button, false);
+}
+
+void Selection::SelectMuseum(int entry)
+{
+    const char *code = entry == 1 ? "MN" : entry == 3 ? "MA" : nullptr;
+    if (!code)
+        return;
+    selectMiscellaneous(code, "ER009");
+    for (ViewButton button : {ViewButton::Options, ViewButton::Colors, ViewButton::ClipArt,
+                              ViewButton::Script, ViewButton::Emblem, ViewButton::EmbRear,
+                              ViewButton::EmbSide, ViewButton::Brochure, ViewButton::Nostalgia})
+        m_view.setViewButtonEnabled(button, false);
+    m_view.setViewButtonCaption(ViewButton::Stats, QStringLiteral("Details"));
+}
+
+void Selection::SelectStamps()
+{
+    m_state.browser.Title = m_titles.title(QStringLiteral("ZZ"));
+    m_view.setTitle(m_state.browser.Title);
+    SelectFromMenu();
+}
+
+} // namespace quelvarium

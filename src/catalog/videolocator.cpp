@@ -1,0 +1,62 @@
+#include "catalog/videolocator.h"
+
+#include "catalog/catalogstate.h"
+#include "catalog/errorreporter.h"
+#include "catalog/folderlisting.h"
+#include "platform/systeminfo.h"
+
+#include <algorithm>
+
+namespace quelvarium {
+
+namespace {
+
+bool endsWithNoCase(const std::string &name, std::string_view extension)
+{
+    if (name.size() < extension.size())
+        return false;
+    return std::equal(extension.begin(), extension.end(), name.end() - extension.size(),
+                      [](char a, char b) { return a == (b >= 'A' && b <= 'Z' ? char(b - 'A' + 'a') : b); });
+}
+
+// Whether the folder can be listed and holds a file with the extension; an unreadable folder (a drive
+// without a medium) counts as holding none.
+bool holdsFileWithExtension(const QString &folder, std::string_view extension)
+{
+    const FolderListing listing = ListFiles(folder);
+    return listing.ok &&
+           std::any_of(listing.names.begin(), listing.names.end(),
+                       [&](const std::string &name) { return endsWithNoCase(name, extension); });
+}
+
+} // namespace
+
+bool LocateVideoFolder(CatalogState &state, const SystemInfo &system, ErrorReporter &reporter)
+{
+    ContentPaths &paths = state.paths;
+    if (state.browser.MaintenanceMode) {
+        paths.VideoFolder = paths.StartFolder + QStringLiteral("/Videos/");
+        return true;
+    }
+
+    state.browser.PendingErrorCode = QStringLiteral("ER555");
+    // Photos copied to the hard drive earlier are read from there.
+    if (!paths.UserFolder.isEmpty() &&
+        holdsFileWithExtension(paths.UserFolder + QStringLiteral("/quelvanes/"), ".jpg"))
+        paths.ContentRoot = paths.UserFolder;
+
+    const QStringList drives = system.discDrives();
+    for (const QString &drive : drives) {
+        const QString root = ContentPaths::programFolderOf(drive);
+        if (holdsFileWithExtension(root + QStringLiteral("/Videos/"), ".wmv")) {
+            paths.DiscRoot = root;
+            paths.VideoFolder = root + QStringLiteral("/Videos/");
+            state.browser.PendingErrorCode.clear();
+            return true;
+        }
+    }
+    reporter.report(false);
+    return false;
+}
+
+} // namespace quelvarium

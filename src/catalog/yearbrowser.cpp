@@ -1,0 +1,334 @@
+#include "catalog/yearbrowser.h"
+
+#include "catalog/browserview.h"
+#include "catalog/catalogloader.h"
+#include "catalog/catalogstate.h"
+#include "catalog/collectiontitles.h"
+#include "catalog/errorreporter.h"
+#include "catalog/folderlisting.h"
+#include "catalog/selection.h"
+#include "catalog/yearbuttonmarks.h"
+#include "catalog/yearbuttons.h"
+#include "platform/messageboxes.h"
+
+#include <QFile>
+#include <algorithm>
+
+namespace quelvarium {
+
+namespace {
+
+constexpr int FileNameBoxLength = 12;
+constexpr int TenSteps = 10;
+
+// The advance tour after 2014, by collection code; the stops marked fromMenu are selected like the
+// menu commands that only set the title.
+struct TourStop
+{
+    const char *from;
+    const char *to; // nullptr: the year 1953
+    bool fromMenu;
+};
+
+constexpr TourStop Tour[] = {
+    {"B0", "B1", false},    {"B1", "AI", false}, {"AI", "AR", false}, {"AR", "AY", false},
+    {"AY", "AZ", false},    {"AZ", "BA", false}, {"BA", "BB", false}, {"BB", "BC", false},
+    {"BC", "CC", false},    {"CC", "GG", false}, {"GG", "FL", false}, {"FL", "FM", false},
+    {"FM", "DP", false},    {"DP", "DR", false}, {"DR", "ES", false}, {"ES", "FS", false},
+    {"FS", "GT", false},    {"GT", "CV", false}, {"CV", "ZZ", true},  {"ZZ", "EM", true},
+    {"EM", "MS", true},     {"MS", "TT", true},  {"TT", "MN", false}, {"MN", "MA", false},
+    {"MA", nullptr, false},
+};
+
+const TourStop *tourStopOf(const QString &title, const CollectionTitles &titles)
+{
+    const QString code = titles.codeOf(title);
+    for (const TourStop &stop : Tour) {
+        if (code == QLatin1String(stop.from))
+            return &stop;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+YearBrowser::YearBrowser(CatalogState &state, Selection &selection, BrowserView &view,
+                         ErrorReporter &reporter, MessageBoxes &messages)
+    : m_state(state), m_selection(selection), m_view(view), m_reporter(reporter), m_messages(messages)
+{
+}
+
+void YearBrowser::SelectYear(int index)
+{
+    BrowserState &browser = m_state.browser;
+    if (browser.MaintenanceMode)
+        m_view.setKillPhotoButtonsVisible(true);
+    m_view.setAdvanceButtonVisible(true);
+    // The marking looks for a number in the title.
+    browser.Title = QStringLiteral("0");
+    YearButtonMarks(browser, m_view).HighlightYearButton(index);
+    m_view.setBusy(true);
+    m_view.hideDetailsBox();
+    browser.Title = YearButtonTitle(index);
+    m_view.setTitle(browser.Title);
+    m_selection.ResolveSelection();
+    m_view.focusYearButton(index);
+    browser.CurrentPhotoIndex = 0;
+    LookupCodeCount(m_state.catalog, browser.CollectionCode, browser.CodeCountText);
+    m_view.setCounterText(QStringLiteral("1 of ") + browser.CodeCountText);
+    browser.LastStepForward = false;
+    browser.LastStepBack = false;
+    m_view.setBusy(false);
+    browser.CurrentYearButton = index;
+}
+
+int YearBrowser::firstPhotoOfCode(int from, int to, int step) const
+{
+    const PhotoCatalog &catalog = m_state.catalog;
+    for (int j = from; step > 0 ? j <= to : j >= to; j += step) {
+        if (PhotoCode(catalog.photo(j)) == m_state.browser.CollectionCode)
+            return j;
+    }
+    return 0;
+}
+
+bool YearBrowser::showPhoto(int index)
+{
+    BrowserState &browser = m_state.browser;
+    const QString &path = m_state.catalog.photo(index);
+    if (!m_view.showPhoto(path))
+        return false;
+    m_view.loadPhotoToolsPreview(path);
+    LookupCodeCount(m_state.catalog, browser.CollectionCode, browser.CodeCountText);
+    m_view.setCounterText(m_state.catalog.ordinal(index) + QStringLiteral(" of ") + browser.CodeCountText);
+    if (browser.ShowFileNames)
+        m_view.setFileName(PhotoFileName(path).left(FileNameBoxLength), path);
+    browser.CurrentPhotoPath = path;
+    return true;
+}
+
+void YearBrowser::NextPhoto()
+{
+    BrowserState &browser = m_state.browser;
+    if (browser.Title == QLatin1String("panYear")) {
+        m_view.setYearButtonEnabled(1, true);
+        m_view.focusYearButton(1);
+        return;
+    }
+    const int count = m_state.catalog.PhotoCount();
+    int from = browser.CurrentPhotoIndex + (browser.LastStepBack ? 1 : 0);
+    bool atFirstPhoto = browser.AtFirstPhoto;
+
+    // The search wraps to the start of the list; a full pass that meets no photo of the code ends it,
+    // with nothing changed.
+    int found = 0;
+    for (;;) {
+        bool seen = false;
+        for (int j = firstPhotoOfCode(from + 1, count, 1); j != 0; j = firstPhotoOfCode(j + 1, count, 1)) {
+            seen = true;
+            if (!atFirstPhoto) {
+                found = j;
+                break;
+            }
+            atFirstPhoto = false;
+        }
+        if (found != 0 || (from == 0 && !seen))
+            break;
+        from = 0;
+    }
+    if (found == 0)
+        return;
+
+    browser.AtFirstPhoto = atFirstPhoto;
+    browser.LastStepBack = false;
+    browser.LastStepForward = true;
+    if (count > 0)
+        browser.PhotoFolderPos = int(m_state.catalog.photo(1).indexOf(QLatin1String("/quelvanes/")));
+    browser.CurrentPhotoIndex = found;
+    browser.PendingErrorCode = QStringLiteral("ER012");
+    if (!showPhoto(found)) {
+        m_reporter.report(true);
+        return;
+    }
+    finishStep(found);
+}
+
+void YearBrowser::PreviousPhoto()
+{
+    BrowserState &browser = m_state.browser;
+    const int count = m_state.catalog.PhotoCount();
+    int from = std::min(browser.CurrentPhotoIndex - (browser.LastStepForward ? 1 : 0), count);
+    if (from <= 0)
+        from = count;
+
+    int found = from >= 1 ? firstPhotoOfCode(from, 1, -1) : 0;
+    if (found == 0 && from != count)
+        found = firstPhotoOfCode(count, 1, -1);
+    if (found == 0)
+        return; // a code without photos: nothing to step to
+
+    browser.AtFirstPhoto = false;
+    browser.LastStepBack = true;
+    browser.PendingErrorCode = QStringLiteral("ER011");
+    if (!showPhoto(found)) {
+        // The next backward step tries the same photo again; a forward step goes past it.
+        browser.CurrentPhotoIndex = found;
+        browser.LastStepForward = false;
+        browser.LastStepBack = false;
+        m_reporter.report(true);
+        return;
+    }
+    browser.CurrentPhotoIndex = found - 1;
+    browser.LastStepForward = false;
+    finishStep(found);
+}
+
+void YearBrowser::finishStep(int index)
+{
+    BrowserState &browser = m_state.browser;
+    browser.ShownPhotoIndex = index;
+    if (browser.CollectionCode == QLatin1String("B1"))
+        m_view.focusYearButton(YearButtonCount);
+    else if (browser.CurrentYearButton == YearButtonCount || browser.CurrentYearButton == 0)
+        m_view.focusYearButton(1);
+    else
+        m_view.focusYearButton(browser.CurrentYearButton);
+
+    if (m_view.isDetailsBoxVisible()) {
+        const QString fileName = PhotoFileName(m_state.catalog.photo(index));
+        const QString document = m_state.paths.StartFolder + QStringLiteral("/Text/") +
+                                 fileName.left(fileName.indexOf(QLatin1Char('.'))) + QStringLiteral(".rtf");
+        browser.PendingErrorCode = QStringLiteral("ER002");
+        if (!m_view.reloadDetailsBox(document)) {
+            m_reporter.report(true);
+            return;
+        }
+    }
+    m_view.updateSaverButtons();
+}
+
+void YearBrowser::AdvanceSelection()
+{
+    BrowserState &browser = m_state.browser;
+    const CollectionTitles &titles = m_selection.titles();
+    YearButtonMarks marks(browser, m_view);
+    marks.MarkYearButton(browser.CurrentYearButton);
+    m_view.setBusy(true);
+    m_view.hideDetailsBox();
+    int next = NextYearButton(browser.CurrentYearButton);
+    m_view.focusYearButton(next);
+
+    const TourStop *stop = tourStopOf(browser.Title, titles);
+    if (browser.Title == QLatin1String("2014") || stop) {
+        const bool fromMenu = stop && stop->fromMenu;
+        browser.Title = !stop      ? titles.title(QStringLiteral("B0"))
+                        : stop->to ? titles.title(QLatin1String(stop->to))
+                                   : YearButtonTitle(1);
+        m_view.setTitle(browser.Title);
+        next = 1;
+        m_view.focusYearButton(1);
+        if (fromMenu)
+            m_selection.SelectFromMenu();
+        else
+            m_selection.ResolveSelection();
+    } else {
+        browser.Title = YearButtonTitle(next);
+        m_view.setTitle(browser.Title);
+        m_selection.ResolveSelection();
+        if (browser.FirstTimeMarker == QLatin1String("First Time")) {
+            browser.FirstTimeMarker = QStringLiteral(" ");
+            m_view.setYearButtonToolTip(1, browser.FirstTimeMarker);
+            m_view.focusYearButton(1);
+        }
+    }
+
+    marks.HighlightYearButton(next);
+    browser.CurrentPhotoIndex = 0;
+    LookupCodeCount(m_state.catalog, browser.CollectionCode, browser.CodeCountText);
+    m_view.setCounterText(QStringLiteral("1 of ") + browser.CodeCountText);
+    browser.LastStepForward = false;
+    browser.LastStepBack = false;
+    m_view.setBusy(false);
+    browser.CurrentYearButton = next;
+}
+
+void YearBrowser::YearButtonKeyPressed(int index, int key)
+{
+    BrowserState &browser = m_state.browser;
+    const bool firstTime = index == 1 && browser.FirstTimeMarker == QLatin1String("First Time");
+    switch (key) {
+    case Qt::Key_Space: {
+        if (firstTime) {
+            browser.FirstTimeMarker = QStringLiteral(" ");
+            m_view.setYearButtonToolTip(1, browser.FirstTimeMarker);
+            index = 0;
+        }
+        const int next = NextYearButton(index);
+        SelectYear(next);
+        m_view.focusYearButton(next);
+        break;
+    }
+    case Qt::Key_Comma:
+    case Qt::Key_Period:
+        if (firstTime) {
+            browser.FirstTimeMarker.clear();
+            m_view.setYearButtonToolTip(1, browser.FirstTimeMarker);
+        } else if (key == Qt::Key_Comma) {
+            PreviousPhoto();
+        } else {
+            NextPhoto();
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void YearBrowser::ShowFirstPhoto()
+{
+    if (!LoadPhotoCatalog(m_state, m_reporter))
+        return;
+    BrowserState &browser = m_state.browser;
+    browser.AtFirstPhoto = false;
+    browser.LastStepBack = false;
+    browser.CurrentPhotoIndex = 0;
+    NextPhoto();
+}
+
+void YearBrowser::AdvanceTenPhotos()
+{
+    for (int i = 0; i < TenSteps; ++i)
+        NextPhoto();
+}
+
+void YearBrowser::PhotoClicked(bool rightButton)
+{
+    m_view.setAdvanceButtonVisible(true);
+    if (rightButton)
+        m_view.openPhotoTools(m_state.browser.CurrentPhotoPath);
+    else
+        AdvanceSelection();
+}
+
+void YearBrowser::KillPhoto(int k)
+{
+    BrowserState &browser = m_state.browser;
+    if (!browser.MaintenanceMode)
+        return;
+    const MessageAnswer answer =
+        m_messages.show({QStringLiteral("The Quelvarium"), QStringLiteral("Delete this Photo?"),
+                         MessageIcon::Question, MessageButtons::YesNo});
+    if (answer != MessageAnswer::Yes)
+        return;
+    m_view.setBusy(true);
+    if (!browser.CurrentPhotoPath.isEmpty())
+        QFile::remove(ResolveCaseInsensitive(browser.CurrentPhotoPath));
+    m_view.setBusy(false);
+    m_view.resetCopyGauge();
+    if (k == 0)
+        ShowFirstPhoto();
+    else
+        NextPhoto();
+}
+
+} // namespace quelvarium

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QString>
+
+namespace quelvarium {
+
+struct CatalogState;
+class BrowserView;
+class ErrorReporter;
+class MessageBoxes;
+class Selection;
+
+// The year buttons, the photo steps, the advance tour and the keys of the main window's photo browser.
+class YearBrowser
+{
+public:
+    YearBrowser(CatalogState &state, Selection &selection, BrowserView &view, ErrorReporter &reporter,
+                MessageBoxes &messages);
+
+    // Press of year button index (1..61).
+    void SelectYear(int index);
+    // One photo step in the current code, wrapping at both ends. A step in a code without photos
+    // changes nothing.
+    void NextPhoto();
+    void PreviousPhoto();
+    // "Advance Year": the next year, after 2014 the tour of collections, after its end 1953.
+    void AdvanceSelection();
+
+    // A key on the focused year button index; key is a Qt::Key. Space, comma and full stop act.
+    void YearButtonKeyPressed(int index, int key);
+    // Click on panPhoto: rebuilds the catalogue and shows photo 1 of the code.
+    void ShowFirstPhoto();
+    // Click on panYear: ten forward steps.
+    void AdvanceTenPhotos();
+    // Mouse button on Image4: the right one opens the photo tools, the others advance.
+    void PhotoClicked(bool rightButton);
+    // KillPhoto(k), maintenance mode: deletes the photo on show after asking, then shows photo 1 with a
+    // rebuilt catalogue (k = 0) or steps forward (k = 1).
+    void KillPhoto(int k);
+
+private:
+    bool showPhoto(int index);
+    void finishStep(int index);
+    int firstPhotoOfCode(int from, int to, int step) const;
+
+    CatalogState &m_state;
+    Selection &m_selection;
+    BrowserView &m_view;
+    ErrorReporter &m_reporter;
+    MessageBoxes &m_messages;
+};
+
+} // namespace quelvarium
