@@ -54,6 +54,8 @@ struct Manifest
     const DrawingEntry *drawing(int index) const;
 
     bool isEmpty() const;
+
+    bool operator==(const Manifest &) const = default;
 };
 
 } // namespace quelvarium

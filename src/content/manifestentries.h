@@ -16,6 +16,8 @@ struct WebSite
     QString id;
     QString caption;
     QString address; // http or https only
+
+    bool operator==(const WebSite &) const = default;
 };
 
 // Document names below Text/.
@@ -25,6 +27,8 @@ struct CollectionDocuments
     QString options;
     QString statistics;
     QString colors;
+
+    bool operator==(const CollectionDocuments &) const = default;
 };
 
 // Picture names, each below its kind's folder (scripts/, embfront/, embrear/, embside/, ClipArt/).
@@ -35,6 +39,8 @@ struct CollectionPictures
     QString rearEmblem;
     QString sideEmblem;
     QString clipArt;
+
+    bool operator==(const CollectionPictures &) const = default;
 };
 
 struct CollectionEntry
@@ -45,6 +51,8 @@ struct CollectionEntry
     QString descriptionCaption;
     CollectionDocuments documents;
     CollectionPictures pictures;
+
+    bool operator==(const CollectionEntry &) const = default;
 };
 
 struct MenuEntry
@@ -52,6 +60,8 @@ struct MenuEntry
     int index = 0;
     QString caption;
     bool hidden = false;
+
+    bool operator==(const MenuEntry &) const = default;
 };
 
 // Press releases, articles, interviews and magazines: the menu caption, the window title after
@@ -62,6 +72,8 @@ struct DocumentEntry
     QString caption;
     QString title;
     QString file;
+
+    bool operator==(const DocumentEntry &) const = default;
 };
 
 struct AdvertisingTab
@@ -69,6 +81,8 @@ struct AdvertisingTab
     int index = 0; // 1 to 3
     QString name;  // the tab reads "with " + name
     QString document;
+
+    bool operator==(const AdvertisingTab &) const = default;
 };
 
 struct VideoEntry
@@ -77,6 +91,8 @@ struct VideoEntry
     QString caption;
     QString file; // below the video folder
     QString kind; // free description
+
+    bool operator==(const VideoEntry &) const = default;
 };
 
 struct SoundEntry
@@ -84,12 +100,16 @@ struct SoundEntry
     int index = 0; // 0 to 28
     QString caption;
     QString file; // below wav/, only for the rows whose name the program does not fix
+
+    bool operator==(const SoundEntry &) const = default;
 };
 
 struct DrawingEntry
 {
     int index = 0; // 0 to 224
     QString caption;
+
+    bool operator==(const DrawingEntry &) const = default;
 };
 
 struct SeriesInfo
@@ -98,6 +118,8 @@ struct SeriesInfo
     QString creditLine;
     QString illustrator;
     QList<DrawingEntry> drawings;
+
+    bool operator==(const SeriesInfo &) const = default;
 };
 
 struct AboutInfo
@@ -109,12 +131,16 @@ struct AboutInfo
     QString trademarkNotice;
     QString makerName;
     QStringList makerAddress; // three lines
+
+    bool operator==(const AboutInfo &) const = default;
 };
 
 struct BookletEntry
 {
     QString caption; // last entry of the year lists
     QString key;     // two characters naming its documents
+
+    bool operator==(const BookletEntry &) const = default;
 };
 
 } // namespace quelvarium
