@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/dialogs.h"
+
+namespace quelvarium {
+
+// The save-file dialog as QFileDialog and the print setup as QPrintDialog, over the active window.
+class QtDialogs : public Dialogs
+{
+public:
+    std::optional<QString> saveFileName(const SaveFileRequest &request) override;
+    bool printSetup(QPrinter &printer) override;
+};
+
+} // namespace quelvarium

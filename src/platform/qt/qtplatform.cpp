@@ -1,0 +1,30 @@
+#include "qtplatform.h"
+
+#include "platform/qtsettingsstore.h"
+#include "qtdesktop.h"
+#include "qtdialogs.h"
+#include "qtmessageboxes.h"
+#include "qtprinters.h"
+#include "qtsysteminfo.h"
+#include "qtwaveaudio.h"
+
+namespace quelvarium {
+
+QtPlatform::QtPlatform(const QString &applicationTitle, const QString &settingsFolder)
+    : m_messages(std::make_unique<QtMessageBoxes>(applicationTitle)),
+      m_dialogs(std::make_unique<QtDialogs>()), m_printers(std::make_unique<QtPrinters>()),
+      m_desktop(std::make_unique<QtDesktop>()), m_system(std::make_unique<QtSystemInfo>()),
+      m_settings(std::make_unique<QtSettingsStore>(settingsFolder.isEmpty() ? QtSettingsStore::defaultFolder()
+                                                                            : settingsFolder)),
+      m_audio(std::make_unique<QtWaveAudio>())
+{
+}
+
+QtPlatform::~QtPlatform() = default;
+
+PlatformServices QtPlatform::services()
+{
+    return {*m_messages, *m_dialogs, *m_printers, *m_desktop, *m_system, *m_settings, *m_audio};
+}
+
+} // namespace quelvarium

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/platformservices.h"
+
+#include <QString>
+#include <memory>
+
+namespace quelvarium {
+
+class QtMessageBoxes;
+class QtDialogs;
+class QtPrinters;
+class QtDesktop;
+class QtSystemInfo;
+class QtSettingsStore;
+class QtWaveAudio;
+
+// The real platform services, owned together for the program's life.
+class QtPlatform
+{
+public:
+    // applicationTitle: the title of message boxes that name none. settingsFolder: where the settings
+    // files live; empty for the user's configuration folder.
+    explicit QtPlatform(const QString &applicationTitle, const QString &settingsFolder = {});
+    ~QtPlatform();
+    QtPlatform(const QtPlatform &) = delete;
+    QtPlatform &operator=(const QtPlatform &) = delete;
+
+    PlatformServices services();
+
+private:
+    std::unique_ptr<QtMessageBoxes> m_messages;
+    std::unique_ptr<QtDialogs> m_dialogs;
+    std::unique_ptr<QtPrinters> m_printers;
+    std::unique_ptr<QtDesktop> m_desktop;
+    std::unique_ptr<QtSystemInfo> m_system;
+    std::unique_ptr<QtSettingsStore> m_settings;
+    std::unique_ptr<QtWaveAudio> m_audio;
+};
+
+} // namespace quelvarium

@@ -1,0 +1,56 @@
+#include "qtprinters.h"
+
+#include <QDir>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QStandardPaths>
+
+namespace quelvarium {
+
+QtPrinters::QtPrinters() = default;
+QtPrinters::~QtPrinters() = default;
+
+bool QtPrinters::hasDefaultPrinter()
+{
+    return !QPrinterInfo::defaultPrinter().isNull();
+}
+
+QPrinter *QtPrinters::current()
+{
+    if (m_chosen)
+        return m_printer.get();
+    // Asked for each job, so that a printer added while the program runs is found.
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (info.isNull())
+        return nullptr;
+    if (!m_onDefault || m_printer->printerName() != info.printerName()) {
+        m_printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+        m_onDefault = true;
+    }
+    return m_printer.get();
+}
+
+QPrinter &QtPrinters::setupTarget()
+{
+    if (m_printer)
+        return *m_printer;
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (!info.isNull()) {
+        m_printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+        m_onDefault = true;
+    } else {
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        m_printer->setOutputFormat(QPrinter::PdfFormat);
+        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        m_printer->setOutputFileName(QDir(documents).filePath(QStringLiteral("Quelvarium.pdf")));
+    }
+    return *m_printer;
+}
+
+void QtPrinters::acceptSetup()
+{
+    if (m_printer)
+        m_chosen = true;
+}
+
+} // namespace quelvarium
