@@ -3,6 +3,7 @@
 #include "catalog/catalogstate.h"
 #include "catalog/errorreporter.h"
 #include "catalog/folderlisting.h"
+#include "platform/contentfiles.h"
 
 #include <QString>
 #include <algorithm>
@@ -36,10 +37,11 @@ std::string upperCased(const std::string &name)
 }
 
 // Lists a folder, reporting a folder that cannot be listed until it can be or the person gives up.
-bool listWithRetry(const QString &folder, ErrorReporter &reporter, FolderListing &listing)
+bool listWithRetry(const ContentFiles &files, const QString &root, const QString &folder,
+                   ErrorReporter &reporter, FolderListing &listing)
 {
     for (;;) {
-        listing = ListFiles(folder);
+        listing = ListFiles(files.resolve(root.isEmpty() ? QStringLiteral("/") : root, folder));
         if (listing.ok)
             return true;
         if (reporter.report(true) != ErrorChoice::Retry)
@@ -80,19 +82,19 @@ bool isJpegName(const std::string &name)
 
 } // namespace
 
-bool LoadPhotoCatalog(CatalogState &state, ErrorReporter &reporter)
+bool LoadPhotoCatalog(CatalogState &state, const ContentFiles &files, ErrorReporter &reporter)
 {
     state.browser.PendingErrorCode = QStringLiteral("ER037");
 
     FolderListing photos;
     const QString photoFolder = state.paths.photoFolder();
-    if (!listWithRetry(photoFolder, reporter, photos))
+    if (!listWithRetry(files, state.paths.ContentRoot, QStringLiteral("quelvanes"), reporter, photos))
         return false;
     buildPhotos(state.catalog, photoFolder, std::move(photos.names));
 
     FolderListing clipArt;
     const QString clipArtFolder = state.paths.clipArtFolder();
-    if (!listWithRetry(clipArtFolder, reporter, clipArt))
+    if (!listWithRetry(files, state.paths.ProgramFolder, QStringLiteral("clipart"), reporter, clipArt))
         return false;
     std::vector<std::string> names;
     std::copy_if(clipArt.names.begin(), clipArt.names.end(), std::back_inserter(names), isJpegName);

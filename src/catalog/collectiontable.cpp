@@ -1,6 +1,6 @@
 #include "catalog/collectiontable.h"
 
-#include "catalog/collectiontitles.h"
+#include "content/manifest.h"
 
 #include <array>
 
@@ -34,7 +34,7 @@ constexpr const char *Statistics = "Statistics";
 constexpr const char *Details = "Details";
 constexpr const char *Features = "Features";
 
-using E = CollectionEntry;
+using E = CollectionSource;
 
 constexpr CollectionInfo YearRows[] = {
     {"", E::YearButton, -1, Statistics, nullptr, AllViewButtons, NoPanels},
@@ -122,7 +122,7 @@ const CollectionInfo &YearRow(bool is2014)
 const CollectionInfo *SpecialtyEntry(int n)
 {
     for (const CollectionInfo &info : Collections) {
-        if (info.entry == CollectionEntry::Specialty && info.menuIndex == n)
+        if (info.entry == CollectionSource::Specialty && info.menuIndex == n)
             return &info;
     }
     return nullptr;
@@ -140,19 +140,31 @@ QString YearCode(const QString &twoCharacters)
     return twoCharacters;
 }
 
-QString CodeOfTitle(const QString &title, const CollectionTitles &titles)
+QString CodeOfTitle(const QString &title, const Manifest &manifest)
 {
-    const QString code = titles.codeOf(title);
+    const QString code = manifest.codeForTitle(title);
     if (!code.isEmpty())
         return code;
     return YearCode(title.mid(2, 2));
 }
 
-const CollectionInfo &RowOfTitle(const QString &title, const CollectionTitles &titles)
+const CollectionInfo &RowOfTitle(const QString &title, const Manifest &manifest)
 {
-    if (const CollectionInfo *info = FindCollection(titles.codeOf(title)))
+    if (const CollectionInfo *info = FindCollection(manifest.codeForTitle(title)))
         return *info;
     return YearRow(title == QLatin1String("2014"));
+}
+
+QString WebCaptionOfTitle(const QString &title, const Manifest &manifest)
+{
+    const CollectionInfo &row = RowOfTitle(title, manifest);
+    if (row.webFrom) {
+        const CollectionEntry *owner = manifest.collection(QString::fromLatin1(row.webFrom));
+        const WebSite *site = owner && !owner->webSite.isEmpty() ? manifest.webSite(owner->webSite) : nullptr;
+        if (site && !site->caption.isEmpty())
+            return site->caption;
+    }
+    return QLatin1String(DefaultWebCaption);
 }
 
 } // namespace quelvarium

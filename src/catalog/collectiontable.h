@@ -7,10 +7,10 @@
 
 namespace quelvarium {
 
-class CollectionTitles;
+struct Manifest;
 
 // Where a collection is selected.
-enum class CollectionEntry
+enum class CollectionSource
 {
     YearButton,
     Specialty,
@@ -37,7 +37,7 @@ inline constexpr PicturePanelSet AllPicturePanels = (1u << PicturePanelCount) - 
 struct CollectionInfo
 {
     const char *code;
-    CollectionEntry entry;
+    CollectionSource entry;
     int menuIndex;           // Specialty entry n or museum entry; -1 otherwise
     const char *statCaption; // caption of cmdStats after the selection
     const char *webFrom;     // code whose own web caption the collection shows; nullptr: the default
@@ -59,8 +59,11 @@ const CollectionInfo *SpecialtyEntry(int n);
 QString YearCode(const QString &twoCharacters);
 // Code of a title: the collection's code when the title is exactly a collection title, else the year
 // code of its characters 3 and 4.
-QString CodeOfTitle(const QString &title, const CollectionTitles &titles);
+QString CodeOfTitle(const QString &title, const Manifest &manifest);
 // The table row that rules a title: its collection's, else the year row.
-const CollectionInfo &RowOfTitle(const QString &title, const CollectionTitles &titles);
+const CollectionInfo &RowOfTitle(const QString &title, const Manifest &manifest);
+// Caption of the web-link button for a title: the collection's own where the table gives it one and the
+// manifest names it, else the default.
+QString WebCaptionOfTitle(const QString &title, const Manifest &manifest);
 
 } // namespace quelvarium

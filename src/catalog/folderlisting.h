@@ -14,11 +14,10 @@ struct FolderListing
     std::vector<std::string> names;
 };
 
-// Finds a path whose components match without regard to letter case (an exact match first); the path
-// itself when nothing matches.
-QString ResolveCaseInsensitive(const QString &path);
-// Regular files of a folder, dot files left out, in the order the file system gives them. A missing
-// folder lists nothing and is no failure.
+// Regular files of a folder (found already, e.g. through ContentFiles), dot files left out, in the
+// order the file system gives them. A missing folder, or an empty path, lists nothing and is no failure.
+// Unlike ContentFiles::list this tells a folder that cannot be read from an empty one, and keeps names
+// that are not UTF-8.
 FolderListing ListFiles(const QString &folder);
 
 } // namespace quelvarium

@@ -3,10 +3,10 @@
 #include "catalog/browserview.h"
 #include "catalog/catalogstate.h"
 #include "catalog/collectiontable.h"
-#include "catalog/collectiontitles.h"
 #include "catalog/errorreporter.h"
 #include "catalog/yearbuttonmarks.h"
 #include "catalog/yearbuttons.h"
+#include "content/manifest.h"
 
 namespace quelvarium {
 
@@ -25,9 +25,9 @@ constexpr int FileNameBoxLength = 12;
 
 } // namespace
 
-Selection::Selection(CatalogState &state, const CollectionTitles &titles, BrowserView &view,
+Selection::Selection(CatalogState &state, const Manifest &manifest, BrowserView &view,
                      ErrorReporter &reporter)
-    : m_state(state), m_titles(titles), m_view(view), m_reporter(reporter)
+    : m_state(state), m_manifest(manifest), m_view(view), m_reporter(reporter)
 {
 }
 
@@ -42,16 +42,10 @@ void Selection::ResolveSelection()
 
     RefreshViewButtons();
 
-    const CollectionInfo &row = RowOfTitle(browser.Title, m_titles);
-    QString webCaption = QLatin1String(DefaultWebCaption);
-    if (row.webFrom) {
-        const QString own = m_titles.webCaption(QLatin1String(row.webFrom));
-        if (!own.isEmpty())
-            webCaption = own;
-    }
-    m_view.setViewButtonCaption(ViewButton::Stats, QLatin1String(row.statCaption));
-    m_view.setWebCaption(webCaption);
-    browser.CollectionCode = CodeOfTitle(browser.Title, m_titles);
+    m_view.setViewButtonCaption(ViewButton::Stats,
+                                QLatin1String(RowOfTitle(browser.Title, m_manifest).statCaption));
+    m_view.setWebCaption(WebCaptionOfTitle(browser.Title, m_manifest));
+    browser.CollectionCode = CodeOfTitle(browser.Title, m_manifest);
 
     const PhotoCatalog &catalog = m_state.catalog;
     if (catalog.PhotoCount() > 0)
@@ -94,14 +88,14 @@ void Selection::RefreshViewButtons()
 
     if (browser.Title != QLatin1String("panYear")) {
         m_view.setStepControlsVisible(true);
-        const CollectionInfo &row = RowOfTitle(browser.Title, m_titles);
+        const CollectionInfo &row = RowOfTitle(browser.Title, m_manifest);
         for (ViewButton button : AllButtons)
             m_view.setViewButtonEnabled(button, (row.views & bit(button)) != 0);
         for (PicturePanel panel : AllPanels) {
             if (row.hidden & bit(panel))
                 m_view.hidePicturePanel(panel);
         }
-        browser.CollectionCode = CodeOfTitle(browser.Title, m_titles);
+        browser.CollectionCode = CodeOfTitle(browser.Title, m_manifest);
         if (row.hidden != AllPicturePanels)
             m_view.reloadVisiblePicturePanels();
         for (int i = 1; i <= YearButtonCount; ++i)
@@ -151,7 +145,7 @@ void Selection::SelectSpecialty(int entry)
     BrowserState &browser = m_state.browser;
     YearButtonMarks(browser, m_view).HighlightYearButton(0);
     m_view.setBusy(true);
-    browser.Title = m_titles.title(QLatin1String(info->code));
+    browser.Title = m_manifest.titleForCode(QString::fromLatin1(info->code));
     m_view.setTitle(browser.Title);
     ResolveSelection();
     finishMenuSelection();
@@ -180,7 +174,7 @@ void Selection::selectMiscellaneous(const char *code, const char *errorCode)
     m_view.hideDetailsBox();
     YearButtonMarks(browser, m_view).HighlightYearButton(0);
     m_view.setBusy(true);
-    browser.Title = m_titles.title(QLatin1String(code));
+    browser.Title = m_manifest.titleForCode(QString::fromLatin1(code));
     m_view.setTitle(browser.Title);
     ResolveSelection();
     finishMenuSelection();
@@ -226,7 +220,7 @@ void Selection::SelectMuseum(int entry)
 
 void Selection::SelectStamps()
 {
-    m_state.browser.Title = m_titles.title(QStringLiteral("ZZ"));
+    m_state.browser.Title = m_manifest.titleForCode(QStringLiteral("ZZ"));
     m_view.setTitle(m_state.browser.Title);
     SelectFromMenu();
 }

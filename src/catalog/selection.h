@@ -4,16 +4,16 @@ namespace quelvarium {
 
 struct CatalogState;
 class BrowserView;
-class CollectionTitles;
 class ErrorReporter;
+struct Manifest;
 
 // Turns the title in panYear into the collection code, the view buttons and the first photo of the
 // selection, and runs the menu commands that select a collection.
 class Selection
 {
 public:
-    Selection(CatalogState &state, const CollectionTitles &titles, BrowserView &view,
-              ErrorReporter &reporter);
+    // The manifest supplies the collection titles and web captions.
+    Selection(CatalogState &state, const Manifest &manifest, BrowserView &view, ErrorReporter &reporter);
 
     // Resolves BrowserState::Title: code, captions, view buttons and the first photo of the code
     // (ER023 with the photo hidden when the code has none).
@@ -31,14 +31,14 @@ public:
     void SelectMuseum(int entry);    // mnuMus(1) and mnuMus(3)
     void SelectStamps();             // mnuStamps
 
-    const CollectionTitles &titles() const { return m_titles; }
+    const Manifest &manifest() const { return m_manifest; }
 
 private:
     void selectMiscellaneous(const char *code, const char *errorCode);
     void finishMenuSelection();
 
     CatalogState &m_state;
-    const CollectionTitles &m_titles;
+    const Manifest &m_manifest;
     BrowserView &m_view;
     ErrorReporter &m_reporter;
 };

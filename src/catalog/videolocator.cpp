@@ -3,6 +3,7 @@
 #include "catalog/catalogstate.h"
 #include "catalog/errorreporter.h"
 #include "catalog/folderlisting.h"
+#include "platform/contentfiles.h"
 #include "platform/systeminfo.h"
 
 #include <algorithm>
@@ -21,9 +22,11 @@ bool endsWithNoCase(const std::string &name, std::string_view extension)
 
 // Whether the folder can be listed and holds a file with the extension; an unreadable folder (a drive
 // without a medium) counts as holding none.
-bool holdsFileWithExtension(const QString &folder, std::string_view extension)
+bool holdsFileWithExtension(const ContentFiles &files, const QString &root, const QString &folder,
+                            std::string_view extension)
 {
-    const FolderListing listing = ListFiles(folder);
+    const FolderListing listing =
+        ListFiles(files.resolve(root.isEmpty() ? QStringLiteral("/") : root, folder));
     return listing.ok &&
            std::any_of(listing.names.begin(), listing.names.end(),
                        [&](const std::string &name) { return endsWithNoCase(name, extension); });
@@ -31,7 +34,8 @@ bool holdsFileWithExtension(const QString &folder, std::string_view extension)
 
 } // namespace
 
-bool LocateVideoFolder(CatalogState &state, const SystemInfo &system, ErrorReporter &reporter)
+bool LocateVideoFolder(CatalogState &state, const ContentFiles &files, const SystemInfo &system,
+                       ErrorReporter &reporter)
 {
     ContentPaths &paths = state.paths;
     if (state.browser.MaintenanceMode) {
@@ -42,13 +46,13 @@ bool LocateVideoFolder(CatalogState &state, const SystemInfo &system, ErrorRepor
     state.browser.PendingErrorCode = QStringLiteral("ER555");
     // Photos copied to the hard drive earlier are read from there.
     if (!paths.UserFolder.isEmpty() &&
-        holdsFileWithExtension(paths.UserFolder + QStringLiteral("/quelvanes/"), ".jpg"))
+        holdsFileWithExtension(files, paths.UserFolder, QStringLiteral("quelvanes"), ".jpg"))
         paths.ContentRoot = paths.UserFolder;
 
     const QStringList drives = system.discDrives();
     for (const QString &drive : drives) {
         const QString root = ContentPaths::programFolderOf(drive);
-        if (holdsFileWithExtension(root + QStringLiteral("/Videos/"), ".wmv")) {
+        if (holdsFileWithExtension(files, root, QStringLiteral("Videos"), ".wmv")) {
             paths.DiscRoot = root;
             paths.VideoFolder = root + QStringLiteral("/Videos/");
             state.browser.PendingErrorCode.clear();

@@ -3,6 +3,7 @@
 namespace quelvarium {
 
 struct CatalogState;
+class ContentFiles;
 class ErrorReporter;
 class SystemInfo;
 
@@ -10,6 +11,7 @@ class SystemInfo;
 // "Videos" folder, with no search. Otherwise the drives of SystemInfo::discDrives() are tried in order;
 // the first whose "Videos" folder holds a *.wmv becomes DiscRoot. When none does, ER555 is reported
 // and PendingErrorCode stays "ER555"; on success it is emptied. Returns whether a video folder was set.
-bool LocateVideoFolder(CatalogState &state, const SystemInfo &system, ErrorReporter &reporter);
+bool LocateVideoFolder(CatalogState &state, const ContentFiles &files, const SystemInfo &system,
+                       ErrorReporter &reporter);
 
 } // namespace quelvarium

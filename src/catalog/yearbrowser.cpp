@@ -3,15 +3,12 @@
 #include "catalog/browserview.h"
 #include "catalog/catalogloader.h"
 #include "catalog/catalogstate.h"
-#include "catalog/collectiontitles.h"
 #include "catalog/errorreporter.h"
-#include "catalog/folderlisting.h"
 #include "catalog/selection.h"
 #include "catalog/yearbuttonmarks.h"
 #include "catalog/yearbuttons.h"
-#include "platform/messageboxes.h"
+#include "content/manifest.h"
 
-#include <QFile>
 #include <algorithm>
 
 namespace quelvarium {
@@ -40,9 +37,9 @@ constexpr TourStop Tour[] = {
     {"MA", nullptr, false},
 };
 
-const TourStop *tourStopOf(const QString &title, const CollectionTitles &titles)
+const TourStop *tourStopOf(const QString &title, const Manifest &manifest)
 {
-    const QString code = titles.codeOf(title);
+    const QString code = manifest.codeForTitle(title);
     for (const TourStop &stop : Tour) {
         if (code == QLatin1String(stop.from))
             return &stop;
@@ -53,8 +50,8 @@ const TourStop *tourStopOf(const QString &title, const CollectionTitles &titles)
 } // namespace
 
 YearBrowser::YearBrowser(CatalogState &state, Selection &selection, BrowserView &view,
-                         ErrorReporter &reporter, MessageBoxes &messages)
-    : m_state(state), m_selection(selection), m_view(view), m_reporter(reporter), m_messages(messages)
+                         ErrorReporter &reporter, const ContentFiles &files)
+    : m_state(state), m_selection(selection), m_view(view), m_reporter(reporter), m_files(files)
 {
 }
 
@@ -210,7 +207,7 @@ void YearBrowser::finishStep(int index)
 void YearBrowser::AdvanceSelection()
 {
     BrowserState &browser = m_state.browser;
-    const CollectionTitles &titles = m_selection.titles();
+    const Manifest &manifest = m_selection.manifest();
     YearButtonMarks marks(browser, m_view);
     marks.MarkYearButton(browser.CurrentYearButton);
     m_view.setBusy(true);
@@ -218,11 +215,11 @@ void YearBrowser::AdvanceSelection()
     int next = NextYearButton(browser.CurrentYearButton);
     m_view.focusYearButton(next);
 
-    const TourStop *stop = tourStopOf(browser.Title, titles);
+    const TourStop *stop = tourStopOf(browser.Title, manifest);
     if (browser.Title == QLatin1String("2014") || stop) {
         const bool fromMenu = stop && stop->fromMenu;
-        browser.Title = !stop      ? titles.title(QStringLiteral("B0"))
-                        : stop->to ? titles.title(QLatin1String(stop->to))
+        browser.Title = !stop      ? manifest.titleForCode(QStringLiteral("B0"))
+                        : stop->to ? manifest.titleForCode(QString::fromLatin1(stop->to))
                                    : YearButtonTitle(1);
         m_view.setTitle(browser.Title);
         next = 1;
@@ -286,7 +283,7 @@ void YearBrowser::YearButtonKeyPressed(int index, int key)
 
 void YearBrowser::ShowFirstPhoto()
 {
-    if (!LoadPhotoCatalog(m_state, m_reporter))
+    if (!LoadPhotoCatalog(m_state, m_files, m_reporter))
         return;
     BrowserState &browser = m_state.browser;
     browser.AtFirstPhoto = false;
@@ -308,27 +305,6 @@ void YearBrowser::PhotoClicked(bool rightButton)
         m_view.openPhotoTools(m_state.browser.CurrentPhotoPath);
     else
         AdvanceSelection();
-}
-
-void YearBrowser::KillPhoto(int k)
-{
-    BrowserState &browser = m_state.browser;
-    if (!browser.MaintenanceMode)
-        return;
-    const MessageAnswer answer =
-        m_messages.show({QStringLiteral("The Quelvarium"), QStringLiteral("Delete this Photo?"),
-                         MessageIcon::Question, MessageButtons::YesNo});
-    if (answer != MessageAnswer::Yes)
-        return;
-    m_view.setBusy(true);
-    if (!browser.CurrentPhotoPath.isEmpty())
-        QFile::remove(ResolveCaseInsensitive(browser.CurrentPhotoPath));
-    m_view.setBusy(false);
-    m_view.resetCopyGauge();
-    if (k == 0)
-        ShowFirstPhoto();
-    else
-        NextPhoto();
 }
 
 } // namespace quelvarium

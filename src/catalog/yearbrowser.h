@@ -6,8 +6,8 @@ namespace quelvarium {
 
 struct CatalogState;
 class BrowserView;
+class ContentFiles;
 class ErrorReporter;
-class MessageBoxes;
 class Selection;
 
 // The year buttons, the photo steps, the advance tour and the keys of the main window's photo browser.
@@ -15,7 +15,7 @@ class YearBrowser
 {
 public:
     YearBrowser(CatalogState &state, Selection &selection, BrowserView &view, ErrorReporter &reporter,
-                MessageBoxes &messages);
+                const ContentFiles &files);
 
     // Press of year button index (1..61).
     void SelectYear(int index);
@@ -34,9 +34,6 @@ public:
     void AdvanceTenPhotos();
     // Mouse button on Image4: the right one opens the photo tools, the others advance.
     void PhotoClicked(bool rightButton);
-    // KillPhoto(k), maintenance mode: deletes the photo on show after asking, then shows photo 1 with a
-    // rebuilt catalogue (k = 0) or steps forward (k = 1).
-    void KillPhoto(int k);
 
 private:
     bool showPhoto(int index);
@@ -47,7 +44,7 @@ private:
     Selection &m_selection;
     BrowserView &m_view;
     ErrorReporter &m_reporter;
-    MessageBoxes &m_messages;
+    const ContentFiles &m_files;
 };
 
 } // namespace quelvarium
