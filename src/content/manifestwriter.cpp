@@ -134,7 +134,11 @@ QJsonObject manifestToJsonObject(const Manifest &m)
     putArray(root, "pressReleases", rowsJson(m.pressReleases, documentFill));
     putArray(root, "articles", rowsJson(m.articles, documentFill));
     putArray(root, "interviews", rowsJson(m.interviews, documentFill));
-    putArray(root, "magazines", rowsJson(m.magazines, documentFill));
+    // A magazine's window title is fixed ("Magazines"), so its rows carry no title.
+    putArray(root, "magazines", rowsJson(m.magazines, [](QJsonObject &o, const DocumentEntry &d) {
+                 putText(o, "caption", d.caption);
+                 putText(o, "file", d.file);
+             }));
     putArray(root, "videos", rowsJson(m.videos, [](QJsonObject &o, const VideoEntry &v) {
                  putText(o, "caption", v.caption);
                  putText(o, "file", v.file);

@@ -1,3 +1,4 @@
+#include "content/manifestgaps.h"
 #include "content/manifestreader.h"
 #include "content/manifestwriter.h"
 
@@ -78,6 +79,77 @@ Manifest fullManifest()
     return m;
 }
 
+// A manifest without gaps: every row and name a complete content tree needs.
+Manifest completeManifest()
+{
+    Manifest m = fullManifest();
+    const auto name = [](const QString &what, int i) { return QStringLiteral("%1%2.x").arg(what).arg(i); };
+    QStringList sites{
+        QStringLiteral("official"),           QStringLiteral("maker"),  QStringLiteral("museum"),
+        QStringLiteral("racingTeam"),         QStringLiteral("series"), QStringLiteral("illustratorStudio"),
+        QStringLiteral("illustratorArtSales")};
+    for (int i = 1; i <= 7; ++i)
+        sites << QStringLiteral("tuner%1").arg(i);
+    m.webSites.clear();
+    for (const QString &id : sites)
+        m.webSites.append({id, id + u' ', QStringLiteral("https://%1.example/").arg(id)});
+    m.collections.clear();
+    const QStringList codes =
+        QStringLiteral(
+            "BB BC CC CV DM GG GS GU FL FM ES FS DP DR GT AZ BA AR AI AY B0 B1 TT EM MS MN MA PV ZZ TC "
+            "TX US TD TR TE TF TI TW TP VM XP ZY ZW ZX ZV GB GD GH GL VR CA")
+            .split(u' ');
+    for (const QString &code : codes) {
+        const QString c = code.toLower();
+        m.collections.append(
+            {code,
+             code + QStringLiteral(" title "),
+             QStringLiteral("museum"),
+             code + u' ',
+             {c + QStringLiteral("desc.rtf"), c + QStringLiteral("opts.rtf"), c + QStringLiteral("stats.rtf"),
+              c + QStringLiteral("colors.rtf")},
+             {c + QStringLiteral("s.jpg"), c + QStringLiteral("f.jpg"), c + QStringLiteral("r.jpg"),
+              c + QStringLiteral("side.jpg"), c + QStringLiteral(".jpg")}});
+    }
+    m.specialtyMenu.clear();
+    for (int i = 0; i <= 21; ++i)
+        m.specialtyMenu.append({i, name(QStringLiteral("entry"), i), i == 4 || i == 6 || i == 7});
+    m.museumMenu = {{1, QStringLiteral("One"), false},
+                    {2, QStringLiteral("Two"), true},
+                    {3, QStringLiteral("Three"), false}};
+    m.advertisingTabs.clear();
+    for (int i = 1; i <= 3; ++i)
+        m.advertisingTabs.append(
+            {i, name(QStringLiteral("tab"), i), name(QStringLiteral("QuelvaneWith"), i)});
+    const auto documents = [&](int first, int last, QList<int> withFile) {
+        QList<DocumentEntry> rows;
+        for (int i = first; i <= last; ++i) {
+            if (i != 9 || first != 1 || last != 13)
+                rows.append({i, name(QStringLiteral("caption"), i), name(QStringLiteral("title"), i),
+                             withFile.contains(i) ? name(QStringLiteral("doc"), i) : QString()});
+        }
+        return rows;
+    };
+    m.pressReleases = documents(0, 26, {0, 4, 5});
+    m.articles = documents(1, 7, {2, 7});
+    m.interviews = documents(1, 2, {1, 2});
+    m.magazines = documents(1, 13, {1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12, 13});
+    for (DocumentEntry &d : m.magazines)
+        d.title.clear();
+    m.videos.clear();
+    for (int i = 0; i <= 71; ++i)
+        m.videos.append({i, name(QStringLiteral("video"), i), name(QStringLiteral("film"), i), {}});
+    m.sounds.clear();
+    for (int i = 0; i <= 28; ++i)
+        m.sounds.append(
+            {i, name(QStringLiteral("sound"), i),
+             QList<int>{10, 12, 14, 17, 20, 24, 25}.contains(i) ? name(QStringLiteral("s"), i) : QString()});
+    m.series.drawings.clear();
+    for (int i = 1; i <= 224; ++i)
+        m.series.drawings.append({i, name(QStringLiteral("drawing"), i)});
+    return m;
+}
+
 // Reads a manifest whose top level is `{"format": 1, <body>}`, or `body` itself when it is an object.
 ManifestLoad readBody(const QByteArray &body)
 {
@@ -120,6 +192,9 @@ private slots:
     void webSiteForTitle();
     void deepNestingDoesNotCrash();
     void byteOrderMarkIsAccepted();
+    void completeManifestHasNoGaps();
+    void gapsAreNamed_data();
+    void gapsAreNamed();
 };
 
 void TestManifest::unusableFile_data()
@@ -454,10 +529,8 @@ void TestManifest::deepNestingDoesNotCrash()
     QByteArray nested = QByteArray(500, '[') + QByteArray(500, ']');
     load = readBody("\"series\": {\"name\": " + nested + "}");
     QVERIFY(load.usable);
-    QCOMPARE(
-        problemTexts(load),
-        QStringList{QStringLiteral("m.json: series.name: expected a text, found an array")}.replaceInStrings(
-            QStringLiteral("m.json"), QStringLiteral("manifest.json")));
+    QCOMPARE(problemTexts(load),
+             QStringList{QStringLiteral("manifest.json: series.name: expected a text, found an array")});
 }
 
 void TestManifest::byteOrderMarkIsAccepted()
@@ -467,6 +540,61 @@ void TestManifest::byteOrderMarkIsAccepted()
     QVERIFY(load.usable);
     QVERIFY(load.problems.isEmpty());
     QCOMPARE(load.manifest.insigniaTag, QStringLiteral("ZR1"));
+}
+
+void TestManifest::completeManifestHasNoGaps()
+{
+    const Manifest m = completeManifest();
+    const ManifestLoad load = ManifestReader::fromJson(manifestToJson(m), QStringLiteral("m.json"));
+    QVERIFY2(load.problems.isEmpty(), qPrintable(problemTexts(load).join(u'\n')));
+    QVERIFY(load.manifest == m);
+    const QList<ManifestProblem> gaps = findManifestGaps(load.manifest, QStringLiteral("m.json"));
+    QVERIFY2(gaps.isEmpty(), qPrintable(gaps.value(0).text()));
+}
+
+void TestManifest::gapsAreNamed_data()
+{
+    QTest::addColumn<QString>("removed");
+    QTest::addColumn<QString>("path");
+    QTest::newRow("collection") << QStringLiteral("collection DP") << QStringLiteral("collections(code DP)");
+    QTest::newRow("own web site") << QStringLiteral("web of FS")
+                                  << QStringLiteral("collections(code FS).webSite");
+    QTest::newRow("shared side emblem")
+        << QStringLiteral("side of DM") << QStringLiteral("collections(code DM).pictures.sideEmblem");
+    QTest::newRow("tuner site") << QStringLiteral("site tuner7") << QStringLiteral("webSites(id tuner7)");
+    QTest::newRow("video row") << QStringLiteral("video 71") << QStringLiteral("videos(index 71)");
+    QTest::newRow("content sound file")
+        << QStringLiteral("sound file 25") << QStringLiteral("sounds(index 25).file");
+    QTest::newRow("address line") << QStringLiteral("address line") << QStringLiteral("about.makerAddress");
+}
+
+void TestManifest::gapsAreNamed()
+{
+    QFETCH(QString, removed);
+    QFETCH(QString, path);
+    Manifest m = completeManifest();
+    const auto of = [&m](const char *code) {
+        return std::find_if(m.collections.begin(), m.collections.end(),
+                            [code](const CollectionEntry &c) { return c.code == QLatin1String(code); });
+    };
+    if (removed == u"collection DP")
+        m.collections.erase(of("DP"));
+    else if (removed == u"web of FS")
+        of("FS")->webSite.clear();
+    else if (removed == u"side of DM")
+        of("DM")->pictures.sideEmblem.clear();
+    else if (removed == u"site tuner7")
+        m.webSites.removeIf([](const WebSite &w) { return w.id == u"tuner7"; });
+    else if (removed == u"video 71")
+        m.videos.removeLast();
+    else if (removed == u"sound file 25")
+        m.sounds[25].file.clear();
+    else if (removed == u"address line")
+        m.about.makerAddress.removeLast();
+    const QList<ManifestProblem> gaps = findManifestGaps(m, QStringLiteral("m.json"));
+    QCOMPARE(gaps.size(), 1);
+    QCOMPARE(gaps[0].path, path);
+    QCOMPARE(gaps[0].message, QStringLiteral("missing"));
 }
 
 QTEST_GUILESS_MAIN(TestManifest)
