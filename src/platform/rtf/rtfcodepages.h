@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QByteArray>
+
+#include <QByteArrayView>
+#include <QString>
+
+namespace quelvarium {
+
+// Stand-ins for the code pages of symbol fonts, whose bytes name glyphs rather than characters.
+constexpr int symbolFontCodePage = -2;     // the Symbol font
+constexpr int pictographFontCodePage = -3; // Wingdings and other picture fonts
+
+// The characters the glyphs of a symbol font look like, as far as Unicode has them.
+QString decodeSymbolFont(QByteArrayView bytes, int codePage);
+
+// The Windows code page a font's \fcharset stands for; 0 when the charset leaves the document's own
+// code page in force (DEFAULT_CHARSET and unknown values).
+int codePageForCharset(int charset);
+
+// The decoder name for a Windows code page (\ansicpg, \cpg); empty when there is none.
+QByteArray encodingNameForCodePage(int codePage);
+
+} // namespace quelvarium

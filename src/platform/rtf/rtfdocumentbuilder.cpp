@@ -1,0 +1,749 @@
+#include "platform/rtf/rtfdocumentbuilder.h"
+
+#include "platform/rtf/rtfcodepages.h"
+#include "platform/rtf/rtffield.h"
+#include "platform/rtf/rtftokenizer.h"
+
+#include <QTextDocument>
+#include <QTextImageFormat>
+#include <QUrl>
+
+#include <algorithm>
+#include <utility>
+
+namespace quelvarium {
+
+namespace {
+
+// Deeper nesting than any writer produces; past it, groups are counted but their state not kept, so
+// a file of nothing but opening braces costs no memory.
+constexpr std::size_t maxDepth = 1000;
+
+bool toggleOn(bool hasParam, int param)
+{
+    return !hasParam || param != 0;
+}
+
+bool isSkippedDestination(QByteArrayView name)
+{
+    static const QByteArrayView names[] = {
+        "stylesheet",   "info",         "header",
+        "headerl",      "headerr",      "headerf",
+        "footer",       "footerl",      "footerr",
+        "footerf",      "footnote",     "pn",
+        "pntxta",       "pntxtb",       "xe",
+        "tc",           "tcn",          "txe",
+        "rxe",          "nonshppict",   "do",
+        "nonesttables", "listtable",    "listoverridetable",
+        "revtbl",       "rsidtbl",      "template",
+        "generator",    "annotation",   "atnid",
+        "atnauthor",    "comment",      "author",
+        "operator",     "title",        "subject",
+        "keywords",     "doccomm",      "objdata",
+        "objclass",     "objname",      "themedata",
+        "datastore",    "latentstyles", "colorschememapping",
+        "pgdsctbl",     "bkmkstart",    "bkmkend",
+        "shpinst",      "shptxt",       "fldtype",
+        "ftnsep",       "ftnsepc",      "ftncn",
+        "aftnsep",      "aftnsepc",     "aftncn",
+        "private",      "xmlnstbl",     "mmathPr",
+        "listpicture",  "background",   "falt",
+        "panose",       "fchars",       "lchars",
+    };
+    return std::find(std::begin(names), std::end(names), name) != std::end(names);
+}
+
+} // namespace
+
+RtfDocumentBuilder::RtfDocumentBuilder() : m_document(std::make_unique<QTextDocument>())
+{
+    m_document->setUndoRedoEnabled(false);
+    m_cursor = QTextCursor(m_document.get());
+}
+
+RtfDocumentBuilder::~RtfDocumentBuilder() = default;
+
+bool RtfDocumentBuilder::handle(const RtfToken &token)
+{
+    if (m_ended)
+        return false;
+    if (!m_started) {
+        if (token.type == RtfToken::GroupStart) {
+            m_started = true;
+            m_groups.emplace_back();
+        }
+        return true;
+    }
+    if (token.type != RtfToken::ControlWord)
+        m_ignorableNext = false;
+
+    switch (token.type) {
+    case RtfToken::GroupStart:
+        startGroup();
+        break;
+    case RtfToken::GroupEnd:
+        endGroup();
+        break;
+    case RtfToken::ControlWord:
+        if (token.name != "u" && skipAlternative(1))
+            break;
+        controlWord(token.name, token.hasParam, token.param);
+        break;
+    case RtfToken::ControlSymbol:
+        if (!skipAlternative(1))
+            controlSymbol(token.symbol);
+        break;
+    case RtfToken::HexByte:
+        if (!skipAlternative(1))
+            hexByte(uchar(token.param));
+        break;
+    case RtfToken::Text: {
+        const qsizetype skipped = std::min<qsizetype>(m_skipRemaining, token.data.size());
+        m_skipRemaining -= int(skipped);
+        if (skipped < token.data.size())
+            text(token.data.sliced(skipped));
+        break;
+    }
+    case RtfToken::Binary:
+        if (m_picture && top().destination == Destination::Picture)
+            m_picture->appendBinary(token.data);
+        break;
+    case RtfToken::End:
+        break;
+    }
+    return !m_ended;
+}
+
+bool RtfDocumentBuilder::skipAlternative(int count)
+{
+    if (m_skipRemaining <= 0)
+        return false;
+    m_skipRemaining -= count;
+    return true;
+}
+
+void RtfDocumentBuilder::startGroup()
+{
+    m_skipRemaining = 0;
+    if (m_groups.size() >= maxDepth) {
+        ++m_overflowDepth;
+        return;
+    }
+    m_groups.push_back(top());
+}
+
+void RtfDocumentBuilder::endGroup()
+{
+    m_skipRemaining = 0;
+    if (m_overflowDepth > 0) {
+        --m_overflowDepth;
+        return;
+    }
+    const Destination closing = top().destination;
+    if (top().destination == Destination::Text)
+        flushText();
+    if (closing == Destination::FontTable)
+        finishFontEntry();
+    if (m_groups.size() == 1) {
+        m_finalPara = top().para;
+        m_groups.pop_back();
+        m_ended = true;
+        return;
+    }
+    m_groups.pop_back();
+    if (closing == Destination::Picture && top().destination != Destination::Picture)
+        insertPicture();
+    while (!m_fields.empty() && m_fields.back().depth > int(m_groups.size()))
+        m_fields.pop_back();
+}
+
+void RtfDocumentBuilder::setDestination(Destination destination)
+{
+    top().destination = destination;
+}
+
+void RtfDocumentBuilder::controlWord(QByteArrayView name, bool hasParam, int param)
+{
+    const bool ignorable = std::exchange(m_ignorableNext, false);
+    const Destination destination = top().destination;
+    if (destination == Destination::Skip)
+        return;
+
+    if (name == "u") {
+        const QChar unit(ushort(param < 0 ? param + 65536 : param));
+        if (destination == Destination::Text)
+            appendText(QString(unit));
+        else if (destination == Destination::FieldInstruction && !m_fields.empty())
+            m_fields.back().instruction += unit;
+        m_skipRemaining = top().unicodeSkip;
+        return;
+    }
+    if (name == "uc") {
+        top().unicodeSkip = std::clamp(param, 0, 8);
+        return;
+    }
+    if (destination == Destination::Text)
+        flushText();
+    if (destinationWord(name))
+        return;
+    if (ignorable) {
+        setDestination(Destination::Skip);
+        return;
+    }
+
+    switch (destination) {
+    case Destination::FontTable:
+        fontTableWord(name, param);
+        return;
+    case Destination::ColorTable:
+        if (name == "red" || name == "green" || name == "blue") {
+            if (!m_colourEntry)
+                m_colourEntry = QColor(0, 0, 0);
+            const int value = std::clamp(param, 0, 255);
+            if (name == "red")
+                m_colourEntry->setRed(value);
+            else if (name == "green")
+                m_colourEntry->setGreen(value);
+            else
+                m_colourEntry->setBlue(value);
+        }
+        return;
+    case Destination::Picture:
+        pictureWord(name, hasParam, param);
+        return;
+    case Destination::Text:
+        break;
+    default:
+        return;
+    }
+
+    if (name == "ansicpg") {
+        if (!encodingNameForCodePage(param).isEmpty()) {
+            m_documentCodePage = param;
+            m_codePageExplicit = true;
+        }
+    } else if (name == "ansi" || name == "mac" || name == "pc" || name == "pca") {
+        if (!m_codePageExplicit)
+            m_documentCodePage = name == "ansi" ? 1252 : name == "mac" ? 10000 : name == "pc" ? 437 : 850;
+    } else if (name == "deff") {
+        m_defaultFont = param;
+    } else if (characterWord(name, hasParam, param) || paragraphWord(name, hasParam, param) ||
+               tableWord(name, param)) {
+        return;
+    } else {
+        specialWord(name, hasParam, param);
+    }
+}
+
+bool RtfDocumentBuilder::destinationWord(QByteArrayView name)
+{
+    const Destination current = top().destination;
+    if (name == "fonttbl") {
+        m_fontEntry = -1;
+        m_fontName.clear();
+        setDestination(Destination::FontTable);
+    } else if (name == "colortbl") {
+        m_colourEntry.reset();
+        setDestination(Destination::ColorTable);
+    } else if (name == "pict") {
+        if (current == Destination::Text && !top().chars.hidden) {
+            m_picture.emplace();
+            setDestination(Destination::Picture);
+        } else {
+            setDestination(Destination::Skip);
+        }
+    } else if (name == "field") {
+        m_fields.push_back({QString(), int(m_groups.size())});
+    } else if (name == "fldinst") {
+        setDestination(m_fields.empty() ? Destination::Skip : Destination::FieldInstruction);
+    } else if (name == "fldrslt") {
+        setDestination(Destination::Text);
+        if (!m_fields.empty()) {
+            const QString target = hyperlinkTarget(m_fields.back().instruction);
+            if (!target.isEmpty())
+                top().chars.href = target;
+        }
+    } else if (name == "upr") {
+        setDestination(Destination::UnicodeAlternative);
+    } else if (name == "ud") {
+        setDestination(Destination::Text);
+    } else if (name == "shppict" || name == "listtext" || name == "pntext" || name == "shp" ||
+               name == "shprslt" || name == "object" || name == "result") {
+        // Shown like body text: the numbers of list items, a shape's or object's stand-in picture.
+    } else if (isSkippedDestination(name)) {
+        setDestination(Destination::Skip);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool RtfDocumentBuilder::fontTableWord(QByteArrayView name, int param)
+{
+    if (name == "f") {
+        finishFontEntry();
+        m_fontEntry = param;
+        m_fonts[param];
+    } else if (name == "fcharset" && m_fontEntry >= 0) {
+        m_fonts[m_fontEntry].codePage = codePageForCharset(param);
+        m_fonts[m_fontEntry].symbol = param == 2;
+    } else if (name == "cpg" && m_fontEntry >= 0) {
+        if (!encodingNameForCodePage(param).isEmpty())
+            m_fonts[m_fontEntry].codePage = param;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void RtfDocumentBuilder::finishFontEntry()
+{
+    if (m_fontEntry >= 0 && !m_fontName.isEmpty()) {
+        RtfFont &font = m_fonts[m_fontEntry];
+        if (font.family.isEmpty()) {
+            const int codePage = font.codePage ? font.codePage : m_documentCodePage;
+            font.family = QString(decoderFor(codePage).decode(m_fontName)).trimmed();
+        }
+    }
+    m_fontName.clear();
+}
+
+bool RtfDocumentBuilder::characterWord(QByteArrayView name, bool hasParam, int param)
+{
+    RtfCharState &c = top().chars;
+    const bool on = toggleOn(hasParam, param);
+    if (name == "plain") {
+        const QString href = c.href;
+        c = RtfCharState();
+        c.href = href;
+    } else if (name == "b") {
+        c.bold = on;
+    } else if (name == "i") {
+        c.italic = on;
+    } else if (name == "ul" || name == "ulw" || name == "uldb" || name == "ulth") {
+        c.underline = on ? QTextCharFormat::SingleUnderline : QTextCharFormat::NoUnderline;
+    } else if (name == "uld" || name == "ulthd") {
+        c.underline = on ? QTextCharFormat::DotLine : QTextCharFormat::NoUnderline;
+    } else if (name == "uldash" || name == "ulthdash" || name == "ulldash") {
+        c.underline = on ? QTextCharFormat::DashUnderline : QTextCharFormat::NoUnderline;
+    } else if (name == "uldashd" || name == "ulthdashd") {
+        c.underline = on ? QTextCharFormat::DashDotLine : QTextCharFormat::NoUnderline;
+    } else if (name == "uldashdd" || name == "ulthdashdd") {
+        c.underline = on ? QTextCharFormat::DashDotDotLine : QTextCharFormat::NoUnderline;
+    } else if (name == "ulwave" || name == "ulhwave" || name == "ululdbwave") {
+        c.underline = on ? QTextCharFormat::WaveUnderline : QTextCharFormat::NoUnderline;
+    } else if (name == "ulnone") {
+        c.underline = QTextCharFormat::NoUnderline;
+    } else if (name == "strike" || name == "striked") {
+        c.strike = on;
+    } else if (name == "scaps") {
+        c.smallCaps = on;
+    } else if (name == "caps") {
+        c.caps = on;
+    } else if (name == "super") {
+        c.vertical = QTextCharFormat::AlignSuperScript;
+    } else if (name == "sub") {
+        c.vertical = QTextCharFormat::AlignSubScript;
+    } else if (name == "nosupersub") {
+        c.vertical = QTextCharFormat::AlignNormal;
+    } else if (name == "up") {
+        c.vertical =
+            param > 0 || !hasParam ? QTextCharFormat::AlignSuperScript : QTextCharFormat::AlignNormal;
+    } else if (name == "dn") {
+        c.vertical = param > 0 || !hasParam ? QTextCharFormat::AlignSubScript : QTextCharFormat::AlignNormal;
+    } else if (name == "fs") {
+        c.halfPoints = hasParam && param > 0 ? param : 24;
+    } else if (name == "f") {
+        c.font = param;
+    } else if (name == "cf") {
+        c.fore = param;
+    } else if (name == "cb" || name == "highlight" || name == "chcbpat") {
+        c.back = param;
+    } else if (name == "v") {
+        c.hidden = on;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool RtfDocumentBuilder::paragraphWord(QByteArrayView name, bool hasParam, int param)
+{
+    RtfParaState &p = top().para;
+    if (name == "pard") {
+        p = RtfParaState();
+    } else if (name == "ql") {
+        p.alignment = Qt::AlignLeft;
+    } else if (name == "qc") {
+        p.alignment = Qt::AlignHCenter;
+    } else if (name == "qr") {
+        p.alignment = Qt::AlignRight;
+    } else if (name == "qj" || name == "qd") {
+        p.alignment = Qt::AlignJustify;
+    } else if (name == "li") {
+        p.leftIndent = param;
+    } else if (name == "ri") {
+        p.rightIndent = param;
+    } else if (name == "fi") {
+        p.firstIndent = param;
+    } else if (name == "sb") {
+        p.spaceBefore = param;
+    } else if (name == "sa") {
+        p.spaceAfter = param;
+    } else if (name == "sl") {
+        p.lineSpacing = param;
+    } else if (name == "slmult") {
+        p.lineMultiple = toggleOn(hasParam, param);
+    } else if (name == "tqr") {
+        p.nextTabType = QTextOption::RightTab;
+    } else if (name == "tqc") {
+        p.nextTabType = QTextOption::CenterTab;
+    } else if (name == "tqdec") {
+        p.nextTabType = QTextOption::DelimiterTab;
+    } else if (name == "tx" || name == "tb") {
+        if (p.tabs.size() < 64)
+            p.tabs.append(
+                QTextOption::Tab(twipsToPixels(param), p.nextTabType,
+                                 p.nextTabType == QTextOption::DelimiterTab ? QChar('.') : QChar()));
+        p.nextTabType = QTextOption::LeftTab;
+    } else if (name == "intbl") {
+        p.inTable = true;
+    } else if (name == "itap") {
+        p.nestLevel = param;
+        p.inTable = param > 0;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool RtfDocumentBuilder::tableWord(QByteArrayView name, int param)
+{
+    if (name == "trowd") {
+        m_table.defineRow();
+    } else if (name == "cellx") {
+        m_table.addCell(param);
+    } else if (name == "clmgf") {
+        m_table.markMergeFirst();
+    } else if (name == "clmrg") {
+        m_table.markMergeNext();
+    } else if (name == "clvmgf") {
+        m_table.markVerticalMergeFirst();
+    } else if (name == "clvmrg") {
+        m_table.markVerticalMergeNext();
+    } else if (name == "cell") {
+        flushText();
+        m_table.enterCell(m_cursor);
+        applyBlockFormat(top().para);
+        m_table.endCell();
+    } else if (name == "row") {
+        flushText();
+        m_table.endRow();
+    } else if (name == "nestcell" || name == "nestrow") {
+        // Nested tables are laid out flat inside their outer cell, a paragraph per cell.
+        endParagraph();
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool RtfDocumentBuilder::specialWord(QByteArrayView name, bool hasParam, int param)
+{
+    static const struct
+    {
+        QByteArrayView name;
+        char16_t character;
+    } characters[] = {
+        {"tab", u'\t'},         {"emdash", u'\u2014'},  {"endash", u'\u2013'},    {"bullet", u'\u2022'},
+        {"lquote", u'\u2018'},  {"rquote", u'\u2019'},  {"ldblquote", u'\u201C'}, {"rdblquote", u'\u201D'},
+        {"emspace", u'\u2003'}, {"enspace", u'\u2002'}, {"qmspace", u'\u2005'},   {"zwj", u'\u200D'},
+        {"zwnj", u'\u200C'},    {"line", u'\u2028'},    {"lbr", u'\u2028'},
+    };
+    for (const auto &entry : characters) {
+        if (entry.name == name) {
+            appendText(QString(QChar(entry.character)));
+            return true;
+        }
+    }
+    if (name == "par" || name == "sect" || name == "column") {
+        endParagraph();
+    } else if (name == "page") {
+        endParagraph();
+        m_pageBreakPending = true;
+    } else if (name == "chftn") {
+        appendText(QString::number(++m_footnoteCount));
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool RtfDocumentBuilder::pictureWord(QByteArrayView name, bool hasParam, int param)
+{
+    RtfPicture &picture = *m_picture;
+    if (name == "pngblip")
+        picture.setFormat(RtfPicture::Png);
+    else if (name == "jpegblip")
+        picture.setFormat(RtfPicture::Jpeg);
+    else if (name == "wmetafile")
+        picture.setFormat(RtfPicture::Wmf);
+    else if (name == "emfblip")
+        picture.setFormat(RtfPicture::Emf);
+    else if (name == "dibitmap")
+        picture.setFormat(RtfPicture::Dib);
+    else if (name == "wbitmap")
+        picture.setFormat(RtfPicture::Bitmap);
+    else if (name == "macpict")
+        picture.setFormat(RtfPicture::Mac);
+    else if (name == "picw")
+        picture.setSourceWidth(param);
+    else if (name == "pich")
+        picture.setSourceHeight(param);
+    else if (name == "picwgoal")
+        picture.setGoalWidth(param);
+    else if (name == "pichgoal")
+        picture.setGoalHeight(param);
+    else if (name == "picscalex")
+        picture.setScaleX(param);
+    else if (name == "picscaley")
+        picture.setScaleY(param);
+    else
+        return false;
+    return true;
+}
+
+void RtfDocumentBuilder::controlSymbol(char symbol)
+{
+    switch (symbol) {
+    case '*':
+        m_ignorableNext = true;
+        break;
+    case '\\':
+    case '{':
+    case '}': {
+        const char literal[1] = {symbol};
+        text(QByteArrayView(literal, 1));
+        break;
+    }
+    case '~':
+        if (top().destination == Destination::Text)
+            appendText(QString(QChar(0x00A0)));
+        break;
+    case '-':
+        if (top().destination == Destination::Text)
+            appendText(QString(QChar(0x00AD)));
+        break;
+    case '_':
+        if (top().destination == Destination::Text)
+            appendText(QString(QChar(0x2011)));
+        break;
+    case '\n':
+        if (top().destination == Destination::Text)
+            endParagraph();
+        break;
+    case '\t':
+        if (top().destination == Destination::Text)
+            appendText(QStringLiteral("\t"));
+        break;
+    default:
+        break;
+    }
+}
+
+void RtfDocumentBuilder::text(QByteArrayView bytes)
+{
+    switch (top().destination) {
+    case Destination::Text:
+        appendBytes(bytes);
+        break;
+    case Destination::FontTable:
+        for (char c : bytes) {
+            if (c == ';')
+                finishFontEntry();
+            else
+                m_fontName.append(c);
+        }
+        break;
+    case Destination::ColorTable:
+        for (char c : bytes) {
+            if (c == ';') {
+                m_colours.append(m_colourEntry.value_or(QColor()));
+                m_colourEntry.reset();
+            }
+        }
+        break;
+    case Destination::Picture:
+        m_picture->appendHex(bytes);
+        break;
+    case Destination::FieldInstruction:
+        if (!m_fields.empty())
+            m_fields.back().instruction += decoderFor(currentCodePage()).decode(bytes);
+        break;
+    default:
+        break;
+    }
+}
+
+void RtfDocumentBuilder::hexByte(uchar byte)
+{
+    const char c = char(byte);
+    if (top().destination == Destination::Picture)
+        return;
+    text(QByteArrayView(&c, 1));
+}
+
+void RtfDocumentBuilder::notePendingFormat()
+{
+    if ((!m_pendingText.isEmpty() || !m_pendingBytes.isEmpty()) && !(m_pendingFormat == top().chars))
+        flushText();
+    m_pendingFormat = top().chars;
+}
+
+void RtfDocumentBuilder::appendText(const QString &text)
+{
+    if (top().chars.hidden)
+        return;
+    notePendingFormat();
+    flushBytes();
+    m_pendingText += text;
+}
+
+void RtfDocumentBuilder::appendBytes(QByteArrayView bytes)
+{
+    if (top().chars.hidden)
+        return;
+    notePendingFormat();
+    const int codePage = currentCodePage();
+    if (!m_pendingBytes.isEmpty() && codePage != m_pendingCodePage)
+        flushBytes();
+    m_pendingCodePage = codePage;
+    m_pendingBytes.append(bytes.data(), bytes.size());
+}
+
+void RtfDocumentBuilder::flushBytes()
+{
+    if (m_pendingBytes.isEmpty())
+        return;
+    if (m_pendingCodePage == symbolFontCodePage || m_pendingCodePage == pictographFontCodePage)
+        m_pendingText += decodeSymbolFont(m_pendingBytes, m_pendingCodePage);
+    else
+        m_pendingText += decoderFor(m_pendingCodePage).decode(m_pendingBytes);
+    m_pendingBytes.clear();
+}
+
+void RtfDocumentBuilder::flushText()
+{
+    flushBytes();
+    if (m_pendingText.isEmpty())
+        return;
+    prepareInsertion();
+    m_cursor.insertText(m_pendingText, charFormat(m_pendingFormat));
+    m_pendingText.clear();
+}
+
+QTextCharFormat RtfDocumentBuilder::charFormat(const RtfCharState &state)
+{
+    const RtfFont *font = nullptr;
+    const auto found = m_fonts.find(state.font >= 0 ? state.font : m_defaultFont);
+    if (found != m_fonts.end())
+        font = &found->second;
+    if (!m_cacheValid || m_cachedFont != font || !(m_cachedState == state)) {
+        m_cachedFormat = toCharFormat(state, font, m_colours);
+        m_cachedState = state;
+        m_cachedFont = font;
+        m_cacheValid = true;
+    }
+    return m_cachedFormat;
+}
+
+void RtfDocumentBuilder::prepareInsertion()
+{
+    const RtfParaState &para = m_groups.empty() ? m_finalPara : top().para;
+    if (para.inTable || m_table.rowDefined())
+        m_table.enterCell(m_cursor);
+    else if (m_table.active())
+        m_table.leave(m_cursor);
+}
+
+void RtfDocumentBuilder::endParagraph()
+{
+    flushText();
+    prepareInsertion();
+    applyBlockFormat(top().para);
+    m_cursor.insertBlock();
+}
+
+void RtfDocumentBuilder::applyBlockFormat(const RtfParaState &para)
+{
+    QTextBlockFormat format = toBlockFormat(para);
+    if (std::exchange(m_pageBreakPending, false))
+        format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    m_cursor.setBlockFormat(format);
+}
+
+void RtfDocumentBuilder::insertPicture()
+{
+    const RtfPicture picture = std::move(*m_picture);
+    m_picture.reset();
+    QImage image = picture.decode();
+    const QSizeF size = picture.displaySize(image);
+    if (image.isNull())
+        image = RtfPicture::placeholder(size);
+    const QString name = QStringLiteral("rtfimage:%1").arg(++m_imageCount);
+    m_document->addResource(QTextDocument::ImageResource, QUrl(name), image);
+    QTextImageFormat format;
+    format.setName(name);
+    format.setWidth(size.width());
+    format.setHeight(size.height());
+    flushText();
+    prepareInsertion();
+    m_cursor.insertImage(format);
+}
+
+QStringDecoder &RtfDocumentBuilder::decoderFor(int codePage)
+{
+    auto found = m_decoders.find(codePage);
+    if (found == m_decoders.end()) {
+        QStringDecoder decoder(encodingNameForCodePage(codePage));
+        if (!decoder.isValid())
+            decoder = QStringDecoder("windows-1252");
+        found = m_decoders.emplace(codePage, std::move(decoder)).first;
+    }
+    return found->second;
+}
+
+int RtfDocumentBuilder::currentCodePage() const
+{
+    const RtfFont *font = currentFont();
+    if (font && font->symbol)
+        return font->family.compare(u"Symbol", Qt::CaseInsensitive) == 0 ? symbolFontCodePage
+                                                                         : pictographFontCodePage;
+    if (font && font->codePage)
+        return font->codePage;
+    return m_documentCodePage;
+}
+
+const RtfFont *RtfDocumentBuilder::currentFont() const
+{
+    const int index = top().chars.font >= 0 ? top().chars.font : m_defaultFont;
+    const auto found = m_fonts.find(index);
+    return found == m_fonts.end() ? nullptr : &found->second;
+}
+
+std::unique_ptr<QTextDocument> RtfDocumentBuilder::finish()
+{
+    if (!m_groups.empty()) {
+        // Groups left open at the end of the file: the document ends here.
+        while (m_groups.size() > 1)
+            endGroup();
+        endGroup();
+    }
+    flushText();
+    if (m_started)
+        applyBlockFormat(m_finalPara);
+    m_cursor = QTextCursor();
+    return std::move(m_document);
+}
+
+} // namespace quelvarium

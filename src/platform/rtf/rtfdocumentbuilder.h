@@ -1,0 +1,136 @@
+#pragma once
+
+#include "platform/rtf/rtfformatstate.h"
+#include "platform/rtf/rtfpicture.h"
+#include "platform/rtf/rtftablebuilder.h"
+
+#include <QColor>
+#include <QHash>
+#include <QList>
+#include <QStringDecoder>
+#include <QTextCursor>
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QTextDocument;
+
+namespace quelvarium {
+
+struct RtfToken;
+
+// Interprets RTF tokens into a QTextDocument, one token at a time.
+class RtfDocumentBuilder
+{
+public:
+    RtfDocumentBuilder();
+    ~RtfDocumentBuilder();
+
+    // False once the document has ended (its outer group closed): the rest of the input is ignored.
+    bool handle(const RtfToken &token);
+    std::unique_ptr<QTextDocument> finish();
+
+private:
+    enum class Destination
+    {
+        Text,
+        Skip,
+        FontTable,
+        ColorTable,
+        Picture,
+        FieldInstruction,
+        UnicodeAlternative, // \upr: its ANSI part, replaced by the \ud group inside it
+    };
+
+    struct Group
+    {
+        Destination destination = Destination::Text;
+        RtfCharState chars;
+        RtfParaState para;
+        int unicodeSkip = 1;
+    };
+
+    struct Field
+    {
+        QString instruction;
+        int depth = 0; // group depth of the \field group
+    };
+
+    void startGroup();
+    void endGroup();
+    void controlWord(QByteArrayView name, bool hasParam, int param);
+    void controlSymbol(char symbol);
+    void text(QByteArrayView bytes);
+    void hexByte(uchar byte);
+    bool skipAlternative(int count);
+
+    void setDestination(Destination destination);
+    bool destinationWord(QByteArrayView name);
+    bool characterWord(QByteArrayView name, bool hasParam, int param);
+    bool paragraphWord(QByteArrayView name, bool hasParam, int param);
+    bool specialWord(QByteArrayView name, bool hasParam, int param);
+    bool tableWord(QByteArrayView name, int param);
+    bool pictureWord(QByteArrayView name, bool hasParam, int param);
+    bool fontTableWord(QByteArrayView name, int param);
+
+    void appendText(const QString &text);
+    void appendBytes(QByteArrayView bytes);
+    void notePendingFormat();
+    void flushBytes();
+    void flushText();
+    void prepareInsertion();
+    void endParagraph();
+    void applyBlockFormat(const RtfParaState &para);
+    void insertPicture();
+    void finishFontEntry();
+    QStringDecoder &decoderFor(int codePage);
+    int currentCodePage() const;
+    const RtfFont *currentFont() const;
+    QTextCharFormat charFormat(const RtfCharState &state);
+
+    Group &top() { return m_groups.back(); }
+    const Group &top() const { return m_groups.back(); }
+
+    std::unique_ptr<QTextDocument> m_document;
+    QTextCursor m_cursor;
+    std::vector<Group> m_groups;
+    int m_overflowDepth = 0; // groups past the nesting limit, counted but not kept
+    bool m_started = false;
+    bool m_ended = false;
+    bool m_ignorableNext = false;
+    int m_skipRemaining = 0;
+
+    std::map<int, RtfFont> m_fonts;
+    int m_fontEntry = -1;
+    int m_fontEntryCharset = -1;
+    QByteArray m_fontName;
+    int m_defaultFont = 0;
+    int m_documentCodePage = 1252;
+    bool m_codePageExplicit = false;
+    QList<QColor> m_colours;
+    std::optional<QColor> m_colourEntry;
+
+    QByteArray m_pendingBytes;
+    int m_pendingCodePage = 0;
+    QString m_pendingText;
+    RtfCharState m_pendingFormat;
+    std::map<int, QStringDecoder> m_decoders;
+
+    RtfTableBuilder m_table;
+    std::vector<Field> m_fields;
+    std::optional<RtfPicture> m_picture;
+    int m_pictureDepth = 0;
+    int m_imageCount = 0;
+    int m_footnoteCount = 0;
+    bool m_pageBreakPending = false;
+    RtfParaState m_finalPara;
+
+    RtfCharState m_cachedState;
+    const RtfFont *m_cachedFont = nullptr;
+    QTextCharFormat m_cachedFormat;
+    bool m_cacheValid = false;
+};
+
+} // namespace quelvarium
