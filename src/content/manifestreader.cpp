@@ -23,6 +23,10 @@ constexpr qsizetype MaxCaptionLength = 256;
 constexpr qsizetype MaxNoticeLength = 4096;
 constexpr qsizetype MaxFileNameLength = 255;
 constexpr qsizetype MaxAddressLength = 2048;
+// A hostile or broken file could otherwise make millions of rows or reports, and the duplicate checks of
+// the keyed sections are linear per row.
+constexpr qsizetype MaxKeyedRows = 256;
+constexpr qsizetype MaxProblems = 200;
 
 enum class TextKind
 {
@@ -147,7 +151,29 @@ public:
     {
     }
 
-    void report(const QString &path, const QString &message) { m_problems.append({m_file, path, message}); }
+    void report(const QString &path, const QString &message)
+    {
+        if (m_problems.size() < MaxProblems)
+            m_problems.append({m_file, path, message});
+        else
+            ++m_unreported;
+    }
+
+    void finish()
+    {
+        if (m_unreported > 0)
+            m_problems.append(
+                {m_file, QString(), QStringLiteral("%1 further problems not listed").arg(m_unreported)});
+    }
+
+    // Rows of the sections keyed by code or id beyond the first MaxKeyedRows are not read.
+    qsizetype keyedRowCount(const QJsonArray &rows, const QString &path)
+    {
+        if (rows.size() <= MaxKeyedRows)
+            return rows.size();
+        report(path, QStringLiteral("more than %1 rows; the rest are ignored").arg(MaxKeyedRows));
+        return MaxKeyedRows;
+    }
 
     static QString join(const QString &path, const QString &key)
     {
@@ -346,6 +372,7 @@ public:
 private:
     QString m_file;
     QList<ManifestProblem> &m_problems;
+    qsizetype m_unreported = 0;
 };
 
 class ManifestParser
@@ -374,6 +401,7 @@ public:
         readDocuments(root, m);
         readMedia(root, m);
         readSeries(root, m);
+        v.finish();
         return m;
     }
 
@@ -439,7 +467,8 @@ private:
         if (!a)
             return;
         QSet<QString> seen;
-        for (qsizetype p = 0; p < a->size(); ++p) {
+        const qsizetype count = v.keyedRowCount(*a, QStringLiteral("webSites"));
+        for (qsizetype p = 0; p < count; ++p) {
             const QString path = Validator::at(QStringLiteral("webSites"), p);
             if (!a->at(p).isObject()) {
                 v.report(path,
@@ -479,7 +508,8 @@ private:
         const std::optional<QJsonArray> a = v.array(root, QLatin1String("collections"), QString());
         if (!a)
             return;
-        for (qsizetype p = 0; p < a->size(); ++p) {
+        const qsizetype count = v.keyedRowCount(*a, QStringLiteral("collections"));
+        for (qsizetype p = 0; p < count; ++p) {
             const QString path = Validator::at(QStringLiteral("collections"), p);
             if (!a->at(p).isObject()) {
                 v.report(path,

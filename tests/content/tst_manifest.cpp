@@ -192,6 +192,7 @@ private slots:
     void webSiteForTitle();
     void deepNestingDoesNotCrash();
     void byteOrderMarkIsAccepted();
+    void floodOfRowsIsBounded();
     void completeManifestHasNoGaps();
     void gapsAreNamed_data();
     void gapsAreNamed();
@@ -540,6 +541,28 @@ void TestManifest::byteOrderMarkIsAccepted()
     QVERIFY(load.usable);
     QVERIFY(load.problems.isEmpty());
     QCOMPARE(load.manifest.insigniaTag, QStringLiteral("ZR1"));
+}
+
+void TestManifest::floodOfRowsIsBounded()
+{
+    QByteArray collections, sites, videos;
+    for (int i = 0; i < 10000; ++i) {
+        const QByteArray code = QByteArray(1, char('B' + i % 20)) + char('A' + (i / 20) % 26);
+        collections += "{\"code\": \"" + code + "\", \"title\": \"T" + QByteArray::number(i) + "\"},";
+        sites += "{\"id\": \"s" + QByteArray::number(i) + "\", \"address\": \"https://a.example/\"},";
+        videos += "{\"index\": " + QByteArray::number(i) + "},";
+    }
+    collections.chop(1);
+    sites.chop(1);
+    videos.chop(1);
+    const ManifestLoad load = readBody("\"collections\": [" + collections + "], \"webSites\": [" + sites +
+                                       "], \"videos\": [" + videos + "]");
+    QVERIFY(load.usable);
+    QCOMPARE(load.manifest.webSites.size(), 256);
+    QCOMPARE(load.manifest.collections.size(), 256);
+    QCOMPARE(load.manifest.videos.size(), 72);
+    QCOMPARE(load.problems.size(), 201);
+    QVERIFY(load.problems.last().message.endsWith(QLatin1String("further problems not listed")));
 }
 
 void TestManifest::completeManifestHasNoGaps()
