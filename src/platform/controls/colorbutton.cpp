@@ -1,0 +1,129 @@
+#include "colorbutton.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace quelvarium {
+
+ColorButton::ColorButton(QWidget *parent) : ColorButton(QString(), parent) {}
+
+ColorButton::ColorButton(const QString &caption, QWidget *parent) : QPushButton(caption, parent)
+{
+    setAttribute(Qt::WA_Hover);
+    setFontSize(8);
+}
+
+void ColorButton::setForeColor(const QColor &color)
+{
+    m_foreColor = color;
+    update();
+}
+
+void ColorButton::setBackColor(const QColor &color)
+{
+    m_backColor = color;
+    update();
+}
+
+void ColorButton::setFontSize(int points)
+{
+    QFont f = font();
+    f.setPointSize(std::max(1, points));
+    setFont(f);
+    updateGeometry();
+}
+
+void ColorButton::setStyleValue(int value)
+{
+    m_styleValue = value;
+    update();
+}
+
+QSize ColorButton::sizeHint() const
+{
+    const QFontMetrics metrics(font());
+    return {metrics.horizontalAdvance(text()) + 16, metrics.height() + 8};
+}
+
+QSize ColorButton::minimumSizeHint() const
+{
+    return {16, QFontMetrics(font()).height() + 2};
+}
+
+void ColorButton::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const bool raised = m_styleValue == RaisedStyle;
+    const bool down = isDown() || isChecked();
+    const bool hover = underMouse() && isEnabled();
+
+    const QRectF frame = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    const qreal radius = std::min<qreal>(raised ? 6.0 : 4.0, frame.height() / 4.0);
+    QPainterPath shape;
+    shape.addRoundedRect(frame, radius, radius);
+
+    QColor back = m_backColor;
+    if (raised)
+        back = back.lighter(112);
+    if (hover)
+        back = back.lighter(118);
+    if (!isEnabled())
+        back = back.darker(130);
+
+    QLinearGradient body(frame.topLeft(), frame.bottomLeft());
+    if (down) {
+        body.setColorAt(0, back.darker(140));
+        body.setColorAt(1, back.darker(105));
+    } else if (raised) {
+        body.setColorAt(0, back.lighter(135));
+        body.setColorAt(0.5, back);
+        body.setColorAt(1, back.darker(135));
+    } else {
+        body.setColorAt(0, back.lighter(112));
+        body.setColorAt(1, back.darker(108));
+    }
+    painter.fillPath(shape, body);
+
+    // A raised button gets a sheen on its upper half and a bright rim; a flat one a quiet outline.
+    if (raised && !down) {
+        QPainterPath sheen;
+        const QRectF upper(frame.left() + 1, frame.top() + 1, frame.width() - 2, frame.height() * 0.45);
+        sheen.addRoundedRect(upper, radius - 1, radius - 1);
+        QLinearGradient gloss(upper.topLeft(), upper.bottomLeft());
+        gloss.setColorAt(0, QColor(255, 255, 255, 45));
+        gloss.setColorAt(1, QColor(255, 255, 255, 5));
+        painter.fillPath(sheen, gloss);
+        painter.setPen(QPen(QColor(255, 255, 255, 190), 1.4));
+    } else {
+        painter.setPen(QPen(QColor(255, 255, 255, down ? 30 : 55), 1.0));
+    }
+    painter.drawPath(shape);
+    if (!raised) {
+        painter.setPen(QPen(QColor(0, 0, 0, 120), 1.0));
+        painter.drawLine(QPointF(frame.left() + radius, frame.bottom()),
+                         QPointF(frame.right() - radius, frame.bottom()));
+    }
+
+    if (hasFocus()) {
+        QPainterPath ring;
+        ring.addRoundedRect(frame.adjusted(1.5, 1.5, -1.5, -1.5), std::max<qreal>(0, radius - 1.5),
+                            std::max<qreal>(0, radius - 1.5));
+        painter.setPen(QPen(QColor(0x6c, 0xb4, 0xff, 200), 1.0));
+        painter.drawPath(ring);
+    }
+
+    const QRectF textRect = frame.adjusted(2, 0, -2, 0).translated(down ? 1 : 0, down ? 1 : 0);
+    const int flags = Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextSingleLine;
+    painter.setFont(font());
+    painter.setPen(QColor(0, 0, 0, 140));
+    painter.drawText(textRect.translated(0, 1), flags, text());
+    QColor fore = m_foreColor;
+    if (!isEnabled())
+        fore = QColor(0x8a, 0x8f, 0x98);
+    painter.setPen(fore);
+    painter.drawText(textRect, flags, text());
+}
+
+} // namespace quelvarium

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QColor>
+#include <QPushButton>
+
+namespace quelvarium {
+
+// An owner-drawn push button with a caption colour, a font size and a style value, the stand-in for the
+// old bought button. Style value 2 draws it raised and lit (a marked button), 4 flat (a normal one);
+// other values draw like 4. The caption colour is read back by callers that keep state in it.
+class ColorButton : public QPushButton
+{
+    Q_OBJECT
+    Q_PROPERTY(QColor foreColor READ foreColor WRITE setForeColor)
+    Q_PROPERTY(int fontSize READ fontSize WRITE setFontSize)
+    Q_PROPERTY(int styleValue READ styleValue WRITE setStyleValue)
+
+public:
+    static constexpr int RaisedStyle = 2;
+    static constexpr int FlatStyle = 4;
+
+    explicit ColorButton(QWidget *parent = nullptr);
+    explicit ColorButton(const QString &caption, QWidget *parent = nullptr);
+
+    QString caption() const { return text(); }
+    void setCaption(const QString &caption) { setText(caption); }
+
+    QColor foreColor() const { return m_foreColor; }
+    void setForeColor(const QColor &color);
+    QColor backColor() const { return m_backColor; }
+    void setBackColor(const QColor &color);
+    // In points.
+    int fontSize() const { return font().pointSize(); }
+    void setFontSize(int points);
+    int styleValue() const { return m_styleValue; }
+    void setStyleValue(int value);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QColor m_foreColor{0xf2, 0xf4, 0xf7};
+    QColor m_backColor{0x32, 0x37, 0x40};
+    int m_styleValue = FlatStyle;
+};
+
+} // namespace quelvarium

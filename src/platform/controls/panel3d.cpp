@@ -1,0 +1,225 @@
+#include "panel3d.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QLinearGradient>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <cmath>
+
+namespace quelvarium {
+
+namespace {
+
+// Tells screen readers what the panel is: its caption, and as a gauge also its value.
+class Panel3DAccessible : public QAccessibleWidget, public QAccessibleValueInterface
+{
+public:
+    explicit Panel3DAccessible(Panel3D *panel) : QAccessibleWidget(panel) {}
+
+    Panel3D *panel() const { return static_cast<Panel3D *>(widget()); }
+
+    QAccessible::Role role() const override
+    {
+        return panel()->isGauge() ? QAccessible::ProgressBar : QAccessible::StaticText;
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name) {
+            const QString name = panel()->accessibleName();
+            return name.isEmpty() ? panel()->caption() : name;
+        }
+        if (t == QAccessible::Value && panel()->isGauge())
+            return panel()->caption();
+        return QAccessibleWidget::text(t);
+    }
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ValueInterface && panel()->isGauge())
+            return static_cast<QAccessibleValueInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QVariant currentValue() const override { return panel()->floodPercent(); }
+    void setCurrentValue(const QVariant &) override {}
+    QVariant maximumValue() const override { return 100; }
+    QVariant minimumValue() const override { return 0; }
+    QVariant minimumStepSize() const override { return 1; }
+};
+
+QAccessibleInterface *panel3DAccessibleFactory(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("quelvarium::Panel3D") && object && object->isWidgetType())
+        return new Panel3DAccessible(static_cast<Panel3D *>(object));
+    return nullptr;
+}
+
+} // namespace
+
+Panel3D::Panel3D(QWidget *parent) : Panel3D(QString(), parent) {}
+
+Panel3D::Panel3D(const QString &caption, QWidget *parent) : QWidget(parent), m_caption(caption)
+{
+    // Qt keeps one list of factories and adds a factory only once.
+    QAccessible::installFactory(panel3DAccessibleFactory);
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+}
+
+void Panel3D::setCaption(const QString &caption)
+{
+    if (caption == m_caption)
+        return;
+    m_caption = caption;
+    captionUpdated();
+}
+
+void Panel3D::captionUpdated()
+{
+    update();
+    QAccessibleEvent event(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+    emit captionChanged(m_caption);
+}
+
+void Panel3D::setAlignment(Qt::Alignment alignment)
+{
+    m_alignment = alignment;
+    update();
+}
+
+void Panel3D::setBevel(Bevel bevel)
+{
+    m_bevel = bevel;
+    update();
+}
+
+void Panel3D::setForeColor(const QColor &color)
+{
+    m_foreColor = color;
+    update();
+}
+
+void Panel3D::setBackColor(const QColor &color)
+{
+    m_backColor = color;
+    update();
+}
+
+void Panel3D::setFillColor(const QColor &color)
+{
+    m_fillColor = color;
+    update();
+}
+
+void Panel3D::setGauge(bool gauge)
+{
+    if (gauge == m_gauge)
+        return;
+    m_gauge = gauge;
+    if (m_gauge)
+        setCaption(QStringLiteral("%1%").arg(m_floodPercent));
+    update();
+}
+
+void Panel3D::setFloodPercent(double percent)
+{
+    // Copy progress can be computed past either end (and as NaN from an empty total); the gauge never is.
+    const int value = std::isnan(percent) ? 0 : int(std::clamp(percent, 0.0, 100.0));
+    const bool changed = value != m_floodPercent;
+    m_floodPercent = value;
+    if (m_gauge)
+        setCaption(QStringLiteral("%1%").arg(m_floodPercent));
+    if (changed && m_gauge) {
+        QAccessibleValueChangeEvent event(this, m_floodPercent);
+        QAccessible::updateAccessibility(&event);
+    }
+    update();
+}
+
+QSize Panel3D::sizeHint() const
+{
+    const QFontMetrics metrics(font());
+    return {metrics.horizontalAdvance(m_caption) + 20, metrics.height() + 10};
+}
+
+QSize Panel3D::minimumSizeHint() const
+{
+    return {10, QFontMetrics(font()).height() + 4};
+}
+
+void Panel3D::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF frame = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    const qreal radius = std::min<qreal>(6.0, std::min(frame.width(), frame.height()) / 4.0);
+    QPainterPath shape;
+    shape.addRoundedRect(frame, radius, radius);
+
+    QColor back = m_backColor;
+    if (!isEnabled())
+        back = back.darker(120);
+    QLinearGradient body(frame.topLeft(), frame.bottomLeft());
+    if (m_bevel == Bevel::Sunken || m_gauge) {
+        body.setColorAt(0, back.darker(135));
+        body.setColorAt(1, back.darker(105));
+    } else {
+        body.setColorAt(0, back.lighter(125));
+        body.setColorAt(1, back.darker(110));
+    }
+    painter.fillPath(shape, body);
+
+    if (m_gauge && m_floodPercent > 0) {
+        const QRectF track = frame.adjusted(2, 2, -2, -2);
+        QRectF fill = track;
+        fill.setWidth(track.width() * m_floodPercent / 100.0);
+        QPainterPath fillShape;
+        const qreal fillRadius = std::max<qreal>(0, radius - 2);
+        fillShape.addRoundedRect(fill, fillRadius, fillRadius);
+        QLinearGradient fillGradient(fill.topLeft(), fill.bottomLeft());
+        fillGradient.setColorAt(0, m_fillColor.lighter(135));
+        fillGradient.setColorAt(0.5, m_fillColor);
+        fillGradient.setColorAt(1, m_fillColor.darker(125));
+        painter.save();
+        painter.setClipPath(shape);
+        painter.fillPath(fillShape, fillGradient);
+        painter.restore();
+    }
+
+    if (m_bevel != Bevel::None) {
+        // Light from above: a raised edge is bright on top and dark below, a sunken one the other way.
+        const bool raised = m_bevel == Bevel::Raised && !m_gauge;
+        QLinearGradient edge(frame.topLeft(), frame.bottomLeft());
+        const QColor light(255, 255, 255, 70);
+        const QColor dark(0, 0, 0, 150);
+        edge.setColorAt(0, raised ? light : dark);
+        edge.setColorAt(1, raised ? dark : light);
+        painter.setPen(QPen(QBrush(edge), 1.0));
+        painter.drawPath(shape);
+    }
+
+    if (!m_caption.isEmpty()) {
+        const QRectF textRect = frame.adjusted(6, 1, -6, -1);
+        const int flags = int(m_alignment) | (m_caption.contains(QLatin1Char('\n')) ? 0 : Qt::TextSingleLine);
+        painter.setFont(font());
+        painter.setPen(QColor(0, 0, 0, 110));
+        painter.drawText(textRect.translated(0, 1), flags, m_caption);
+        QColor fore = m_foreColor;
+        if (!isEnabled())
+            fore.setAlpha(120);
+        painter.setPen(fore);
+        painter.drawText(textRect, flags, m_caption);
+    }
+}
+
+void Panel3D::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit clicked();
+    QWidget::mouseReleaseEvent(event);
+}
+
+} // namespace quelvarium
