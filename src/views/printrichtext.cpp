@@ -1,0 +1,87 @@
+#include "views/printrichtext.h"
+
+#include "views/richtextpages.h"
+
+#include <QPainter>
+#include <QPrinter>
+
+namespace quelvarium {
+
+namespace {
+
+constexpr qreal kTwipsPerPoint = 20.0;
+constexpr qreal kTwipsPerInch = 1440.0;
+
+} // namespace
+
+PrinterGeometry printerGeometry(const QPrinter &printer)
+{
+    // The physical offset comes from the device in its own pixels and is converted with its own resolution,
+    // so the text lands where the margins say on any printer.
+    const qreal resolution = printer.resolution();
+    const QRectF printablePixels = printer.pageRect(QPrinter::DevicePixel);
+    const QRectF paperPoints = printer.paperRect(QPrinter::Point);
+    const QRectF printablePoints = printer.pageRect(QPrinter::Point);
+
+    PrinterGeometry geometry;
+    geometry.paper =
+        QRectF(0, 0, paperPoints.width() * kTwipsPerPoint, paperPoints.height() * kTwipsPerPoint);
+    geometry.printable =
+        QRectF(printablePixels.left() * kTwipsPerInch / resolution,
+               printablePixels.top() * kTwipsPerInch / resolution, printablePoints.width() * kTwipsPerPoint,
+               printablePoints.height() * kTwipsPerPoint);
+    return geometry;
+}
+
+QRect printDrawRect(const PrinterGeometry &geometry, int leftMargin, int topMargin, int rightMargin,
+                    int bottomMargin)
+{
+    const int offsetX = qRound(geometry.printable.left());
+    const int offsetY = qRound(geometry.printable.top());
+    const int paperWidth = qRound(geometry.paper.width());
+    const int paperHeight = qRound(geometry.paper.height());
+    return QRect(QPoint(leftMargin - offsetX, topMargin - offsetY),
+                 QPoint(paperWidth - rightMargin - offsetX, paperHeight - bottomMargin - offsetY));
+}
+
+QRect printPageRect(const PrinterGeometry &geometry)
+{
+    return QRect(0, 0, qRound(geometry.printable.width()), qRound(geometry.printable.height()));
+}
+
+PrintOutcome PrintRichText(RichTextPages &box, QPrinter *printer, int leftMargin, int topMargin,
+                           int rightMargin, int bottomMargin)
+{
+    if (!printer)
+        return PrintOutcome::NoPrinter;
+    QPainter painter;
+    if (!painter.begin(printer))
+        return PrintOutcome::JobFailed;
+
+    const PrinterGeometry geometry = printerGeometry(*printer);
+    const QRect drawRect = printDrawRect(geometry, leftMargin, topMargin, rightMargin, bottomMargin);
+    const QRect pageRect = printPageRect(geometry);
+    const int textLength = box.length();
+
+    bool failed = false;
+    int first = 0;
+    for (;;) {
+        const int next = box.renderRange(painter, drawRect, pageRect, first);
+        if (next >= textLength)
+            break;
+        // A page that takes nothing would be followed by the same empty page forever.
+        if (next <= first || !printer->newPage()) {
+            failed = true;
+            break;
+        }
+        first = next;
+    }
+    painter.end();
+    box.releaseRendering();
+
+    if (failed || printer->printerState() == QPrinter::Error || printer->printerState() == QPrinter::Aborted)
+        return PrintOutcome::JobFailed;
+    return PrintOutcome::Printed;
+}
+
+} // namespace quelvarium
