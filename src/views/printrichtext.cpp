@@ -1,6 +1,12 @@
 #include "views/printrichtext.h"
 
+#include "platform/messageboxes.h"
+#include "platform/printers.h"
 #include "views/richtextpages.h"
+#include "views/viewerrules.h"
+
+#include <QCursor>
+#include <QGuiApplication>
 
 #include <QPainter>
 #include <QPrinter>
@@ -82,6 +88,35 @@ PrintOutcome PrintRichText(RichTextPages &box, QPrinter *printer, int leftMargin
     if (failed || printer->printerState() == QPrinter::Error || printer->printerState() == QPrinter::Aborted)
         return PrintOutcome::JobFailed;
     return PrintOutcome::Printed;
+}
+
+QString printOutcomeMessage(PrintOutcome outcome)
+{
+    switch (outcome) {
+    case PrintOutcome::Printed:
+        return printingCompleteMessage();
+    case PrintOutcome::NoPrinter:
+        return noPrinterMessage();
+    case PrintOutcome::JobFailed:
+        break;
+    }
+    return printFailedMessage();
+}
+
+std::optional<PrintOutcome> printAfterQuestion(MessageBoxes &messages, Printers &printers, RichTextPages &box,
+                                               const QString &question)
+{
+    const QString title = QStringLiteral("The Quelvarium");
+    if (messages.show(MessageRequest{title, question, MessageIcon::Question, MessageButtons::YesNo}) !=
+        MessageAnswer::Yes)
+        return std::nullopt;
+    QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    const PrintOutcome outcome = PrintRichText(box, printers.current(), 1440, 1440, 1440, 1440);
+    QGuiApplication::restoreOverrideCursor();
+    messages.show(MessageRequest{title, printOutcomeMessage(outcome),
+                                 outcome == PrintOutcome::Printed ? MessageIcon::Exclamation : MessageIcon::Critical,
+                                 MessageButtons::Ok});
+    return outcome;
 }
 
 } // namespace quelvarium

@@ -3,11 +3,15 @@
 #include <QMarginsF>
 #include <QRect>
 #include <QRectF>
+#include <QString>
+#include <optional>
 
 class QPrinter;
 
 namespace quelvarium {
 
+class MessageBoxes;
+class Printers;
 class RichTextPages;
 
 // How a PrintRichText job ended.
@@ -38,5 +42,13 @@ PrinterGeometry printerGeometry(const QPrinter &printer);
 // before could not hold. Margins in twips from the paper's edges. A nullptr printer is no printer at all.
 PrintOutcome PrintRichText(RichTextPages &box, QPrinter *printer, int leftMargin, int topMargin,
                            int rightMargin, int bottomMargin);
+
+// What the person is told after a job: "Printing complete!" only when the pages went to the printer.
+QString printOutcomeMessage(PrintOutcome outcome);
+
+// The Print buttons of the viewer windows: asks question (Yes / No); on Yes prints the box with one-inch
+// margins under the hourglass and says how it went. Returns the outcome, or nothing on No.
+std::optional<PrintOutcome> printAfterQuestion(MessageBoxes &messages, Printers &printers, RichTextPages &box,
+                                               const QString &question);
 
 } // namespace quelvarium

@@ -1,0 +1,100 @@
+#include "views/ui/richtextviewer.h"
+
+#include "platform/placewindow.h"
+#include "views/ui/textads.h"
+#include "views/ui/textform.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace quelvarium {
+
+RichTextViewer::RichTextViewer(ViewerContext context, QWidget *parent)
+    : m_context(std::move(context)), m_parent(parent)
+{
+}
+
+RichTextViewer::~RichTextViewer()
+{
+    delete m_form;
+    delete m_ads;
+}
+
+void RichTextViewer::place(QWidget *window) const
+{
+    const QScreen *screen = m_parent ? m_parent->screen() : QGuiApplication::primaryScreen();
+    if (screen) {
+        const QRect area = screen->geometry();
+        window->move(area.left() + (area.width() - window->width()) / 2,
+                     area.top() + (area.height() - window->height()) / 2);
+    }
+    PlaceWindow(window, true);
+}
+
+TextForm *RichTextViewer::documentForm()
+{
+    // An opening that failed leaves its window behind unseen; the next opening uses it.
+    if (!m_form) {
+        m_form = new TextForm(m_context, m_parent);
+        place(m_form);
+    }
+    return m_form;
+}
+
+TextForm *RichTextViewer::openDocument(const DocumentRequest &request, bool modal)
+{
+    TextForm *form = documentForm();
+    if (!form->prepare(request))
+        return nullptr;
+    form->setModal(modal);
+    form->show();
+    form->raise();
+    form->activateWindow();
+    return form;
+}
+
+bool RichTextViewer::ShowDocument(const DocumentRequest &request)
+{
+    TextForm *form = documentForm();
+    if (!form->prepare(request))
+        return false;
+    form->exec();
+    return true;
+}
+
+TextAds *RichTextViewer::openAdvertisingList()
+{
+    if (!m_ads) {
+        m_ads = new TextAds(m_context, m_parent);
+        place(m_ads);
+    }
+    if (!m_ads->prepare()) {
+        delete m_ads;
+        return nullptr;
+    }
+    m_ads->setModal(true);
+    m_ads->show();
+    return m_ads;
+}
+
+bool RichTextViewer::ShowAdvertisingList()
+{
+    if (!m_ads) {
+        m_ads = new TextAds(m_context, m_parent);
+        place(m_ads);
+    }
+    if (!m_ads->prepare()) {
+        delete m_ads;
+        return false;
+    }
+    m_ads->exec();
+    return true;
+}
+
+void RichTextViewer::closeDocumentViewer()
+{
+    if (m_form && m_form->isVisible())
+        m_form->close();
+}
+
+} // namespace quelvarium

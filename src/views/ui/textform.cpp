@@ -1,0 +1,170 @@
+#include "views/ui/textform.h"
+
+#include "catalog/catalogstate.h"
+#include "catalog/errorreporter.h"
+#include "platform/contentfiles.h"
+#include "platform/placewindow.h"
+#include "views/printrichtext.h"
+#include "views/ui/viewerbuttons.h"
+#include "views/yeartextdocuments.h"
+
+#include <QFrame>
+#include <QImageReader>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+
+namespace quelvarium {
+
+namespace {
+
+constexpr QSize kWindowSize(600, 457);
+constexpr QRect kTextArea(8, 8, 585, 409);
+constexpr QRect kCloseButton(8, 424, 449, 25);
+constexpr QRect kPrintButton(568, 424, 25, 25);
+constexpr QRect kChartToggle(429, 424, 137, 25);
+constexpr QRect kChartPanel(44, 4, 505, 417);
+
+} // namespace
+
+TextForm::TextForm(ViewerContext &context, QWidget *parent)
+    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      m_context(context), m_area(context.makeTextArea(this)),
+      m_close(makeCommandButton(QStringLiteral("OK"), this)), m_print(makePrintButton(this)),
+      m_chartToggle(makeCommandButton(QStringLiteral("Show Color Chart"), this)),
+      m_chartPanel(new QFrame(this)),
+      m_chartCaption(new QLabel(QStringLiteral("Quelvane Color Charts"), m_chartPanel)),
+      m_chartPicture(new QLabel(m_chartPanel))
+{
+    setObjectName(QStringLiteral("txtForm"));
+    setFixedSize(kWindowSize);
+    setFont(viewerFont());
+    setAutoFillBackground(true);
+    QPalette background = palette();
+    background.setColor(QPalette::Window, Qt::black);
+    setPalette(background);
+
+    m_area->widget()->setGeometry(kTextArea);
+    m_area->setDoubleClickHandler([this] { close(); });
+
+    m_close->setObjectName(QStringLiteral("cmdClose"));
+    m_close->setGeometry(kCloseButton);
+    m_close->setDefault(true);
+    connect(m_close, &QPushButton::clicked, this, &QDialog::close);
+
+    m_print->setObjectName(QStringLiteral("cmdPrint"));
+    m_print->setGeometry(kPrintButton);
+    connect(m_print, &QPushButton::clicked, this, &TextForm::printDocument);
+
+    m_chartToggle->setObjectName(QStringLiteral("cmdChart"));
+    m_chartToggle->setGeometry(kChartToggle);
+    m_chartToggle->hide();
+    connect(m_chartToggle, &QPushButton::clicked, this, &TextForm::ToggleColorChart);
+
+    // The 3-D caption panel; the chart picture covers its caption from the top-left corner.
+    m_chartPanel->setObjectName(QStringLiteral("panChart"));
+    m_chartPanel->setGeometry(kChartPanel);
+    m_chartPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    m_chartPanel->setLineWidth(2);
+    m_chartPanel->setAutoFillBackground(true);
+    m_chartPanel->setStyleSheet(QStringLiteral("QFrame#panChart { background: #d4d0c8; }"));
+    m_chartCaption->setGeometry(0, 0, kChartPanel.width(), kChartPanel.height());
+    m_chartCaption->setAlignment(Qt::AlignCenter);
+    m_chartCaption->setFont(viewerFont());
+    m_chartPicture->move(8, 8);
+    m_chartPicture->installEventFilter(this);
+    m_chartPicture->setAccessibleName(QStringLiteral("Colour chart"));
+    m_chartPanel->hide();
+
+    // Tab order: the focus starts on Close.
+    setTabOrder(m_close, m_print);
+}
+
+TextForm::~TextForm() = default;
+
+bool TextForm::prepare(const DocumentRequest &request)
+{
+    setWindowTitle(request.title);
+    const QString path = m_context.files.resolve(request.folder, request.document);
+    if (path.isEmpty() || !m_area->load(path))
+        return false;
+
+    m_chartCode = request.chartCode;
+    QRect close = kCloseButton;
+    close.setWidth(closeButtonWidth(request.chart, request.optionsView));
+    m_close->setGeometry(close);
+    m_chartToggle->setVisible(request.chart != ChartMode::Absent);
+    m_chartToggle->setEnabled(request.chart == ChartMode::Enabled);
+    return true;
+}
+
+void TextForm::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    m_close->setFocus();
+}
+
+void TextForm::done(int result)
+{
+    QDialog::done(result);
+    if (m_finished)
+        return;
+    m_finished = true;
+    PlaceWindow(this, false);
+    deleteLater();
+    if (m_context.returnToMainWindow)
+        m_context.returnToMainWindow();
+}
+
+bool TextForm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_chartPicture && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+        ToggleColorChart();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TextForm::ToggleColorChart()
+{
+    m_context.state.browser.PendingErrorCode = QStringLiteral("ER001");
+    m_chartPicture->clear();
+    m_chart.toggle();
+    m_chartPanel->setVisible(m_chart.chartShown());
+    m_chartToggle->setText(m_chart.caption());
+    m_chartToggle->resize(m_chart.width(), kChartToggle.height());
+    m_chartToggle->raise();
+    m_print->setEnabled(m_chart.printEnabled());
+    // A hidden chart needs no picture, so hiding it never asks for the disc.
+    if (!m_chart.chartShown())
+        return;
+    while (!loadChartPicture()) {
+        if (m_context.reporter.report(false) != ErrorChoice::Retry)
+            return;
+    }
+}
+
+bool TextForm::loadChartPicture()
+{
+    const QString path =
+        m_context.files.resolve(m_context.state.paths.StartFolder, colorChartPicture(m_chartCode));
+    if (path.isEmpty())
+        return false;
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    const QImage picture = reader.read();
+    if (picture.isNull())
+        return false;
+    m_chartPicture->setPixmap(QPixmap::fromImage(picture));
+    m_chartPicture->resize(picture.size());
+    m_chartPicture->raise();
+    return true;
+}
+
+void TextForm::printDocument()
+{
+    printAfterQuestion(m_context.messages, m_context.printers, *m_area, printQuestion(windowTitle()));
+}
+
+} // namespace quelvarium

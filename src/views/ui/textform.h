@@ -1,0 +1,65 @@
+#pragma once
+
+#include "views/documentviewer.h"
+#include "views/ui/viewercontext.h"
+#include "views/viewerrules.h"
+
+#include <QDialog>
+#include <memory>
+
+class QFrame;
+class QLabel;
+class QPushButton;
+
+namespace quelvarium {
+
+// The document window txtForm: a rich-text document with Close and Print, and for the colours view a toggle
+// that lays the collection's colour chart over the text. One window is one opening; it deletes itself when
+// closed and hands the focus back to the main window.
+class TextForm : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TextForm(ViewerContext &context, QWidget *parent = nullptr);
+    ~TextForm() override;
+
+    // Caption, document and buttons of an opening; false when the document cannot be loaded, and then the
+    // window is left as it was.
+    bool prepare(const DocumentRequest &request);
+
+    // The chart toggle and a click on the chart picture: show or hide the colour chart.
+    void ToggleColorChart();
+    // The Print button: ask, print the whole document, say how it went.
+    void printDocument();
+
+    QPushButton *closeButton() const { return m_close; }
+    QPushButton *printButton() const { return m_print; }
+    QPushButton *chartToggle() const { return m_chartToggle; }
+    QFrame *chartPanel() const { return m_chartPanel; }
+    QLabel *chartPicture() const { return m_chartPicture; }
+    RichTextArea &textArea() const { return *m_area; }
+
+    void done(int result) override;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    bool loadChartPicture();
+
+    ViewerContext &m_context;
+    std::unique_ptr<RichTextArea> m_area;
+    QPushButton *m_close;
+    QPushButton *m_print;
+    QPushButton *m_chartToggle;
+    QFrame *m_chartPanel;
+    QLabel *m_chartCaption;
+    QLabel *m_chartPicture;
+    ColorChartToggle m_chart;
+    QString m_chartCode;
+    bool m_finished = false;
+};
+
+} // namespace quelvarium

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "views/ui/richtextarea.h"
+
+#include <functional>
+
+namespace quelvarium {
+
+struct CatalogState;
+struct Manifest;
+class ContentFiles;
+class ErrorReporter;
+class MessageBoxes;
+class Printers;
+
+// What the viewer windows use: the message boxes and the printer, the content (start folder, disc root,
+// the pending error code), the boxes they show documents in and the way back to the main window.
+struct ViewerContext
+{
+    MessageBoxes &messages;
+    Printers &printers;
+    ContentFiles &files;
+    CatalogState &state;
+    const Manifest &manifest;
+    ErrorReporter &reporter;
+    RichTextAreaFactory makeTextArea;
+    // Enables the main window and gives the focus back to the current year button.
+    std::function<void()> returnToMainWindow;
+};
+
+} // namespace quelvarium
