@@ -1,37 +1,40 @@
 #include "errorroutine.h"
 
+#include "appcontext.h"
+#include "catalog/browserview.h"
 #include "errortable.h"
-#include "mainwindowaccess.h"
 #include "platform/desktop.h"
 #include "platform/messageboxes.h"
 
 namespace quelvarium {
 
-ErrorRoutine::ErrorRoutine(MessageBoxes &messages, Desktop &desktop, MainWindowAccess &mainWindow)
-    : m_messages(messages), m_desktop(desktop), m_mainWindow(mainWindow)
+ErrorRoutine::ErrorRoutine(MessageBoxes &messages, Desktop &desktop, AppContext &context)
+    : m_messages(messages), m_desktop(desktop), m_context(context)
 {
 }
 
-ErrorOutcome ErrorRoutine::ShowErrorByCode(const QString &code, bool failureInProgress, int currentYearButton,
-                                           const QString &pendingSoundPath)
+ErrorChoice ErrorRoutine::report(bool failureInProgress)
 {
-    const ErrorReport report =
-        composeErrorReport(code, failureInProgress, currentYearButton, pendingSoundPath);
+    const BrowserState &browser = m_context.catalog.browser;
+    const ErrorReport report = composeErrorReport(browser.PendingErrorCode, failureInProgress,
+                                                  browser.CurrentYearButton, m_context.PendingSoundPath);
     m_lastMessage = report.text;
     const MessageAnswer answer = m_messages.show({report.title, report.text, report.icon, report.buttons});
     if (report.buttons == MessageButtons::RetryCancel) {
         if (answer == MessageAnswer::Retry)
-            return ErrorOutcome::Retry;
-        // Anything but Retry (Cancel, or the box closed by the window manager) ends the program unsaved.
+            return ErrorChoice::Retry;
+        // Anything but Retry (Cancel, or the box closed some other way) ends the program unsaved.
         m_desktop.endProcessNow();
-        return ErrorOutcome::ProcessEnded;
+        return ErrorChoice::Ended;
     }
-    if (report.restoresPointer)
-        m_mainWindow.restoreDefaultPointer();
-    else
-        m_mainWindow.focusYearButton(report.focusYearButton);
-    m_mainWindow.enableMainWindow();
-    return ErrorOutcome::Reported;
+    if (m_mainWindow) {
+        if (report.restoresPointer)
+            m_mainWindow->setBusy(false);
+        else
+            m_mainWindow->focusYearButton(report.focusYearButton);
+        m_mainWindow->setMainWindowEnabled(true);
+    }
+    return ErrorChoice::Ok;
 }
 
 } // namespace quelvarium

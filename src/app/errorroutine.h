@@ -1,30 +1,28 @@
 #pragma once
 
+#include "catalog/errorreporter.h"
+
 #include <QString>
 
 namespace quelvarium {
 
+class BrowserView;
 class Desktop;
-class MainWindowAccess;
 class MessageBoxes;
+struct AppContext;
 
-// What the caller of ShowErrorByCode does next.
-enum class ErrorOutcome
-{
-    Reported,     // the person saw the message; the caller abandons or goes on as its rules say
-    Retry,        // repeat the failed step
-    ProcessEnded, // Cancel: the process is being ended; return without touching anything
-};
-
-// The one routine through which every failure is reported, keyed by the pending error code.
-class ErrorRoutine
+// ShowErrorByCode: the one routine through which every failure is reported, keyed by the pending
+// error code of the context.
+class ErrorRoutine : public ErrorReporter
 {
 public:
-    ErrorRoutine(MessageBoxes &messages, Desktop &desktop, MainWindowAccess &mainWindow);
+    ErrorRoutine(MessageBoxes &messages, Desktop &desktop, AppContext &context);
 
-    // Reports code; currentYearButton decides where the focus goes after an ordinary check failed.
-    ErrorOutcome ShowErrorByCode(const QString &code, bool failureInProgress, int currentYearButton,
-                                 const QString &pendingSoundPath = {});
+    // The main window to tidy after a report; none while the program is still starting.
+    void setMainWindow(BrowserView *mainWindow) { m_mainWindow = mainWindow; }
+
+    ErrorChoice report(bool failureInProgress) override;
+    ErrorChoice ShowErrorByCode(bool failureInProgress) { return report(failureInProgress); }
 
     // The message of the last report; it stays until the next one.
     const QString &lastMessage() const { return m_lastMessage; }
@@ -32,7 +30,8 @@ public:
 private:
     MessageBoxes &m_messages;
     Desktop &m_desktop;
-    MainWindowAccess &m_mainWindow;
+    AppContext &m_context;
+    BrowserView *m_mainWindow = nullptr;
     QString m_lastMessage;
 };
 

@@ -1,5 +1,7 @@
 #include "errortable.h"
 
+#include "catalog/yearbuttons.h"
+
 #include <QByteArray>
 
 #include <algorithm>
@@ -97,13 +99,6 @@ bool errorOffersRetry(const QString &code)
     return code == u"ER001" || code == u"ER037" || code == u"ER055";
 }
 
-int yearButtonAfter(int currentYearButton)
-{
-    if (currentYearButton <= 0 || currentYearButton >= 61)
-        return 1;
-    return currentYearButton + 1;
-}
-
 QString composeErrorMessage(const QString &code, const QString &pendingSoundPath)
 {
     QString message = QStringLiteral("Error number: ") + code + kErrorLineBreak + kErrorLineBreak +
@@ -128,7 +123,7 @@ ErrorReport composeErrorReport(const QString &code, bool failureInProgress, int 
     // A failed video always interrupted something, whatever the caller said.
     report.restoresPointer = failureInProgress || code == u"ER045";
     if (!report.restoresPointer)
-        report.focusYearButton = yearButtonAfter(currentYearButton);
+        report.focusYearButton = NextYearButton(currentYearButton);
     return report;
 }
 

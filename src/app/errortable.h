@@ -34,9 +34,6 @@ bool errorHasDiscHint(const QString &code);
 // The three disc codes that let the person retry the failed step or end the program.
 bool errorOffersRetry(const QString &code);
 
-// The year button after current: 61 wraps to 1, and no current year (0) gives 1 as well.
-int yearButtonAfter(int currentYearButton);
-
 // "Error number: " + code, a blank line, the message and, for most codes, the disc hint.
 QString composeErrorMessage(const QString &code, const QString &pendingSoundPath = {});
 

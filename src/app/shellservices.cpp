@@ -2,23 +2,9 @@
 
 namespace quelvarium {
 
-QString EscapeAmpersands(const QString &text)
-{
-    QString escaped = text;
-    escaped.replace(QLatin1Char('&'), QLatin1String("&&"));
-    return escaped;
-}
-
 QString startFolderFrom(const QString &homeVariable, const QString &applicationDir)
 {
     return homeVariable.isEmpty() ? applicationDir : homeVariable;
-}
-
-QString programFolderFrom(const QString &startFolder)
-{
-    if (startFolder.endsWith(QLatin1Char('/')) || startFolder.endsWith(QLatin1Char('\\')))
-        return startFolder.chopped(1);
-    return startFolder;
 }
 
 bool isMaintenanceCommandLine(const QStringList &arguments)

@@ -43,32 +43,4 @@ void YearButtonLayout::chain()
     exit = QRect(last.x() + last.width() - 1, exit.y(), last.width(), exit.height());
 }
 
-QString yearButtonCaption(int index)
-{
-    const int year = yearOfButton(index);
-    if (index == 1 || index == kSecondRowStart)
-        return QString::number(year);
-    return QStringLiteral("%1").arg(year % 100, 2, 10, QLatin1Char('0'));
-}
-
-int yearOfButton(int index)
-{
-    return index <= 30 ? 1952 + index : 1953 + index;
-}
-
-QColor yearButtonGenerationColour(int index)
-{
-    if (index <= 10)
-        return QColor(0, 0, 128);
-    if (index <= 15)
-        return QColor(255, 0, 0);
-    if (index <= 30)
-        return QColor(0, 128, 0);
-    if (index <= 43)
-        return QColor(128, 0, 128);
-    if (index <= 51)
-        return QColor(0, 0, 0);
-    return QColor(128, 0, 0);
-}
-
 } // namespace quelvarium

@@ -1,14 +1,15 @@
 #pragma once
 
-#include <QColor>
+#include "catalog/yearbuttons.h"
+
 #include <QRect>
-#include <QString>
 
 #include <array>
 
 namespace quelvarium {
 
-inline constexpr int kYearButtonCount = 61; // buttons 1..61; button 0 exists only as a hidden placeholder
+// Buttons 1..61; button 0 exists only as a hidden placeholder.
+inline constexpr int kYearButtonCount = YearButtonCount;
 
 // Places of the year buttons and the Exit button, in pixels of the main window.
 struct YearButtonLayout
@@ -23,12 +24,5 @@ struct YearButtonLayout
     // overlaps its left neighbour by one pixel, and Exit follows the last button of the second row.
     void chain();
 };
-
-// "1953" for the first button of each row, the last two digits for the others.
-QString yearButtonCaption(int index);
-// The model year a button stands for: 1983 has no button, so the second half is shifted by one.
-int yearOfButton(int index);
-// The colour of the button's generation when it is not marked.
-QColor yearButtonGenerationColour(int index);
 
 } // namespace quelvarium

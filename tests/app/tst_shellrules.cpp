@@ -1,4 +1,6 @@
 #include "app/shellservices.h"
+#include "catalog/contentpaths.h"
+#include "platform/windowservices.h"
 #include "app/windowgeometry.h"
 #include "app/yearbuttonlayout.h"
 
@@ -23,8 +25,6 @@ private slots:
     void yearButtonGeometry();
     void exitFollowsLastYearButton();
     void reducedRowsEndAt1248();
-    void yearButtonCaptionsAndColours_data();
-    void yearButtonCaptionsAndColours();
     void lowResolution_data();
     void lowResolution();
     void mendedPosition_data();
@@ -69,9 +69,9 @@ void TestShellRules::programFolder()
 {
     QFETCH(QString, start);
     QFETCH(QString, program);
-    QCOMPARE(programFolderFrom(start), program);
+    QCOMPARE(ContentPaths::programFolderOf(start), program);
     // The photo folder is written with single separators even from a root.
-    QVERIFY(!(programFolderFrom(start) + QStringLiteral("/quelvanes/")).contains(QStringLiteral("//")));
+    QVERIFY(!(ContentPaths::programFolderOf(start) + QStringLiteral("/quelvanes/")).contains(QStringLiteral("//")));
 }
 
 void TestShellRules::startFolderPrefersHome()
@@ -152,38 +152,6 @@ void TestShellRules::reducedRowsEndAt1248()
     QCOMPARE(layout.buttons[40].top(), 686);
     QCOMPARE(layout.exit.left(), layout.buttons[61].right());
     QCOMPARE(layout.exit.top(), 686);
-}
-
-void TestShellRules::yearButtonCaptionsAndColours_data()
-{
-    QTest::addColumn<int>("index");
-    QTest::addColumn<QString>("caption");
-    QTest::addColumn<int>("year");
-    QTest::addColumn<QColor>("colour");
-    const QColor navy(0, 0, 128), red(255, 0, 0), green(0, 128, 0), purple(128, 0, 128), black(0, 0, 0),
-        maroon(128, 0, 0);
-    QTest::newRow("1") << 1 << "1953" << 1953 << navy;
-    QTest::newRow("10") << 10 << "62" << 1962 << navy;
-    QTest::newRow("11") << 11 << "63" << 1963 << red;
-    QTest::newRow("15") << 15 << "67" << 1967 << red;
-    QTest::newRow("16") << 16 << "68" << 1968 << green;
-    QTest::newRow("30") << 30 << "82" << 1982 << green;
-    QTest::newRow("31 skips 1983") << 31 << "84" << 1984 << purple;
-    QTest::newRow("32 wide") << 32 << "1985" << 1985 << purple;
-    QTest::newRow("43") << 43 << "96" << 1996 << purple;
-    QTest::newRow("44") << 44 << "97" << 1997 << black;
-    QTest::newRow("47") << 47 << "00" << 2000 << black;
-    QTest::newRow("51") << 51 << "04" << 2004 << black;
-    QTest::newRow("52") << 52 << "05" << 2005 << maroon;
-    QTest::newRow("61") << 61 << "14" << 2014 << maroon;
-}
-
-void TestShellRules::yearButtonCaptionsAndColours()
-{
-    QFETCH(int, index);
-    QTEST(yearButtonCaption(index), "caption");
-    QTEST(yearOfButton(index), "year");
-    QTEST(yearButtonGenerationColour(index), "colour");
 }
 
 void TestShellRules::lowResolution_data()

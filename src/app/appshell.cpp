@@ -1,0 +1,222 @@
+#include "appshell.h"
+
+#include "appcontext.h"
+#include "catalog/catalogloader.h"
+#include "catalog/folderlisting.h"
+#include "catalog/selection.h"
+#include "catalog/yearbrowser.h"
+#include "content/manifestreader.h"
+#include "errorroutine.h"
+#include "filenamebox.h"
+#include "mainwindowsettings.h"
+#include "platform/desktop.h"
+#include "platform/messageboxes.h"
+#include "platform/systeminfo.h"
+#include "platform/waveaudio.h"
+#include "shellservices.h"
+#include "ui/form1.h"
+#include "windowgeometry.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QScreen>
+
+namespace quelvarium {
+
+namespace {
+
+const QString kApplicationTitle = QStringLiteral("The Quelvarium");
+
+// The per-user folder replaces the content tree's photos once the person has copied them there.
+bool holdsPhotoCopy(const QString &userFolder)
+{
+    if (userFolder.isEmpty())
+        return false;
+    const FolderListing listing = ListFiles(userFolder + QStringLiteral("/quelvanes"));
+    return listing.ok && !listing.names.empty();
+}
+
+} // namespace
+
+AppShell::AppShell(const PlatformServices &services, AppContext &context)
+    : m_services(services), m_context(context),
+      m_errors(std::make_unique<ErrorRoutine>(services.messages, services.desktop, context))
+{
+}
+
+AppShell::~AppShell()
+{
+    // The rules hold references to the window: they go first.
+    m_browser.reset();
+    m_selection.reset();
+    m_errors->setMainWindow(nullptr);
+}
+
+bool AppShell::start(const StartOptions &options)
+{
+    m_context.catalog.browser.MaintenanceMode = isMaintenanceCommandLine(options.arguments);
+    setUpFolders(options);
+    if (!confirmSecondInstance())
+        return false;
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    ContentPaths &paths = m_context.catalog.paths;
+    paths.ContentRoot = holdsPhotoCopy(paths.UserFolder) ? paths.UserFolder : paths.ProgramFolder;
+    paths.DiscRoot = paths.ProgramFolder;
+    loadManifest();
+    if (!LoadPhotoCatalog(m_context.catalog, *m_errors))
+        return false; // Cancel: the process is being ended, nothing is saved
+    createMainWindow();
+    loadMainWindow();
+    const QStringList years = bookletYearList(m_context.manifest.booklet.caption);
+    m_context.BookletFromYears = years;
+    m_context.BookletToYears = years;
+    return true;
+}
+
+void AppShell::setUpFolders(const StartOptions &options)
+{
+    ContentPaths &paths = m_context.catalog.paths;
+    paths.StartFolder = options.startFolder;
+    paths.ProgramFolder = ContentPaths::programFolderOf(options.startFolder);
+    paths.UserFolder = options.userFolder;
+}
+
+bool AppShell::confirmSecondInstance()
+{
+    if (m_services.system.acquireSingleInstance())
+        return true;
+    const MessageAnswer answer = m_services.messages.show(
+        {kApplicationTitle,
+         QStringLiteral("The Quelvarium is already running!\r\n\r\nAre you sure you want to run another copy?"),
+         MessageIcon::None, MessageButtons::YesNo});
+    if (answer == MessageAnswer::Yes)
+        return true;
+    m_services.desktop.endProcessNow();
+    return false;
+}
+
+void AppShell::loadManifest()
+{
+    const QString path = ResolveCaseInsensitive(m_context.catalog.paths.ProgramFolder + QStringLiteral("/manifest.json"));
+    ManifestLoad load = ManifestReader::fromFile(path);
+    m_context.manifest = std::move(load.manifest);
+    for (const CollectionEntry &entry : m_context.manifest.collections) {
+        m_context.titles.setTitle(entry.code, entry.title);
+        if (const WebSite *site = m_context.manifest.webSite(entry.webSite); site && !entry.webSite.isEmpty())
+            m_context.titles.setWebCaption(entry.code, site->caption);
+    }
+    if (load.problems.isEmpty())
+        return;
+    // The program runs on without what the manifest could not give; say once what is missing and why.
+    QStringList lines;
+    for (const ManifestProblem &problem : load.problems.mid(0, 10))
+        lines << problem.text();
+    if (load.problems.size() > 10)
+        lines << QStringLiteral("... and %1 more.").arg(load.problems.size() - 10);
+    m_services.messages.show({kApplicationTitle,
+                              QStringLiteral("The content manifest could not be read completely:\r\n\r\n") +
+                                  lines.join(QStringLiteral("\r\n")),
+                              MessageIcon::Exclamation, MessageButtons::Ok});
+}
+
+void AppShell::createMainWindow()
+{
+    m_form = std::make_unique<Form1>(m_context.catalog.browser.MaintenanceMode);
+    m_errors->setMainWindow(m_form.get());
+    m_selection = std::make_unique<Selection>(m_context.catalog, m_context.titles, *m_form, *m_errors);
+    m_browser = std::make_unique<YearBrowser>(m_context.catalog, *m_selection, *m_form, *m_errors,
+                                              m_services.messages);
+    wireMainWindow();
+}
+
+void AppShell::loadMainWindow()
+{
+    Form1 &form = *m_form;
+    form.setBusy(false);
+    const QPoint savedTwips = MainWindowSettings(m_services.settings).savedPositionTwips();
+    QPoint position(pixelsFromTwips(savedTwips.x()), pixelsFromTwips(savedTwips.y()));
+
+    m_context.LowResMode = IsLowResolution(1274, 800, m_services.system.screenSize().height());
+    form.setLowResMode(m_context.LowResMode);
+    // The reduced layout is not built yet: a low screen gets the normal size, at the top edge.
+    form.setOuterSize(kMainWindowOuterSize);
+    form.layOutYearButtons(YearButtonLayout::design());
+    if (m_context.LowResMode)
+        position.setY(0);
+
+    QList<QRect> screens;
+    for (const QScreen *screen : QGuiApplication::screens())
+        screens << screen->geometry();
+    const QScreen *primary = QGuiApplication::primaryScreen();
+    form.move(mendedWindowPosition(position, form.outerSize(), screens, primary ? primary->geometry() : QRect()));
+    form.show();
+    m_browser->SelectYear(1);
+}
+
+void AppShell::wireMainWindow()
+{
+    Form1 *form = m_form.get();
+    YearBrowser *browser = m_browser.get();
+    connect(form, &Form1::yearButtonPressed, this, [browser](int index) { browser->SelectYear(index); });
+    connect(form, &Form1::yearButtonKeyPressed, this,
+            [browser](int index, int key) { browser->YearButtonKeyPressed(index, key); });
+    connect(form, &Form1::nextPhotoRequested, this, [browser] { browser->NextPhoto(); });
+    connect(form, &Form1::previousPhotoRequested, this, [browser] { browser->PreviousPhoto(); });
+    connect(form, &Form1::advanceRequested, this, [browser] { browser->AdvanceSelection(); });
+    connect(form, &Form1::counterClicked, this, [browser] { browser->ShowFirstPhoto(); });
+    connect(form, &Form1::titleClicked, this, [browser] { browser->AdvanceTenPhotos(); });
+    connect(form, &Form1::photoClicked, this, [browser](bool right) { browser->PhotoClicked(right); });
+    connect(form, &Form1::killPhotoRequested, this, [browser](int k) { browser->KillPhoto(k); });
+    connect(form, &Form1::showFileNamesTriggered, this, &AppShell::toggleFileNames);
+    connect(form, &Form1::fileNameBoxClicked, this, [this] {
+        const FileNameBoxChange change = HideFileNames(m_context.catalog.browser);
+        m_form->showFileNamesAction()->setText(change.commandCaption);
+        m_form->setFileNameBoxVisible(false);
+        ReturnToMainWindow();
+    });
+    connect(form, &Form1::deactivated, this, &AppShell::slideShowHandedBack);
+    connect(form, &Form1::closing, this, &AppShell::closingStep);
+}
+
+void AppShell::ReturnToMainWindow()
+{
+    BrowserState &browser = m_context.catalog.browser;
+    if (browser.CurrentYearButton == 0)
+        browser.CurrentYearButton = 1;
+    m_form->focusYearButton(browser.CurrentYearButton);
+}
+
+void AppShell::toggleFileNames()
+{
+    const FileNameBoxChange change = ToggleShowFileNames(m_context.catalog.browser);
+    if (!change.changed)
+        return;
+    m_form->showFileNamesAction()->setText(change.commandCaption);
+    if (change.visible)
+        m_form->setFileName(change.text, change.toolTip);
+    m_form->setFileNameBoxVisible(change.visible);
+}
+
+void AppShell::slideShowHandedBack()
+{
+    BrowserState &browser = m_context.catalog.browser;
+    if (!browser.SlideShowOpen)
+        return;
+    if (browser.Title != QLatin1String("panYear"))
+        m_form->setPhotoVisible(true);
+    m_selection->RefreshViewButtons();
+}
+
+void AppShell::closingStep()
+{
+    m_services.audio.close();
+    // A minimised window has no place worth keeping: the next start uses the one saved before.
+    if (!m_form->isMinimized())
+        MainWindowSettings(m_services.settings).saveOuterGeometry(m_form->frameGeometry());
+    emit finished();
+    QCoreApplication::quit();
+}
+
+} // namespace quelvarium

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "platform/platformservices.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+namespace quelvarium {
+
+class ErrorRoutine;
+class Form1;
+class Selection;
+class YearBrowser;
+struct AppContext;
+
+// Where the run takes its folders and switches from.
+struct StartOptions
+{
+    QString startFolder; // folder of the running program, or QUELVARIUM_HOME
+    QString userFolder;  // per-user hard-drive folder for what the program writes
+    QStringList arguments;
+};
+
+// Start-up, the main window's load step, its wiring to the browser rules, and the closing step.
+class AppShell : public QObject
+{
+    Q_OBJECT
+
+public:
+    AppShell(const PlatformServices &services, AppContext &context);
+    ~AppShell() override;
+
+    // Runs start-up up to the main window showing the first model year. False when the process is to end
+    // instead: No to the second-instance question, or Cancel while the photo catalogue was built.
+    bool start(const StartOptions &options);
+
+    Form1 *mainWindow() const { return m_form.get(); }
+    ErrorRoutine &errors() const { return *m_errors; }
+    YearBrowser *yearBrowser() const { return m_browser.get(); }
+
+    // Focus back to the year button of the selection (year button 1 when there is none).
+    void ReturnToMainWindow();
+    void toggleFileNames();
+
+signals:
+    // The closing step has run; the process ends now.
+    void finished();
+
+private:
+    bool confirmSecondInstance();
+    void setUpFolders(const StartOptions &options);
+    void loadManifest();
+    void createMainWindow();
+    void loadMainWindow();
+    void wireMainWindow();
+    void closingStep();
+    void slideShowHandedBack();
+
+    PlatformServices m_services;
+    AppContext &m_context;
+    std::unique_ptr<ErrorRoutine> m_errors;
+    std::unique_ptr<Form1> m_form;
+    std::unique_ptr<Selection> m_selection;
+    std::unique_ptr<YearBrowser> m_browser;
+};
+
+} // namespace quelvarium

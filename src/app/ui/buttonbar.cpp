@@ -1,0 +1,62 @@
+#include "buttonbar.h"
+
+#include "shelllook.h"
+
+#include <QFontMetrics>
+#include <QPushButton>
+
+namespace quelvarium {
+
+ButtonBar::ButtonBar(QWidget *window) : QObject(window)
+{
+    for (int i = 0; i < Count; ++i) {
+        auto *button = new QPushButton(caption(i), window);
+        button->setObjectName(QStringLiteral("mnuButton%1").arg(i));
+        button->setFocusPolicy(Qt::NoFocus);
+        ShellLook::styleBarButton(button);
+        button->setVisible(i != 9);
+        connect(button, &QPushButton::clicked, this, [this, i] { emit pressed(i); });
+        m_buttons << button;
+    }
+}
+
+const QList<int> &ButtonBar::shownOrder()
+{
+    static const QList<int> order{0, 1, 2, 3, 4, 5, 10, 6, 7, 8};
+    return order;
+}
+
+QString ButtonBar::caption(int index)
+{
+    static const char *const captions[Count]{
+        "File",       "Videos",     "Literature", "Miscellaneous",  "Specialty", "Quelvane Website",
+        "Copy Photo", "Slide Show", "Help",       "Hide StatusBar", "Orlemby Software Website"};
+    return QString::fromLatin1(captions[index]);
+}
+
+void ButtonBar::layOut(int left, int top, int width, int height)
+{
+    const QList<int> &order = shownOrder();
+    QList<int> natural;
+    int total = 0;
+    for (int index : order) {
+        const QAbstractButton *button = m_buttons.at(index);
+        const int w = QFontMetrics(button->font()).horizontalAdvance(button->text()) + 28;
+        natural << w;
+        total += w;
+    }
+    // The overlaps give back one pixel per joint.
+    const int available = width + int(order.size()) - 1;
+    int x = left;
+    int used = 0;
+    for (int k = 0; k < order.size(); ++k) {
+        const bool last = k == order.size() - 1;
+        const int w = last ? available - used : natural.at(k) * available / total;
+        m_buttons.at(order.at(k))->setGeometry(x, top, w, height);
+        x += w - 1;
+        used += w;
+    }
+    m_buttons.at(9)->setGeometry(left, top, 0, height);
+}
+
+} // namespace quelvarium

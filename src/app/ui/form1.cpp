@@ -1,0 +1,451 @@
+#include "form1.h"
+
+#include "app/ui/buttonbar.h"
+#include "app/ui/form1layout.h"
+#include "app/ui/photofile.h"
+#include "app/ui/shelllook.h"
+#include "catalog/photogeometry.h"
+#include "catalog/yearbuttons.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QTimer>
+
+namespace quelvarium {
+
+namespace {
+
+const QColor kMarkedColour(255, 0, 0);
+constexpr int kRestingFontSize = 8;
+constexpr int kMarkedFontSize = 10;
+constexpr int kRestingStyle = 4;
+constexpr int kMarkedStyle = 2;
+constexpr int kMarkGrowth = 4;
+
+const char *const kViewCaptions[ViewButtonCount]{"Description", "Options",     "Statistics",  "Colors",
+                                                 "Script",      "Rear Emblem", "Side Emblem", "Nose Emblem",
+                                                 "ClipArt ",    "Brochure Cover", "Nostalgia"};
+const char *const kViewNames[ViewButtonCount]{"cmdDesc",     "cmdOptions", "cmdStats",   "cmdColors",
+                                              "cmdScript",   "cmdEmbRear", "cmdEmbSide", "cmdEmblem",
+                                              "cmdClipArt",  "cmdBrochure", "cmdNostalgia"};
+
+} // namespace
+
+Form1::Form1(bool maintenanceMode, QWidget *parent) : QWidget(parent), m_maintenanceMode(maintenanceMode)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("The Quelvarium  2014"));
+    ShellLook::styleWindow(this);
+
+    m_photo = new QLabel(this);
+    m_photo->setObjectName(QStringLiteral("Image4"));
+    m_photo->setGeometry(PhotoArea);
+    m_photo->setToolTip(QStringLiteral(
+        "Click left mouse button to advance year, right button to copy photo or add to Screen Saver"));
+    m_photo->installEventFilter(this);
+
+    m_bar = new ButtonBar(this);
+    m_bar->layOut(form1::kButtonBarLeft, form1::kButtonBarTop, form1::kButtonBarWidth, form1::kButtonBarHeight);
+    connect(m_bar, &ButtonBar::pressed, this, &Form1::barButtonPressed);
+
+    createViewButtons();
+    createStepControls();
+    createYearButtons();
+    createMaintenanceButtons();
+
+    m_details = new QTextBrowser(this);
+    m_details->setObjectName(QStringLiteral("rtbDetails"));
+    m_details->hide();
+
+    m_showFileNames = new QAction(QStringLiteral("Show File &Names"), this);
+    m_showFileNames->setObjectName(QStringLiteral("mnuNames"));
+    m_showFileNames->setEnabled(false);
+    connect(m_showFileNames, &QAction::triggered, this, &Form1::showFileNamesTriggered);
+
+    setOuterSize(QSize(1232, 875));
+    updatePhotoAccessibleName();
+}
+
+Form1::~Form1() = default;
+
+void Form1::createViewButtons()
+{
+    for (int i = 0; i < ViewButtonCount; ++i) {
+        auto *button = new QPushButton(QString::fromLatin1(kViewCaptions[i]), this);
+        button->setObjectName(QString::fromLatin1(kViewNames[i]));
+        button->setGeometry(form1::kViewButtonLeft + i * (form1::kViewButtonWidth - 1), form1::kViewButtonTop,
+                            form1::kViewButtonWidth, form1::kViewButtonHeight);
+        button->setFocusPolicy(Qt::NoFocus);
+        ShellLook::styleViewButton(button);
+        const auto view = ViewButton(i);
+        connect(button, &QPushButton::clicked, this, [this, view] { emit viewButtonPressed(view); });
+        m_viewButtons[i] = button;
+    }
+}
+
+void Form1::createStepControls()
+{
+    auto makePanel = [this](const char *name, const QString &text, const QString &toolTip, QRect place) {
+        auto *panel = new QLabel(text, this);
+        panel->setObjectName(QString::fromLatin1(name));
+        panel->setToolTip(toolTip);
+        panel->setGeometry(place);
+        panel->setCursor(Qt::PointingHandCursor);
+        ShellLook::stylePanel(panel);
+        panel->installEventFilter(this);
+        panel->hide();
+        return panel;
+    };
+    m_title = makePanel("panYear", QStringLiteral("panYear"), QStringLiteral("Click to advance 10 photos."),
+                        form1::kTitlePanel);
+    m_counter = makePanel("panPhoto", QString(), QStringLiteral("Click to show photo #1."), form1::kCounterPanel);
+
+    auto makeButton = [this](const char *name, const QString &caption, QRect place) {
+        auto *button = new QPushButton(caption, this);
+        button->setObjectName(QString::fromLatin1(name));
+        button->setGeometry(place);
+        button->setFocusPolicy(Qt::NoFocus);
+        ShellLook::styleStepButton(button);
+        button->hide();
+        return button;
+    };
+    m_stepButtons[0] = makeButton("ButtonSpin0", QStringLiteral("+1"), form1::kStepForward);
+    m_stepButtons[1] = makeButton("ButtonSpin1", QStringLiteral("-1"), form1::kStepBack);
+    m_advance = makeButton("Button22", QStringLiteral("Advance Year"), form1::kAdvanceButton);
+    connect(m_stepButtons[0], &QAbstractButton::clicked, this, &Form1::nextPhotoRequested);
+    connect(m_stepButtons[1], &QAbstractButton::clicked, this, &Form1::previousPhotoRequested);
+    connect(m_advance, &QAbstractButton::clicked, this, &Form1::advanceRequested);
+
+    m_fileName = new QLineEdit(this);
+    m_fileName->setObjectName(QStringLiteral("txtFile"));
+    m_fileName->setGeometry(form1::kFileNameBox);
+    m_fileName->setReadOnly(true);
+    m_fileName->setFocusPolicy(Qt::NoFocus);
+    ShellLook::styleFileNameBox(m_fileName);
+    m_fileName->installEventFilter(this);
+    m_fileName->hide();
+}
+
+void Form1::createYearButtons()
+{
+    for (int i = 0; i <= kYearButtonCount; ++i) {
+        auto *button = new QPushButton(this);
+        button->setObjectName(QStringLiteral("cmdYR%1").arg(i));
+        m_yearButtons[i] = button;
+        if (i == 0) {
+            button->hide();
+            continue;
+        }
+        button->setText(YearButtonCaption(i));
+        button->setAccessibleName(QString::number(YearOfButton(i)));
+        button->setFocusPolicy(Qt::StrongFocus);
+        button->installEventFilter(this);
+        m_yearColours[i] = YearButtonColour(i);
+        applyYearButtonLook(i);
+        connect(button, &QPushButton::clicked, this, [this, i] { emit yearButtonPressed(i); });
+    }
+    m_yearButtons[1]->setToolTip(QStringLiteral("First Time"));
+
+    auto *exit = new QPushButton(QStringLiteral("Exit"), this);
+    exit->setObjectName(QStringLiteral("cmdExit"));
+    exit->setFocusPolicy(Qt::StrongFocus);
+    ShellLook::styleYearButton(exit, QColor(128, 0, 0), kRestingFontSize, kRestingStyle);
+    connect(exit, &QPushButton::clicked, this, &QWidget::close);
+    m_exit = exit;
+
+    layOutYearButtons(YearButtonLayout::design());
+}
+
+void Form1::createMaintenanceButtons()
+{
+    const QString captions[2]{QStringLiteral("Kill photo && Reload"), QStringLiteral("Kill photo")};
+    for (int k = 0; k < 2; ++k) {
+        auto *button = new QPushButton(captions[k], this);
+        button->setObjectName(QStringLiteral("KillPhoto%1").arg(k));
+        button->setGeometry(form1::kKillPhoto[k]);
+        ShellLook::styleMaintenanceButton(button);
+        button->hide();
+        connect(button, &QPushButton::clicked, this, [this, k] { emit killPhotoRequested(k); });
+        m_killPhoto[k] = button;
+    }
+}
+
+QAbstractButton *Form1::barButton(int index) const
+{
+    return m_bar->button(index);
+}
+
+void Form1::setOuterSize(QSize outerSize)
+{
+    m_outerSize = outerSize;
+    fitClientToOuterSize();
+}
+
+void Form1::fitClientToOuterSize()
+{
+    // The frame is known only once the window system has decorated the window; until then the client
+    // area takes the whole outer size.
+    const QSize frame = isVisible() ? frameGeometry().size() - size() : QSize(0, 0);
+    QSize client = m_outerSize - frame;
+    // The maintenance buttons lie below the normal client area; a maintainer must be able to reach them.
+    if (m_maintenanceMode)
+        client.setHeight(std::max(client.height(), form1::kKillPhoto[0].bottom() + 1 + form1::kMaintenanceMargin));
+    setFixedSize(client);
+}
+
+void Form1::layOutYearButtons(const YearButtonLayout &layout)
+{
+    m_yearLayout = layout;
+    for (int i = 1; i <= kYearButtonCount; ++i) {
+        const QRect place = layout.buttons[i];
+        m_yearButtons[i]->setGeometry(
+            m_yearMarked[i] ? place.adjusted(-kMarkGrowth, -kMarkGrowth, kMarkGrowth, kMarkGrowth) : place);
+    }
+    m_exit->setGeometry(layout.exit);
+}
+
+void Form1::applyYearButtonLook(int index)
+{
+    ShellLook::styleYearButton(m_yearButtons[index], m_yearColours[index],
+                               m_yearMarked[index] ? kMarkedFontSize : kRestingFontSize,
+                               m_yearMarked[index] ? kMarkedStyle : kRestingStyle);
+}
+
+bool Form1::showPhoto(const QString &path)
+{
+    const QImage image = PhotoFile::load(path);
+    if (image.isNull())
+        return false;
+    m_photo->setPixmap(QPixmap::fromImage(image));
+    if (m_lowResMode) {
+        m_photo->setScaledContents(true);
+    } else {
+        m_photo->setScaledContents(false);
+        m_photo->setGeometry(QRect(CentrePhoto(image.size()), image.size()));
+    }
+    updatePhotoAccessibleName();
+    return true;
+}
+
+void Form1::setPhotoVisible(bool visible)
+{
+    m_photo->setVisible(visible);
+}
+
+void Form1::setCounterText(const QString &text)
+{
+    m_counter->setText(text);
+    updatePhotoAccessibleName();
+}
+
+void Form1::setTitle(const QString &title)
+{
+    m_title->setText(title);
+    updatePhotoAccessibleName();
+}
+
+void Form1::setFileName(const QString &text, const QString &toolTip)
+{
+    m_fileName->setText(text);
+    m_fileName->setToolTip(toolTip);
+}
+
+void Form1::setFileNameBoxVisible(bool visible)
+{
+    m_fileName->setVisible(visible);
+    if (visible)
+        m_fileName->raise();
+}
+
+void Form1::setYearButtonColour(int index, const QColor &colour)
+{
+    m_yearColours[index] = colour;
+    applyYearButtonLook(index);
+}
+
+void Form1::setYearButtonMarked(int index, bool marked)
+{
+    if (index < 1 || index > kYearButtonCount)
+        return;
+    m_yearMarked[index] = marked;
+    if (marked)
+        m_yearColours[index] = kMarkedColour;
+    const QRect place = m_yearLayout.buttons[index];
+    m_yearButtons[index]->setGeometry(
+        marked ? place.adjusted(-kMarkGrowth, -kMarkGrowth, kMarkGrowth, kMarkGrowth) : place);
+    applyYearButtonLook(index);
+    if (marked)
+        m_yearButtons[index]->raise();
+}
+
+void Form1::setYearButtonToolTip(int index, const QString &toolTip)
+{
+    m_yearButtons[index]->setToolTip(toolTip);
+}
+
+void Form1::setYearButtonEnabled(int index, bool enabled)
+{
+    m_yearButtons[index]->setEnabled(enabled);
+}
+
+void Form1::focusYearButton(int index)
+{
+    if (index >= 1 && index <= kYearButtonCount)
+        m_yearButtons[index]->setFocus(Qt::OtherFocusReason);
+}
+
+void Form1::setAdvanceButtonVisible(bool visible)
+{
+    m_advance->setVisible(visible);
+}
+
+void Form1::setStepControlsVisible(bool visible)
+{
+    for (QWidget *control : {static_cast<QWidget *>(m_advance), static_cast<QWidget *>(m_stepButtons[0]),
+                             static_cast<QWidget *>(m_stepButtons[1]), static_cast<QWidget *>(m_counter),
+                             static_cast<QWidget *>(m_title)}) {
+        control->setVisible(visible);
+        control->raise();
+    }
+}
+
+void Form1::setKillPhotoButtonsVisible(bool visible)
+{
+    for (QAbstractButton *button : m_killPhoto) {
+        button->setVisible(visible);
+        button->setEnabled(visible);
+    }
+}
+
+void Form1::setViewButtonEnabled(ViewButton button, bool enabled)
+{
+    viewButton(button)->setEnabled(enabled);
+}
+
+void Form1::setViewButtonCaption(ViewButton button, const QString &caption)
+{
+    viewButton(button)->setText(caption);
+}
+
+void Form1::setWebCaption(const QString &caption)
+{
+    m_bar->button(5)->setText(caption);
+}
+
+void Form1::setShowFileNamesEnabled(bool enabled)
+{
+    m_showFileNames->setEnabled(enabled);
+}
+
+void Form1::setMainWindowEnabled(bool enabled)
+{
+    setEnabled(enabled);
+}
+
+void Form1::setBusy(bool busy)
+{
+    // The pointer is either the hourglass or the default, never nested: going back to the default
+    // clears every hourglass a long operation may have left up.
+    if (busy) {
+        if (!QGuiApplication::overrideCursor())
+            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        return;
+    }
+    while (QGuiApplication::overrideCursor())
+        QGuiApplication::restoreOverrideCursor();
+}
+
+bool Form1::isDetailsBoxVisible() const
+{
+    return m_details->isVisible();
+}
+
+void Form1::hideDetailsBox()
+{
+    m_details->hide();
+}
+
+bool Form1::reloadDetailsBox(const QString &documentPath)
+{
+    Q_UNUSED(documentPath);
+    // The details documents are rich text; the box shows them once the rich-text reader is wired in.
+    return false;
+}
+
+void Form1::hidePicturePanel(PicturePanel panel)
+{
+    Q_UNUSED(panel);
+}
+
+void Form1::updatePhotoAccessibleName()
+{
+    const QString title = m_title->text() == QLatin1String("panYear") ? QString() : m_title->text().trimmed();
+    m_photo->setAccessibleName(title.isEmpty() ? QStringLiteral("Photo")
+                                               : QStringLiteral("Photo of %1, %2").arg(title, m_counter->text()));
+}
+
+void Form1::closeEvent(QCloseEvent *event)
+{
+    if (!m_closing) {
+        m_closing = true;
+        emit closing();
+    }
+    event->accept();
+}
+
+void Form1::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow())
+        emit deactivated();
+    QWidget::changeEvent(event);
+}
+
+void Form1::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // Decorations arrive after the window is mapped; fit again once they have.
+    QTimer::singleShot(0, this, &Form1::fitClientToOuterSize);
+}
+
+bool Form1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonPress) {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        if (watched == m_photo) {
+            emit photoClicked(mouse->button() == Qt::RightButton);
+            return true;
+        }
+        if (watched == m_title) {
+            emit titleClicked();
+            return true;
+        }
+        if (watched == m_counter) {
+            emit counterClicked();
+            return true;
+        }
+        if (watched == m_fileName) {
+            emit fileNameBoxClicked();
+            return true;
+        }
+    }
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const int index = int(std::find(m_yearButtons.begin(), m_yearButtons.end(), watched) - m_yearButtons.begin());
+        const bool handled = key->key() == Qt::Key_Space || key->key() == Qt::Key_Comma || key->key() == Qt::Key_Period;
+        if (index >= 1 && index <= kYearButtonCount && handled) {
+            // One action per press: the button's own activation by Space is swallowed with the release.
+            if (event->type() == QEvent::KeyPress)
+                emit yearButtonKeyPressed(index, key->key());
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace quelvarium

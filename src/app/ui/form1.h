@@ -1,0 +1,140 @@
+#pragma once
+
+#include "app/yearbuttonlayout.h"
+#include "catalog/browserview.h"
+
+#include <QList>
+#include <QWidget>
+
+#include <array>
+
+class QAbstractButton;
+class QAction;
+class QLabel;
+class QLineEdit;
+class QTextBrowser;
+
+namespace quelvarium {
+
+class ButtonBar;
+
+// The main window: the button bar, the photo with its title and counter, the view buttons and the two
+// rows of year buttons. It shows what the browser rules decide and reports what the person does through
+// its signals; it keeps no state of the run.
+class Form1 : public QWidget, public BrowserView
+{
+    Q_OBJECT
+
+public:
+    explicit Form1(bool maintenanceMode, QWidget *parent = nullptr);
+    ~Form1() override;
+
+    // The outer size including the window frame; the client area is fixed to what is left inside it.
+    void setOuterSize(QSize outerSize);
+    QSize outerSize() const { return m_outerSize; }
+    void layOutYearButtons(const YearButtonLayout &layout);
+    YearButtonLayout yearButtonLayout() const { return m_yearLayout; }
+    // In the reduced layout the photo keeps a fixed, stretched place.
+    void setLowResMode(bool lowResMode) { m_lowResMode = lowResMode; }
+
+    QAbstractButton *yearButton(int index) const { return m_yearButtons.at(index); }
+    QAbstractButton *exitButton() const { return m_exit; }
+    QAbstractButton *barButton(int index) const;
+    QAbstractButton *viewButton(ViewButton button) const { return m_viewButtons.at(int(button)); }
+    QAbstractButton *stepButton(int index) const { return m_stepButtons.at(index); } // 0 "+1", 1 "-1"
+    QAbstractButton *advanceButton() const { return m_advance; }
+    QAbstractButton *killPhotoButton(int k) const { return m_killPhoto.at(k); }
+    QLabel *photo() const { return m_photo; }
+    QLabel *titlePanel() const { return m_title; }
+    QLabel *counterPanel() const { return m_counter; }
+    QLineEdit *fileNameBox() const { return m_fileName; }
+    // File menu command "Show File &Names"; the menus put it in place.
+    QAction *showFileNamesAction() const { return m_showFileNames; }
+
+    // BrowserView
+    bool showPhoto(const QString &path) override;
+    void setPhotoVisible(bool visible) override;
+    void setCounterText(const QString &text) override;
+    void setTitle(const QString &title) override;
+    void setFileName(const QString &text, const QString &toolTip) override;
+    void setYearButtonColour(int index, const QColor &colour) override;
+    void setYearButtonMarked(int index, bool marked) override;
+    void setYearButtonToolTip(int index, const QString &toolTip) override;
+    void setYearButtonEnabled(int index, bool enabled) override;
+    void focusYearButton(int index) override;
+    void setAdvanceButtonVisible(bool visible) override;
+    void setStepControlsVisible(bool visible) override;
+    void setKillPhotoButtonsVisible(bool visible) override;
+    void setViewButtonEnabled(ViewButton button, bool enabled) override;
+    void setViewButtonCaption(ViewButton button, const QString &caption) override;
+    void setWebCaption(const QString &caption) override;
+    void setShowFileNamesEnabled(bool enabled) override;
+    void setMainWindowEnabled(bool enabled) override;
+    void setBusy(bool busy) override;
+    bool isDetailsBoxVisible() const override;
+    void hideDetailsBox() override;
+    bool reloadDetailsBox(const QString &documentPath) override;
+    void hidePicturePanel(PicturePanel panel) override;
+
+    // Shows or hides the file-name box in front of the photo.
+    void setFileNameBoxVisible(bool visible);
+
+signals:
+    void yearButtonPressed(int index);
+    void yearButtonKeyPressed(int index, int key);
+    void nextPhotoRequested();
+    void previousPhotoRequested();
+    void advanceRequested();
+    void counterClicked();
+    void titleClicked();
+    void photoClicked(bool rightButton);
+    void killPhotoRequested(int k);
+    void viewButtonPressed(quelvarium::ViewButton button);
+    void barButtonPressed(int index);
+    void showFileNamesTriggered();
+    void fileNameBoxClicked();
+    // The window lost the keyboard focus to another window (the slide show hands its photo back so).
+    void deactivated();
+    // Every way of closing ends here: the closing step runs once, then the window is gone.
+    void closing();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void createYearButtons();
+    void createViewButtons();
+    void createStepControls();
+    void createMaintenanceButtons();
+    void applyYearButtonLook(int index);
+    void fitClientToOuterSize();
+    void updatePhotoAccessibleName();
+
+    bool m_maintenanceMode;
+    bool m_lowResMode = false;
+    bool m_closing = false;
+    QSize m_outerSize;
+    YearButtonLayout m_yearLayout;
+
+    ButtonBar *m_bar = nullptr;
+    QLabel *m_photo = nullptr;
+    QLabel *m_title = nullptr;
+    QLabel *m_counter = nullptr;
+    QLineEdit *m_fileName = nullptr;
+    QTextBrowser *m_details = nullptr;
+    QAbstractButton *m_advance = nullptr;
+    QAbstractButton *m_exit = nullptr;
+    QAction *m_showFileNames = nullptr;
+    std::array<QAbstractButton *, 2> m_stepButtons{};
+    std::array<QAbstractButton *, 2> m_killPhoto{};
+    std::array<QAbstractButton *, 11> m_viewButtons{};
+    std::array<QAbstractButton *, kYearButtonCount + 1> m_yearButtons{};
+    std::array<QColor, kYearButtonCount + 1> m_yearColours{};
+    std::array<bool, kYearButtonCount + 1> m_yearMarked{};
+    int m_busyDepth = 0;
+};
+
+} // namespace quelvarium
