@@ -28,11 +28,12 @@ ErrorChoice ErrorRoutine::report(bool failureInProgress)
         return ErrorChoice::Ended;
     }
     if (m_mainWindow) {
+        // Enabled first: a disabled window cannot take the focus.
+        m_mainWindow->setMainWindowEnabled(true);
         if (report.restoresPointer)
             m_mainWindow->setBusy(false);
         else
             m_mainWindow->focusYearButton(report.focusYearButton);
-        m_mainWindow->setMainWindowEnabled(true);
     }
     return ErrorChoice::Ok;
 }

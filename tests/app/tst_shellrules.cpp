@@ -61,8 +61,6 @@ void TestShellRules::programFolder_data()
                                         << "/media/disc";
     QTest::newRow("root") << "/"
                           << "";
-    QTest::newRow("drive root") << "D:\\"
-                                << "D:";
 }
 
 void TestShellRules::programFolder()

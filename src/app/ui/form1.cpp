@@ -409,7 +409,8 @@ void Form1::changeEvent(QEvent *event)
 void Form1::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    // Decorations arrive after the window is mapped; fit again once they have.
+    fitClientToOuterSize();
+    // A window manager may add its decorations only after the window is mapped; fit again once it has.
     QTimer::singleShot(0, this, &Form1::fitClientToOuterSize);
 }
 

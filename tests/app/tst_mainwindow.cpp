@@ -1,0 +1,185 @@
+#include "app/appcontext.h"
+#include "app/errorroutine.h"
+#include "app/ui/buttonbar.h"
+#include "app/ui/form1.h"
+#include "fakeplatform.h"
+#include "platform/windowservices.h"
+
+#include <QAbstractButton>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace quelvarium;
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void buttonBarRow();
+    void viewButtonRow();
+    void yearButtonsAsLaidOut();
+    void markedYearButtonGrows();
+    void keysOnYearButtonsActOncePerPress();
+    void errorRetryAndCancel();
+    void errorOkMovesFocusAndEnables();
+    void errorInProgressRestoresPointer();
+    void placeWindowKeepsGeometry();
+};
+
+void TestMainWindow::buttonBarRow()
+{
+    Form1 form(false);
+    int right = 0;
+    for (int index : ButtonBar::shownOrder()) {
+        const QAbstractButton *button = form.barButton(index);
+        QCOMPARE(button->y(), 1);
+        QCOMPARE(button->height(), 23);
+        QVERIFY2(button->x() > right - 2, qPrintable(button->text()));
+        right = button->geometry().right();
+    }
+    QCOMPARE(form.barButton(0)->x(), 8);
+    QCOMPARE(right, 8 + 1200 - 1);
+    QCOMPARE(form.barButton(10)->text(), QStringLiteral("Orlemby Software Website"));
+    QVERIFY(form.barButton(5)->x() < form.barButton(10)->x());
+    QVERIFY(form.barButton(10)->x() < form.barButton(6)->x());
+    QVERIFY(form.barButton(9)->isHidden());
+}
+
+void TestMainWindow::viewButtonRow()
+{
+    Form1 form(false);
+    const QStringList captions{"Description", "Options",  "Statistics", "Colors",         "Script",   "Rear Emblem",
+                               "Side Emblem", "Nose Emblem", "ClipArt ", "Brochure Cover", "Nostalgia"};
+    for (int i = 0; i < ViewButtonCount; ++i) {
+        const QAbstractButton *button = form.viewButton(ViewButton(i));
+        QCOMPARE(button->text(), captions.at(i));
+        QCOMPARE(button->y(), 760);
+        QCOMPARE(button->height(), 21);
+    }
+    QCOMPARE(form.viewButton(ViewButton::Desc)->x(), 8);
+    QCOMPARE(form.viewButton(ViewButton::Nostalgia)->geometry().right(), 8 + 1200 - 1);
+}
+
+void TestMainWindow::yearButtonsAsLaidOut()
+{
+    Form1 form(false);
+    QCOMPARE(form.yearButton(1)->geometry(), QRect(8, 781, 59, 22));
+    QCOMPARE(form.yearButton(2)->geometry(), QRect(66, 781, 39, 22));
+    QCOMPARE(form.yearButton(32)->geometry(), QRect(8, 803, 59, 22));
+    QCOMPARE(form.exitButton()->geometry(), QRect(1168, 803, 39, 22));
+    QCOMPARE(form.yearButton(1)->text(), QStringLiteral("1953"));
+    QCOMPARE(form.yearButton(31)->text(), QStringLiteral("84"));
+    QCOMPARE(form.yearButton(32)->text(), QStringLiteral("1985"));
+    QCOMPARE(form.yearButton(1)->toolTip(), QStringLiteral("First Time"));
+    QVERIFY(form.yearButton(0)->isHidden());
+}
+
+void TestMainWindow::markedYearButtonGrows()
+{
+    Form1 form(false);
+    form.setYearButtonMarked(2, true);
+    QCOMPARE(form.yearButton(2)->geometry(), QRect(62, 777, 47, 30));
+    form.setYearButtonMarked(2, false);
+    QCOMPARE(form.yearButton(2)->geometry(), QRect(66, 781, 39, 22));
+}
+
+void TestMainWindow::keysOnYearButtonsActOncePerPress()
+{
+    Form1 form(false);
+    form.show();
+    QSignalSpy keys(&form, &Form1::yearButtonKeyPressed);
+    QSignalSpy presses(&form, &Form1::yearButtonPressed);
+    QTest::keyClick(form.yearButton(5), Qt::Key_Space);
+    QTest::keyClick(form.yearButton(5), Qt::Key_Period);
+    QTest::keyClick(form.yearButton(5), Qt::Key_A);
+    QCOMPARE(keys.count(), 2);
+    QCOMPARE(keys.at(0), (QVariantList{5, int(Qt::Key_Space)}));
+    QCOMPARE(keys.at(1), (QVariantList{5, int(Qt::Key_Period)}));
+    QCOMPARE(presses.count(), 0); // Space does not also click the button
+}
+
+void TestMainWindow::errorRetryAndCancel()
+{
+    FakePlatform platform;
+    AppContext context;
+    Form1 form(false);
+    ErrorRoutine errors(platform.messages, platform.desktop, context);
+    errors.setMainWindow(&form);
+    form.setMainWindowEnabled(false);
+
+    context.catalog.browser.PendingErrorCode = QStringLiteral("ER037");
+    platform.messages.answer({MessageAnswer::Retry, MessageAnswer::Cancel});
+    QCOMPARE(errors.ShowErrorByCode(true), ErrorChoice::Retry);
+    QCOMPARE(platform.messages.last().buttons, MessageButtons::RetryCancel);
+    QCOMPARE(platform.messages.last().icon, MessageIcon::None);
+    QCOMPARE(platform.messages.last().title, QStringLiteral("The Quelvarium"));
+    QVERIFY(!platform.desktop.processEnded());
+
+    QCOMPARE(errors.ShowErrorByCode(true), ErrorChoice::Ended);
+    QCOMPARE(platform.desktop.endProcessCalls(), 1);
+    QVERIFY(!form.isEnabled()); // nothing is tidied on the way out
+}
+
+void TestMainWindow::errorOkMovesFocusAndEnables()
+{
+    FakePlatform platform;
+    AppContext context;
+    Form1 form(false);
+    form.show();
+    ErrorRoutine errors(platform.messages, platform.desktop, context);
+    errors.setMainWindow(&form);
+    form.setMainWindowEnabled(false);
+
+    context.catalog.browser.PendingErrorCode = QStringLiteral("ER023");
+    context.catalog.browser.CurrentYearButton = 61;
+    platform.messages.answer(MessageAnswer::Ok);
+    QCOMPARE(errors.ShowErrorByCode(false), ErrorChoice::Ok);
+    QCOMPARE(platform.messages.last().icon, MessageIcon::Critical);
+    QCOMPARE(platform.messages.last().buttons, MessageButtons::Ok);
+    QVERIFY(form.isEnabled());
+    QCOMPARE(form.focusWidget(), form.yearButton(1));
+    QCOMPARE(errors.lastMessage(), platform.messages.last().text);
+}
+
+void TestMainWindow::errorInProgressRestoresPointer()
+{
+    FakePlatform platform;
+    AppContext context;
+    Form1 form(false);
+    form.show();
+    form.focusYearButton(7);
+    ErrorRoutine errors(platform.messages, platform.desktop, context);
+    errors.setMainWindow(&form);
+
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    context.catalog.browser.PendingErrorCode = QStringLiteral("ER045");
+    context.catalog.browser.CurrentYearButton = 3;
+    platform.messages.answer(MessageAnswer::Ok);
+    QCOMPARE(errors.ShowErrorByCode(false), ErrorChoice::Ok);
+    QVERIFY(!QGuiApplication::overrideCursor());
+    QCOMPARE(form.focusWidget(), form.yearButton(7));
+}
+
+void TestMainWindow::placeWindowKeepsGeometry()
+{
+    QWidget window;
+    window.setGeometry(120, 80, 300, 200);
+    window.show();
+    const QRect before = window.geometry();
+    PlaceWindow(&window, WindowLayer::OnTop);
+    QVERIFY(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY(window.isVisible());
+    QCOMPARE(window.geometry(), before);
+    PlaceWindow(&window, WindowLayer::Front);
+    QVERIFY(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    PlaceWindow(&window, WindowLayer::Ordinary);
+    QVERIFY(!window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QCOMPARE(window.geometry(), before);
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"
