@@ -1,8 +1,8 @@
 #pragma once
 
 #include "catalog/catalogstate.h"
-#include "catalog/collectiontitles.h"
 #include "content/manifest.h"
+#include "platform/contentfiles.h"
 
 #include <QStringList>
 
@@ -15,7 +15,8 @@ struct AppContext
     // flag, ShowFileNames and SlideShowOpen).
     CatalogState catalog;
     Manifest manifest;
-    CollectionTitles titles;
+    // Opens content files whatever the letter case of their names.
+    ContentFiles files;
 
     // Reduced main-window layout, decided once while the main window loads.
     bool LowResMode = false;

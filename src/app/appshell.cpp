@@ -3,6 +3,7 @@
 #include "appcontext.h"
 #include "catalog/catalogloader.h"
 #include "catalog/folderlisting.h"
+#include "catalog/photodeletion.h"
 #include "catalog/selection.h"
 #include "catalog/yearbrowser.h"
 #include "content/manifestreader.h"
@@ -30,11 +31,11 @@ namespace {
 const QString kApplicationTitle = QStringLiteral("The Quelvarium");
 
 // The per-user folder replaces the content tree's photos once the person has copied them there.
-bool holdsPhotoCopy(const QString &userFolder)
+bool holdsPhotoCopy(const QString &userFolder, const ContentFiles &files)
 {
     if (userFolder.isEmpty())
         return false;
-    const FolderListing listing = ListFiles(userFolder + QStringLiteral("/quelvanes"));
+    const FolderListing listing = ListFiles(files.resolve(userFolder, QStringLiteral("/quelvanes")));
     return listing.ok && !listing.names.empty();
 }
 
@@ -49,6 +50,7 @@ AppShell::AppShell(const PlatformServices &services, AppContext &context)
 AppShell::~AppShell()
 {
     // The rules hold references to the window: they go first.
+    m_deletion.reset();
     m_browser.reset();
     m_selection.reset();
     m_errors->setMainWindow(nullptr);
@@ -60,12 +62,14 @@ bool AppShell::start(const StartOptions &options)
     setUpFolders(options);
     if (!confirmSecondInstance())
         return false;
+    // Read before the hourglass goes up, since it may have to say what is wrong with the manifest.
+    loadManifest();
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     ContentPaths &paths = m_context.catalog.paths;
-    paths.ContentRoot = holdsPhotoCopy(paths.UserFolder) ? paths.UserFolder : paths.ProgramFolder;
+    paths.ContentRoot =
+        holdsPhotoCopy(paths.UserFolder, m_context.files) ? paths.UserFolder : paths.ProgramFolder;
     paths.DiscRoot = paths.ProgramFolder;
-    loadManifest();
-    if (!LoadPhotoCatalog(m_context.catalog, *m_errors))
+    if (!LoadPhotoCatalog(m_context.catalog, m_context.files, *m_errors))
         return false; // Cancel: the process is being ended, nothing is saved
     createMainWindow();
     loadMainWindow();
@@ -89,7 +93,8 @@ bool AppShell::confirmSecondInstance()
         return true;
     const MessageAnswer answer = m_services.messages.show(
         {kApplicationTitle,
-         QStringLiteral("The Quelvarium is already running!\r\n\r\nAre you sure you want to run another copy?"),
+         QStringLiteral(
+             "The Quelvarium is already running!\r\n\r\nAre you sure you want to run another copy?"),
          MessageIcon::None, MessageButtons::YesNo});
     if (answer == MessageAnswer::Yes)
         return true;
@@ -99,35 +104,40 @@ bool AppShell::confirmSecondInstance()
 
 void AppShell::loadManifest()
 {
-    const QString path = ResolveCaseInsensitive(m_context.catalog.paths.ProgramFolder + QStringLiteral("/manifest.json"));
+    const QString &root = m_context.catalog.paths.ProgramFolder;
+    QString path = m_context.files.resolve(root.isEmpty() ? QStringLiteral("/") : root,
+                                           QStringLiteral("/manifest.json"));
+    if (path.isEmpty()) // missing: the reader says so, naming the file
+        path = root + QStringLiteral("/manifest.json");
     ManifestLoad load = ManifestReader::fromFile(path);
     m_context.manifest = std::move(load.manifest);
-    for (const CollectionEntry &entry : m_context.manifest.collections) {
-        m_context.titles.setTitle(entry.code, entry.title);
-        if (const WebSite *site = m_context.manifest.webSite(entry.webSite); site && !entry.webSite.isEmpty())
-            m_context.titles.setWebCaption(entry.code, site->caption);
-    }
     if (load.problems.isEmpty())
         return;
     // The program runs on without what the manifest could not give; say once what is missing and why.
+    constexpr int kShownProblems = 10;
     QStringList lines;
-    for (const ManifestProblem &problem : load.problems.mid(0, 10))
+    for (const ManifestProblem &problem : load.problems.mid(0, kShownProblems))
         lines << problem.text();
-    if (load.problems.size() > 10)
-        lines << QStringLiteral("... and %1 more.").arg(load.problems.size() - 10);
-    m_services.messages.show({kApplicationTitle,
-                              QStringLiteral("The content manifest could not be read completely:\r\n\r\n") +
-                                  lines.join(QStringLiteral("\r\n")),
-                              MessageIcon::Exclamation, MessageButtons::Ok});
+    if (load.problems.size() > kShownProblems)
+        lines << QStringLiteral("... and %1 more.").arg(load.problems.size() - kShownProblems);
+    const QString heading = load.usable ? QStringLiteral("Parts of the content manifest could not be read:")
+                                        : QStringLiteral("The content manifest could not be read:");
+    m_services.messages.show(
+        {kApplicationTitle,
+         heading + QStringLiteral("\r\n\r\n") + lines.join(QStringLiteral("\r\n")) +
+             QStringLiteral("\r\n\r\nThe Quelvarium runs on without what is missing there."),
+         MessageIcon::Exclamation, MessageButtons::Ok});
 }
 
 void AppShell::createMainWindow()
 {
-    m_form = std::make_unique<Form1>(m_context.catalog.browser.MaintenanceMode);
+    m_form = std::make_unique<Form1>(m_context.files, m_context.catalog.browser.MaintenanceMode);
     m_errors->setMainWindow(m_form.get());
-    m_selection = std::make_unique<Selection>(m_context.catalog, m_context.titles, *m_form, *m_errors);
-    m_browser = std::make_unique<YearBrowser>(m_context.catalog, *m_selection, *m_form, *m_errors,
-                                              m_services.messages);
+    m_selection = std::make_unique<Selection>(m_context.catalog, m_context.manifest, *m_form, *m_errors);
+    m_browser =
+        std::make_unique<YearBrowser>(m_context.catalog, *m_selection, *m_form, *m_errors, m_context.files);
+    m_deletion = std::make_unique<PhotoDeletion>(m_context.catalog, *m_browser, *m_form, m_context.files,
+                                                 m_services.messages);
     wireMainWindow();
 }
 
@@ -150,7 +160,8 @@ void AppShell::loadMainWindow()
     for (const QScreen *screen : QGuiApplication::screens())
         screens << screen->geometry();
     const QScreen *primary = QGuiApplication::primaryScreen();
-    form.move(mendedWindowPosition(position, form.outerSize(), screens, primary ? primary->geometry() : QRect()));
+    form.move(
+        mendedWindowPosition(position, form.outerSize(), screens, primary ? primary->geometry() : QRect()));
     form.show();
     m_browser->SelectYear(1);
 }
@@ -168,7 +179,7 @@ void AppShell::wireMainWindow()
     connect(form, &Form1::counterClicked, this, [browser] { browser->ShowFirstPhoto(); });
     connect(form, &Form1::titleClicked, this, [browser] { browser->AdvanceTenPhotos(); });
     connect(form, &Form1::photoClicked, this, [browser](bool right) { browser->PhotoClicked(right); });
-    connect(form, &Form1::killPhotoRequested, this, [browser](int k) { browser->KillPhoto(k); });
+    connect(form, &Form1::killPhotoRequested, this, [this](int k) { m_deletion->KillPhoto(k); });
     connect(form, &Form1::showFileNamesTriggered, this, &AppShell::toggleFileNames);
     connect(form, &Form1::fileNameBoxClicked, this, [this] {
         const FileNameBoxChange change = HideFileNames(m_context.catalog.browser);

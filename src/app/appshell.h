@@ -11,6 +11,7 @@ namespace quelvarium {
 
 class ErrorRoutine;
 class Form1;
+class PhotoDeletion;
 class Selection;
 class YearBrowser;
 struct AppContext;
@@ -64,6 +65,7 @@ private:
     std::unique_ptr<Form1> m_form;
     std::unique_ptr<Selection> m_selection;
     std::unique_ptr<YearBrowser> m_browser;
+    std::unique_ptr<PhotoDeletion> m_deletion;
 };
 
 } // namespace quelvarium

@@ -11,9 +11,9 @@ const QString kPhotoFolder = QStringLiteral("/quelvanes/");
 QString fileNameAfterPhotoFolder(BrowserState &state)
 {
     const QString &path = state.CurrentPhotoPath;
-    const bool known = state.PhotoFolderPos >= 0 &&
-                       QStringView(path).mid(state.PhotoFolderPos, kPhotoFolder.size())
-                               .compare(kPhotoFolder, Qt::CaseInsensitive) == 0;
+    const bool known = state.PhotoFolderPos >= 0 && QStringView(path)
+                                                            .mid(state.PhotoFolderPos, kPhotoFolder.size())
+                                                            .compare(kPhotoFolder, Qt::CaseInsensitive) == 0;
     if (state.CurrentPhotoIndex == 0 || !known)
         state.PhotoFolderPos = int(path.indexOf(kPhotoFolder, 0, Qt::CaseInsensitive));
     if (state.PhotoFolderPos < 0) // a photo from outside the photo folder: its bare name all the same

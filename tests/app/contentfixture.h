@@ -16,8 +16,9 @@ namespace quelvarium {
 class ContentFixture
 {
 public:
-    explicit ContentFixture(const QStringList &photoNames = {QStringLiteral("53001.jpg"), QStringLiteral("53002.jpg"),
-                                                             QStringLiteral("53003.jpg"), QStringLiteral("54001.jpg")})
+    explicit ContentFixture(const QStringList &photoNames = {
+                                QStringLiteral("53001.jpg"), QStringLiteral("53002.jpg"),
+                                QStringLiteral("53003.jpg"), QStringLiteral("54001.jpg")})
     {
         QDir(m_dir.path()).mkpath(QStringLiteral("quelvanes"));
         for (const QString &name : photoNames)

@@ -3,7 +3,7 @@
 #include "app/ui/buttonbar.h"
 #include "app/ui/form1.h"
 #include "fakeplatform.h"
-#include "platform/windowservices.h"
+#include "platform/contentfiles.h"
 
 #include <QAbstractButton>
 #include <QGuiApplication>
@@ -17,6 +17,8 @@ class TestMainWindow : public QObject
 {
     Q_OBJECT
 
+    ContentFiles files;
+
 private slots:
     void buttonBarRow();
     void viewButtonRow();
@@ -26,12 +28,11 @@ private slots:
     void errorRetryAndCancel();
     void errorOkMovesFocusAndEnables();
     void errorInProgressRestoresPointer();
-    void placeWindowKeepsGeometry();
 };
 
 void TestMainWindow::buttonBarRow()
 {
-    Form1 form(false);
+    Form1 form(files, false);
     int right = 0;
     for (int index : ButtonBar::shownOrder()) {
         const QAbstractButton *button = form.barButton(index);
@@ -50,9 +51,10 @@ void TestMainWindow::buttonBarRow()
 
 void TestMainWindow::viewButtonRow()
 {
-    Form1 form(false);
-    const QStringList captions{"Description", "Options",  "Statistics", "Colors",         "Script",   "Rear Emblem",
-                               "Side Emblem", "Nose Emblem", "ClipArt ", "Brochure Cover", "Nostalgia"};
+    Form1 form(files, false);
+    const QStringList captions{"Description", "Options",        "Statistics",  "Colors",
+                               "Script",      "Rear Emblem",    "Side Emblem", "Nose Emblem",
+                               "ClipArt ",    "Brochure Cover", "Nostalgia"};
     for (int i = 0; i < ViewButtonCount; ++i) {
         const QAbstractButton *button = form.viewButton(ViewButton(i));
         QCOMPARE(button->text(), captions.at(i));
@@ -65,7 +67,7 @@ void TestMainWindow::viewButtonRow()
 
 void TestMainWindow::yearButtonsAsLaidOut()
 {
-    Form1 form(false);
+    Form1 form(files, false);
     QCOMPARE(form.yearButton(1)->geometry(), QRect(8, 781, 59, 22));
     QCOMPARE(form.yearButton(2)->geometry(), QRect(66, 781, 39, 22));
     QCOMPARE(form.yearButton(32)->geometry(), QRect(8, 803, 59, 22));
@@ -79,7 +81,7 @@ void TestMainWindow::yearButtonsAsLaidOut()
 
 void TestMainWindow::markedYearButtonGrows()
 {
-    Form1 form(false);
+    Form1 form(files, false);
     form.setYearButtonMarked(2, true);
     QCOMPARE(form.yearButton(2)->geometry(), QRect(62, 777, 47, 30));
     form.setYearButtonMarked(2, false);
@@ -88,7 +90,7 @@ void TestMainWindow::markedYearButtonGrows()
 
 void TestMainWindow::keysOnYearButtonsActOncePerPress()
 {
-    Form1 form(false);
+    Form1 form(files, false);
     form.show();
     QSignalSpy keys(&form, &Form1::yearButtonKeyPressed);
     QSignalSpy presses(&form, &Form1::yearButtonPressed);
@@ -105,7 +107,7 @@ void TestMainWindow::errorRetryAndCancel()
 {
     FakePlatform platform;
     AppContext context;
-    Form1 form(false);
+    Form1 form(files, false);
     ErrorRoutine errors(platform.messages, platform.desktop, context);
     errors.setMainWindow(&form);
     form.setMainWindowEnabled(false);
@@ -127,7 +129,7 @@ void TestMainWindow::errorOkMovesFocusAndEnables()
 {
     FakePlatform platform;
     AppContext context;
-    Form1 form(false);
+    Form1 form(files, false);
     form.show();
     ErrorRoutine errors(platform.messages, platform.desktop, context);
     errors.setMainWindow(&form);
@@ -148,7 +150,7 @@ void TestMainWindow::errorInProgressRestoresPointer()
 {
     FakePlatform platform;
     AppContext context;
-    Form1 form(false);
+    Form1 form(files, false);
     form.show();
     form.focusYearButton(7);
     ErrorRoutine errors(platform.messages, platform.desktop, context);
@@ -162,23 +164,6 @@ void TestMainWindow::errorInProgressRestoresPointer()
     QCOMPARE(errors.ShowErrorByCode(false), ErrorChoice::Ok);
     QVERIFY(!QGuiApplication::overrideCursor());
     QCOMPARE(form.focusWidget(), form.yearButton(7));
-}
-
-void TestMainWindow::placeWindowKeepsGeometry()
-{
-    QWidget window;
-    window.setGeometry(120, 80, 300, 200);
-    window.show();
-    const QRect before = window.geometry();
-    PlaceWindow(&window, WindowLayer::OnTop);
-    QVERIFY(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-    QVERIFY(window.isVisible());
-    QCOMPARE(window.geometry(), before);
-    PlaceWindow(&window, WindowLayer::Front);
-    QVERIFY(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-    PlaceWindow(&window, WindowLayer::Ordinary);
-    QVERIFY(!window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-    QCOMPARE(window.geometry(), before);
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -1,8 +1,8 @@
 #include "app/shellservices.h"
-#include "catalog/contentpaths.h"
-#include "platform/windowservices.h"
 #include "app/windowgeometry.h"
 #include "app/yearbuttonlayout.h"
+#include "catalog/contentpaths.h"
+#include "platform/escapeampersands.h"
 
 #include <QTest>
 
@@ -69,7 +69,8 @@ void TestShellRules::programFolder()
     QFETCH(QString, program);
     QCOMPARE(ContentPaths::programFolderOf(start), program);
     // The photo folder is written with single separators even from a root.
-    QVERIFY(!(ContentPaths::programFolderOf(start) + QStringLiteral("/quelvanes/")).contains(QStringLiteral("//")));
+    QVERIFY(!(ContentPaths::programFolderOf(start) + QStringLiteral("/quelvanes/"))
+                 .contains(QStringLiteral("//")));
 }
 
 void TestShellRules::startFolderPrefersHome()

@@ -6,11 +6,11 @@
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QLineEdit>
-#include <QSignalSpy>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace quelvarium;
@@ -39,9 +39,14 @@ struct Run
     }
     void saveSetting(const QString &key, const QString &value)
     {
-        platform.settings.write(QStringLiteral("The Quelvarium 2014"), QStringLiteral("Settings"), key, value);
+        platform.settings.write(QStringLiteral("The Quelvarium 2014"), QStringLiteral("Settings"), key,
+                                value);
     }
-    bool settingsWritten() const { return !QDir(platform.settings.folder()).entryList(QDir::Files | QDir::NoDotAndDotDot).isEmpty() || !QDir(platform.settings.folder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty(); }
+    bool settingsWritten() const
+    {
+        return !QDir(platform.settings.folder()).entryList(QDir::Files | QDir::NoDotAndDotDot).isEmpty() ||
+               !QDir(platform.settings.folder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty();
+    }
 };
 
 } // namespace
@@ -101,7 +106,8 @@ void TestStartup::secondInstanceNoEndsAtOnce()
     const MessageRequest &question = run.platform.messages.last();
     QCOMPARE(question.title, QStringLiteral("The Quelvarium"));
     QCOMPARE(question.text,
-             QStringLiteral("The Quelvarium is already running!\r\n\r\nAre you sure you want to run another copy?"));
+             QStringLiteral(
+                 "The Quelvarium is already running!\r\n\r\nAre you sure you want to run another copy?"));
     QCOMPARE(question.buttons, MessageButtons::YesNo);
     QVERIFY(run.platform.desktop.processEnded());
     QVERIFY(!run.shell->mainWindow());
@@ -122,10 +128,10 @@ void TestStartup::secondInstanceYesRuns()
 void TestStartup::catalogueCancelEndsBeforeTheWindow()
 {
     Run run;
-    // A photo folder that can never be listed, even by root: a link to itself.
+    // A photo folder that can never be listed, even by root: a link to a device.
     const QString photos = run.content.root() + QStringLiteral("/quelvanes");
     QVERIFY(QDir(photos).removeRecursively());
-    QVERIFY(QFile::link(photos, photos));
+    QVERIFY(QFile::link(QStringLiteral("/dev/null"), photos));
     run.platform.messages.answer({MessageAnswer::Retry, MessageAnswer::Cancel});
     const bool started = run.start();
     QVERIFY(!started);

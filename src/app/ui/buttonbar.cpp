@@ -28,9 +28,17 @@ const QList<int> &ButtonBar::shownOrder()
 
 QString ButtonBar::caption(int index)
 {
-    static const char *const captions[Count]{
-        "File",       "Videos",     "Literature", "Miscellaneous",  "Specialty", "Quelvane Website",
-        "Copy Photo", "Slide Show", "Help",       "Hide StatusBar", "Orlemby Software Website"};
+    static const char *const captions[Count]{"File",
+                                             "Videos",
+                                             "Literature",
+                                             "Miscellaneous",
+                                             "Specialty",
+                                             "Quelvane Website",
+                                             "Copy Photo",
+                                             "Slide Show",
+                                             "Help",
+                                             "Hide StatusBar",
+                                             "Orlemby Software Website"};
     return QString::fromLatin1(captions[index]);
 }
 

@@ -28,16 +28,17 @@ constexpr int kRestingStyle = 4;
 constexpr int kMarkedStyle = 2;
 constexpr int kMarkGrowth = 4;
 
-const char *const kViewCaptions[ViewButtonCount]{"Description", "Options",     "Statistics",  "Colors",
-                                                 "Script",      "Rear Emblem", "Side Emblem", "Nose Emblem",
-                                                 "ClipArt ",    "Brochure Cover", "Nostalgia"};
-const char *const kViewNames[ViewButtonCount]{"cmdDesc",     "cmdOptions", "cmdStats",   "cmdColors",
-                                              "cmdScript",   "cmdEmbRear", "cmdEmbSide", "cmdEmblem",
-                                              "cmdClipArt",  "cmdBrochure", "cmdNostalgia"};
+const char *const kViewCaptions[ViewButtonCount]{
+    "Description", "Options",     "Statistics", "Colors",         "Script",   "Rear Emblem",
+    "Side Emblem", "Nose Emblem", "ClipArt ",   "Brochure Cover", "Nostalgia"};
+const char *const kViewNames[ViewButtonCount]{"cmdDesc",    "cmdOptions",  "cmdStats",    "cmdColors",
+                                              "cmdScript",  "cmdEmbRear",  "cmdEmbSide",  "cmdEmblem",
+                                              "cmdClipArt", "cmdBrochure", "cmdNostalgia"};
 
 } // namespace
 
-Form1::Form1(bool maintenanceMode, QWidget *parent) : QWidget(parent), m_maintenanceMode(maintenanceMode)
+Form1::Form1(const ContentFiles &files, bool maintenanceMode, QWidget *parent)
+    : QWidget(parent), m_files(files), m_maintenanceMode(maintenanceMode)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("The Quelvarium  2014"));
@@ -51,7 +52,8 @@ Form1::Form1(bool maintenanceMode, QWidget *parent) : QWidget(parent), m_mainten
     m_photo->installEventFilter(this);
 
     m_bar = new ButtonBar(this);
-    m_bar->layOut(form1::kButtonBarLeft, form1::kButtonBarTop, form1::kButtonBarWidth, form1::kButtonBarHeight);
+    m_bar->layOut(form1::kButtonBarLeft, form1::kButtonBarTop, form1::kButtonBarWidth,
+                  form1::kButtonBarHeight);
     connect(m_bar, &ButtonBar::pressed, this, &Form1::barButtonPressed);
 
     createViewButtons();
@@ -104,7 +106,8 @@ void Form1::createStepControls()
     };
     m_title = makePanel("panYear", QStringLiteral("panYear"), QStringLiteral("Click to advance 10 photos."),
                         form1::kTitlePanel);
-    m_counter = makePanel("panPhoto", QString(), QStringLiteral("Click to show photo #1."), form1::kCounterPanel);
+    m_counter =
+        makePanel("panPhoto", QString(), QStringLiteral("Click to show photo #1."), form1::kCounterPanel);
 
     auto makeButton = [this](const char *name, const QString &caption, QRect place) {
         auto *button = new QPushButton(caption, this);
@@ -195,7 +198,8 @@ void Form1::fitClientToOuterSize()
     QSize client = m_outerSize - frame;
     // The maintenance buttons lie below the normal client area; a maintainer must be able to reach them.
     if (m_maintenanceMode)
-        client.setHeight(std::max(client.height(), form1::kKillPhoto[0].bottom() + 1 + form1::kMaintenanceMargin));
+        client.setHeight(
+            std::max(client.height(), form1::kKillPhoto[0].bottom() + 1 + form1::kMaintenanceMargin));
     setFixedSize(client);
 }
 
@@ -219,7 +223,7 @@ void Form1::applyYearButtonLook(int index)
 
 bool Form1::showPhoto(const QString &path)
 {
-    const QImage image = PhotoFile::load(path);
+    const QImage image = PhotoFile::load(path, m_files);
     if (image.isNull())
         return false;
     m_photo->setPixmap(QPixmap::fromImage(image));
@@ -386,8 +390,9 @@ void Form1::hidePicturePanel(PicturePanel panel)
 void Form1::updatePhotoAccessibleName()
 {
     const QString title = m_title->text() == QLatin1String("panYear") ? QString() : m_title->text().trimmed();
-    m_photo->setAccessibleName(title.isEmpty() ? QStringLiteral("Photo")
-                                               : QStringLiteral("Photo of %1, %2").arg(title, m_counter->text()));
+    m_photo->setAccessibleName(title.isEmpty()
+                                   ? QStringLiteral("Photo")
+                                   : QStringLiteral("Photo of %1, %2").arg(title, m_counter->text()));
 }
 
 void Form1::closeEvent(QCloseEvent *event)
@@ -437,8 +442,10 @@ bool Form1::eventFilter(QObject *watched, QEvent *event)
     }
     if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
         const auto *key = static_cast<QKeyEvent *>(event);
-        const int index = int(std::find(m_yearButtons.begin(), m_yearButtons.end(), watched) - m_yearButtons.begin());
-        const bool handled = key->key() == Qt::Key_Space || key->key() == Qt::Key_Comma || key->key() == Qt::Key_Period;
+        const int index =
+            int(std::find(m_yearButtons.begin(), m_yearButtons.end(), watched) - m_yearButtons.begin());
+        const bool handled =
+            key->key() == Qt::Key_Space || key->key() == Qt::Key_Comma || key->key() == Qt::Key_Period;
         if (index >= 1 && index <= kYearButtonCount && handled) {
             // One action per press: the button's own activation by Space is swallowed with the release.
             if (event->type() == QEvent::KeyPress)

@@ -17,6 +17,7 @@ class QTextBrowser;
 namespace quelvarium {
 
 class ButtonBar;
+class ContentFiles;
 
 // The main window: the button bar, the photo with its title and counter, the view buttons and the two
 // rows of year buttons. It shows what the browser rules decide and reports what the person does through
@@ -26,7 +27,7 @@ class Form1 : public QWidget, public BrowserView
     Q_OBJECT
 
 public:
-    explicit Form1(bool maintenanceMode, QWidget *parent = nullptr);
+    Form1(const ContentFiles &files, bool maintenanceMode, QWidget *parent = nullptr);
     ~Form1() override;
 
     // The outer size including the window frame; the client area is fixed to what is left inside it.
@@ -113,6 +114,7 @@ private:
     void fitClientToOuterSize();
     void updatePhotoAccessibleName();
 
+    const ContentFiles &m_files;
     bool m_maintenanceMode;
     bool m_lowResMode = false;
     bool m_closing = false;

@@ -1,6 +1,6 @@
 #include "photofile.h"
 
-#include "catalog/folderlisting.h"
+#include "platform/contentfiles.h"
 
 #include <QFile>
 #include <QImageReader>
@@ -23,11 +23,14 @@ bool jpegIsComplete(const QString &path)
 
 } // namespace
 
-QImage PhotoFile::load(const QString &path)
+QImage PhotoFile::load(const QString &path, const ContentFiles &files)
 {
     if (path.isEmpty())
         return {};
-    const QString real = ResolveCaseInsensitive(path);
+    // The catalogue keeps names upper-cased; the file on disk may be written otherwise.
+    const QString real = files.resolve(QStringLiteral("/"), path);
+    if (real.isEmpty())
+        return {};
     QImageReader reader(real);
     reader.setAutoTransform(true);
     QImage image = reader.read();

@@ -12,7 +12,8 @@ namespace {
 const QString kDarkButton = QStringLiteral(
     "QPushButton { color: #e8e4d8; border: 1px solid #5a5f68; border-top-color: #80868f;"
     " border-bottom-color: #2a2d33; padding: 0 4px; font-size: %1px; %2"
-    " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #4a505a, stop:0.5 #30353d, stop:1 #23272d); }"
+    " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #4a505a, stop:0.5 #30353d, stop:1 #23272d); "
+    "}"
     "QPushButton:hover { color: #ffffff; background: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
     " stop:0 #5c6470, stop:0.5 #3c424c, stop:1 #2b3037); }"
     "QPushButton:pressed { background: #1c1f24; border-top-color: #1a1c20; border-bottom-color: #6a707a; }"
@@ -52,13 +53,12 @@ void ShellLook::styleYearButton(QAbstractButton *button, const QColor &foreColou
                              : QStringLiteral("stop:0 #f6f6f4, stop:0.45 #dcdcd8, stop:1 #b4b4b0");
     const QString border = lit ? QStringLiteral("2px solid #ffd34a") : QStringLiteral("1px solid #6c6c68");
     button->setStyleSheet(
-        QStringLiteral(
-            "QPushButton { color: %1; font-weight: bold; font-size: %2pt; border: %3; padding: 0;"
-            " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, %4); }"
-            "QPushButton:hover { border-color: #ffd34a; }"
-            "QPushButton:focus { border: %5; }"
-            "QPushButton:pressed { background: #a8a8a2; }"
-            "QPushButton:disabled { color: #8c8c88; }")
+        QStringLiteral("QPushButton { color: %1; font-weight: bold; font-size: %2pt; border: %3; padding: 0;"
+                       " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, %4); }"
+                       "QPushButton:hover { border-color: #ffd34a; }"
+                       "QPushButton:focus { border: %5; }"
+                       "QPushButton:pressed { background: #a8a8a2; }"
+                       "QPushButton:disabled { color: #8c8c88; }")
             .arg(foreColour.name())
             .arg(fontPointSize)
             .arg(border, face, lit ? border : QStringLiteral("1px solid #2f6fd6")));
@@ -84,8 +84,9 @@ void ShellLook::stylePanel(QLabel *panel)
 
 void ShellLook::styleFileNameBox(QLineEdit *box)
 {
-    box->setStyleSheet(QStringLiteral("QLineEdit { color: #101010; background: #fffbe6; border: 1px solid #808080;"
-                                      " font-size: 10px; padding: 0 1px; }"));
+    box->setStyleSheet(
+        QStringLiteral("QLineEdit { color: #101010; background: #fffbe6; border: 1px solid #808080;"
+                       " font-size: 10px; padding: 0 1px; }"));
 }
 
 } // namespace quelvarium
