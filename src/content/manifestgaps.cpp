@@ -64,7 +64,8 @@ void collectionGaps(const Manifest &m, GapFinder &g)
     static const QStringList describedRows =
         codes("B0 B1 AR AI ZY ZW ZZ MS TT VR MA PV MN TC TX US ZV ZX TE TP TF TI TW TD TR VM XP ES FS DP DR "
               "DM GT BC BB CC GG GS GU FL FM AY AZ BA GB GH GL");
-    static const QStringList fixedDescriptions = codes("MS TT ZZ ZY MA AI DP DR TE TP XP ES");
+    // Fixed by the program, or shared with a lead row (TI with TF, TR with TD, BA with AZ).
+    static const QStringList fixedDescriptions = codes("MS TT ZZ ZY MA AI DP DR TE TP XP ES TI TR BA");
     static const QStringList optionRows = codes("FS BC CC GS FL FM AZ");
     static const QStringList statisticsRows = codes("FS BC CC GS FL FM AZ BA");
     static const QStringList frontAndRear = codes("AZ BB BC");

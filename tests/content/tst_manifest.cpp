@@ -573,6 +573,14 @@ void TestManifest::completeManifestHasNoGaps()
     QVERIFY(load.manifest == m);
     const QList<ManifestProblem> gaps = findManifestGaps(load.manifest, QStringLiteral("m.json"));
     QVERIFY2(gaps.isEmpty(), qPrintable(gaps.value(0).text()));
+
+    // The second of a pair sharing a description document may leave it to the first.
+    Manifest shared = m;
+    for (CollectionEntry &c : shared.collections) {
+        if (c.code == u"TI" || c.code == u"TR" || c.code == u"BA")
+            c.documents.description.clear();
+    }
+    QVERIFY(findManifestGaps(shared, QStringLiteral("m.json")).isEmpty());
 }
 
 void TestManifest::gapsAreNamed_data()
