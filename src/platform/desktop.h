@@ -16,7 +16,8 @@ public:
     virtual void setClipboardImage(const QImage &image) = 0;
     virtual QImage clipboardImage() const = 0;
 
-    // Hands the address to the desktop's default handler without waiting; false when none took it.
+    // Hands the address to the desktop's default handler without waiting; false when none took it, and
+    // for any address IsOpenableUrl refuses.
     virtual bool openUrl(const QUrl &url) = 0;
     // Starts a program detached; false when it could not be started.
     virtual bool startProgram(const QString &program, const QStringList &arguments) = 0;
@@ -30,5 +31,17 @@ public:
     // callers must return right after it.
     virtual void endProcessNow() = 0;
 };
+
+// Web pages (http, https, with a host) and local files. Other schemes can start programs through the
+// desktop's handlers, so an address that came from the content must never reach them.
+inline bool IsOpenableUrl(const QUrl &url)
+{
+    if (!url.isValid())
+        return false;
+    const QString scheme = url.scheme().toLower();
+    if (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
+        return !url.host().isEmpty();
+    return scheme == QLatin1String("file") && url.isLocalFile() && url.host().isEmpty();
+}
 
 } // namespace quelvarium

@@ -1,6 +1,7 @@
 #include "placewindow.h"
 
 #include <QWidget>
+#include <QWindow>
 
 namespace quelvarium {
 
@@ -9,13 +10,16 @@ void PlaceWindow(QWidget *window, bool onTop)
     if (!window)
         return;
     if (window->windowFlags().testFlag(Qt::WindowStaysOnTopHint) != onTop) {
-        // Changing the flags recreates the native window and hides it; put it back where it was.
-        const bool wasVisible = window->isVisible();
-        const QRect geometry = window->geometry();
-        window->setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
-        window->setGeometry(geometry);
-        if (wasVisible)
-            window->show();
+        Qt::WindowFlags flags = window->windowFlags();
+        flags.setFlag(Qt::WindowStaysOnTopHint, onTop);
+        if (window->isVisible() && window->windowHandle()) {
+            // setWindowFlags would hide the window (ending a running exec() of a dialog) and could move
+            // it; the native window takes the new layer in place instead.
+            window->overrideWindowFlags(flags);
+            window->windowHandle()->setFlags(flags);
+        } else {
+            window->setWindowFlags(flags);
+        }
     }
     RaiseWindow(window);
 }

@@ -10,11 +10,13 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QMessageBox>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 using namespace quelvarium;
 
@@ -32,9 +34,12 @@ private slots:
     void runAndWait_data();
     void runAndWait();
     void findProgramAndClipboard();
+    void openableUrls_data();
+    void openableUrls();
     void printerWithoutDefaultNeedsSetup();
     void waveAudioNeverHangs();
     void placeWindowKeepsGeometry();
+    void placeWindowLeavesARunningDialogOpen();
     void platformHandsOutItsServices();
 };
 
@@ -181,6 +186,30 @@ void QtPlatformTest::findProgramAndClipboard()
     QCOMPARE(desktop.clipboardImage().convertToFormat(QImage::Format_RGB32), image);
 }
 
+void QtPlatformTest::openableUrls_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<bool>("openable");
+    QTest::newRow("http") << "http://www.example.com/quelvane" << true;
+    QTest::newRow("https, upper-case scheme") << "HTTPS://example.com" << true;
+    QTest::newRow("local file") << "file:///usr/share/doc/readme.html" << true;
+    QTest::newRow("http without host") << "http:///etc/passwd" << false;
+    QTest::newRow("remote file") << "file://server/share/x.exe" << false;
+    QTest::newRow("javascript") << "javascript:alert(1)" << false;
+    QTest::newRow("desktop handler scheme") << "vscode://file/x" << false;
+    QTest::newRow("no scheme") << "www.example.com" << false;
+    QTest::newRow("empty") << "" << false;
+}
+
+void QtPlatformTest::openableUrls()
+{
+    QFETCH(QString, url);
+    QFETCH(bool, openable);
+    QCOMPARE(IsOpenableUrl(QUrl(url)), openable);
+    if (!openable)
+        QVERIFY(!QtDesktop().openUrl(QUrl(url)));
+}
+
 void QtPlatformTest::printerWithoutDefaultNeedsSetup()
 {
     if (QtPrinters::hasDefaultPrinter())
@@ -235,6 +264,7 @@ void QtPlatformTest::placeWindowKeepsGeometry()
 
     PlaceWindow(&window, true);
     QVERIFY(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY(window.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
     QVERIFY(window.isVisible());
     QCOMPARE(window.geometry(), before);
 
@@ -247,6 +277,23 @@ void QtPlatformTest::placeWindowKeepsGeometry()
     PlaceWindow(&hidden, true);
     QVERIFY(hidden.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     QVERIFY(!hidden.isVisible());
+    hidden.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&hidden));
+    QVERIFY(hidden.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
+}
+
+void QtPlatformTest::placeWindowLeavesARunningDialogOpen()
+{
+    QDialog dialog;
+    int result = -1;
+    QTimer::singleShot(0, &dialog, [&] {
+        PlaceWindow(&dialog, true);
+        QVERIFY(dialog.isVisible());
+        dialog.done(7);
+    });
+    result = dialog.exec();
+    QCOMPARE(result, 7);
+    QVERIFY(dialog.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 }
 
 void QtPlatformTest::platformHandsOutItsServices()

@@ -114,7 +114,9 @@ void TestSupportTest::desktopRecords()
     QVERIFY(desktop.openUrl(QUrl("https://example.org/")));
     desktop.setOpenUrlResult(false);
     QVERIFY(!desktop.openUrl(QUrl("https://example.org/two")));
-    QCOMPARE(desktop.openedUrls().size(), 2);
+    desktop.setOpenUrlResult(true);
+    QVERIFY(!desktop.openUrl(QUrl("javascript:alert(1)")));
+    QCOMPARE(desktop.openedUrls().size(), 3);
 
     desktop.queueExitCode(3);
     QCOMPARE(desktop.runAndWait("setup", {"-q"}), 3);
