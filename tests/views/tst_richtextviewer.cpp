@@ -3,6 +3,8 @@
 #include "fakeplatform.h"
 #include "fakerichtextarea.h"
 #include "platform/contentfiles.h"
+#include "platform/controls/colorbutton.h"
+#include "platform/controls/panel3d.h"
 #include "viewfakes.h"
 #include "views/ui/richtextviewer.h"
 #include "views/ui/textads.h"
@@ -356,15 +358,15 @@ void RichTextViewerTest::advertisingListTabs()
     QCOMPARE(ads->tab(1)->text(), QStringLiteral("with Sibling"));
     QCOMPARE(ads->tab(1)->geometry(), QRect(112, 416, 97, 25));
     for (int i = 0; i < 4; ++i)
-        QCOMPARE(ads->tab(i)->property("captionColour").value<QColor>(), QColor(Qt::black));
+        QCOMPARE(ads->tab(i)->foreColor(), QColor(Qt::black));
 
     ads->tab(1)->click();
     QCOMPARE(m_loads.last(), m_dir.filePath(QStringLiteral("disc/Text/QuelvaneWithSibling.rtf")));
     ads->tab(0)->click();
     QCOMPARE(m_loads.last(), m_dir.filePath(QStringLiteral("disc/Text/QuelvaneAlone.rtf")));
-    QCOMPARE(ads->tab(0)->property("captionColour").value<QColor>(), QColor(255, 0, 0));
+    QCOMPARE(ads->tab(0)->foreColor(), QColor(255, 0, 0));
     for (int i = 1; i < 4; ++i)
-        QCOMPARE(ads->tab(i)->property("captionColour").value<QColor>(), QColor(Qt::black));
+        QCOMPARE(ads->tab(i)->foreColor(), QColor(Qt::black));
 
     m_platform->messages.answer({MessageAnswer::Yes, MessageAnswer::Ok});
     ads->printButton()->click();
@@ -384,7 +386,7 @@ void RichTextViewerTest::advertisingListMissingDocument()
     QVERIFY(ads);
     ads->tab(2)->click();
     QCOMPARE(m_reporter->codes, QStringList{QStringLiteral("ER004")});
-    QCOMPARE(ads->tab(2)->property("captionColour").value<QColor>(), QColor(255, 0, 0));
+    QCOMPARE(ads->tab(2)->foreColor(), QColor(255, 0, 0));
     ads->close();
 
     QFile::rename(m_dir.filePath(QStringLiteral("start/Text/QuelvaneAlone.rtf")),

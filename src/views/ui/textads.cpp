@@ -3,11 +3,10 @@
 #include "catalog/catalogstate.h"
 #include "catalog/errorreporter.h"
 #include "platform/contentfiles.h"
+#include "platform/controls/colorbutton.h"
 #include "platform/placewindow.h"
 #include "views/printrichtext.h"
 #include "views/ui/viewerbuttons.h"
-
-#include <QPushButton>
 
 namespace quelvarium {
 
@@ -41,22 +40,22 @@ TextAds::TextAds(ViewerContext &context, QWidget *parent)
     tabFont.setPointSizeF(9.75);
     tabFont.setBold(true);
     for (int i = 0; i < kAdvertisingTabCount; ++i) {
-        QPushButton *button = makeCommandButton(advertisingTabCaption(i, context.manifest), this);
+        ColorButton *button = makeCommandButton(advertisingTabCaption(i, context.manifest), this);
         button->setObjectName(QStringLiteral("cmdTab%1").arg(i));
         button->setFont(tabFont);
         button->setGeometry(kTabs.at(std::size_t(i)));
-        connect(button, &QPushButton::clicked, this, [this, i] { SelectAdvertisingTab(i); });
+        connect(button, &ColorButton::clicked, this, [this, i] { SelectAdvertisingTab(i); });
         m_tabs.at(std::size_t(i)) = button;
     }
 
     m_close->setObjectName(QStringLiteral("cmdClose"));
     m_close->setGeometry(kCloseButton);
     m_close->setDefault(true);
-    connect(m_close, &QPushButton::clicked, this, &QDialog::close);
+    connect(m_close, &ColorButton::clicked, this, &QDialog::close);
 
     m_print->setObjectName(QStringLiteral("cmdPrint"));
     m_print->setGeometry(kPrintButton);
-    connect(m_print, &QPushButton::clicked, this, &TextAds::printDocument);
+    connect(m_print, &ColorButton::clicked, this, &TextAds::printDocument);
 }
 
 TextAds::~TextAds() = default;
@@ -73,7 +72,7 @@ void TextAds::SelectAdvertisingTab(int index)
 {
     m_area->clear();
     for (int i = 0; i < kAdvertisingTabCount; ++i)
-        setCaptionColour(tab(i), advertisingTabColour(i, index));
+        tab(i)->setForeColor(advertisingTabColour(i, index));
     const QString document = advertisingTabDocument(index, m_context.manifest);
     const QString path =
         document.isEmpty() ? QString() : m_context.files.resolve(m_context.state.paths.DiscRoot, document);

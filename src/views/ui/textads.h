@@ -7,9 +7,9 @@
 #include <array>
 #include <memory>
 
-class QPushButton;
-
 namespace quelvarium {
+
+class ColorButton;
 
 // The advertising list window TextAds: four checklists, one per tab, with Close and Print. It deletes
 // itself when closed and hands the focus back to the main window.
@@ -27,9 +27,9 @@ public:
     void SelectAdvertisingTab(int index);
     void printDocument();
 
-    QPushButton *tab(int index) const { return m_tabs.at(std::size_t(index)); }
-    QPushButton *closeButton() const { return m_close; }
-    QPushButton *printButton() const { return m_print; }
+    ColorButton *tab(int index) const { return m_tabs.at(std::size_t(index)); }
+    ColorButton *closeButton() const { return m_close; }
+    ColorButton *printButton() const { return m_print; }
     RichTextArea &textArea() const { return *m_area; }
 
     void done(int result) override;
@@ -40,9 +40,9 @@ protected:
 private:
     ViewerContext &m_context;
     std::unique_ptr<RichTextArea> m_area;
-    std::array<QPushButton *, kAdvertisingTabCount> m_tabs{};
-    QPushButton *m_close;
-    QPushButton *m_print;
+    std::array<ColorButton *, kAdvertisingTabCount> m_tabs{};
+    ColorButton *m_close;
+    ColorButton *m_print;
     bool m_finished = false;
 };
 

@@ -3,16 +3,16 @@
 #include "catalog/catalogstate.h"
 #include "catalog/errorreporter.h"
 #include "platform/contentfiles.h"
+#include "platform/controls/colorbutton.h"
+#include "platform/controls/panel3d.h"
 #include "platform/placewindow.h"
 #include "views/printrichtext.h"
 #include "views/ui/viewerbuttons.h"
 #include "views/yeartextdocuments.h"
 
-#include <QFrame>
 #include <QImageReader>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPushButton>
 
 namespace quelvarium {
 
@@ -32,8 +32,7 @@ TextForm::TextForm(ViewerContext &context, QWidget *parent)
       m_context(context), m_area(context.makeTextArea(this)),
       m_close(makeCommandButton(QStringLiteral("OK"), this)), m_print(makePrintButton(this)),
       m_chartToggle(makeCommandButton(QStringLiteral("Show Color Chart"), this)),
-      m_chartPanel(new QFrame(this)),
-      m_chartCaption(new QLabel(QStringLiteral("Quelvane Color Charts"), m_chartPanel)),
+      m_chartPanel(makeCaptionPanel(QStringLiteral("Quelvane Color Charts"), this)),
       m_chartPicture(new QLabel(m_chartPanel))
 {
     setObjectName(QStringLiteral("txtForm"));
@@ -50,27 +49,20 @@ TextForm::TextForm(ViewerContext &context, QWidget *parent)
     m_close->setObjectName(QStringLiteral("cmdClose"));
     m_close->setGeometry(kCloseButton);
     m_close->setDefault(true);
-    connect(m_close, &QPushButton::clicked, this, &QDialog::close);
+    connect(m_close, &ColorButton::clicked, this, &QDialog::close);
 
     m_print->setObjectName(QStringLiteral("cmdPrint"));
     m_print->setGeometry(kPrintButton);
-    connect(m_print, &QPushButton::clicked, this, &TextForm::printDocument);
+    connect(m_print, &ColorButton::clicked, this, &TextForm::printDocument);
 
     m_chartToggle->setObjectName(QStringLiteral("cmdChart"));
     m_chartToggle->setGeometry(kChartToggle);
     m_chartToggle->hide();
-    connect(m_chartToggle, &QPushButton::clicked, this, &TextForm::ToggleColorChart);
+    connect(m_chartToggle, &ColorButton::clicked, this, &TextForm::ToggleColorChart);
 
-    // The 3-D caption panel; the chart picture covers its caption from the top-left corner.
+    // The caption panel; the chart picture covers its caption from the top-left corner.
     m_chartPanel->setObjectName(QStringLiteral("panChart"));
     m_chartPanel->setGeometry(kChartPanel);
-    m_chartPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    m_chartPanel->setLineWidth(2);
-    m_chartPanel->setAutoFillBackground(true);
-    m_chartPanel->setStyleSheet(QStringLiteral("QFrame#panChart { background: #d4d0c8; }"));
-    m_chartCaption->setGeometry(0, 0, kChartPanel.width(), kChartPanel.height());
-    m_chartCaption->setAlignment(Qt::AlignCenter);
-    m_chartCaption->setFont(viewerFont());
     m_chartPicture->move(8, 8);
     m_chartPicture->installEventFilter(this);
     m_chartPicture->setAccessibleName(QStringLiteral("Colour chart"));

@@ -7,11 +7,12 @@
 #include <QDialog>
 #include <memory>
 
-class QFrame;
 class QLabel;
-class QPushButton;
 
 namespace quelvarium {
+
+class ColorButton;
+class Panel3D;
 
 // The document window txtForm: a rich-text document with Close and Print, and for the colours view a toggle
 // that lays the collection's colour chart over the text. One window is one opening; it deletes itself when
@@ -33,10 +34,10 @@ public:
     // The Print button: ask, print the whole document, say how it went.
     void printDocument();
 
-    QPushButton *closeButton() const { return m_close; }
-    QPushButton *printButton() const { return m_print; }
-    QPushButton *chartToggle() const { return m_chartToggle; }
-    QFrame *chartPanel() const { return m_chartPanel; }
+    ColorButton *closeButton() const { return m_close; }
+    ColorButton *printButton() const { return m_print; }
+    ColorButton *chartToggle() const { return m_chartToggle; }
+    Panel3D *chartPanel() const { return m_chartPanel; }
     QLabel *chartPicture() const { return m_chartPicture; }
     RichTextArea &textArea() const { return *m_area; }
 
@@ -51,11 +52,10 @@ private:
 
     ViewerContext &m_context;
     std::unique_ptr<RichTextArea> m_area;
-    QPushButton *m_close;
-    QPushButton *m_print;
-    QPushButton *m_chartToggle;
-    QFrame *m_chartPanel;
-    QLabel *m_chartCaption;
+    ColorButton *m_close;
+    ColorButton *m_print;
+    ColorButton *m_chartToggle;
+    Panel3D *m_chartPanel;
     QLabel *m_chartPicture;
     ColorChartToggle m_chart;
     QString m_chartCode;

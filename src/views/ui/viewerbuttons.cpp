@@ -1,47 +1,54 @@
 #include "views/ui/viewerbuttons.h"
 
-#include <QColor>
+#include "platform/controls/colorbutton.h"
+#include "platform/controls/panel3d.h"
+
 #include <QFont>
-#include <QIcon>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPixmap>
-#include <QPushButton>
 
 namespace quelvarium {
 
 namespace {
 
-const char *const kButtonStyle = "QPushButton { background: #d4d0c8; color: %1; border: 2px outset #f4f2ee;"
-                                 " padding: 0px; }"
-                                 "QPushButton:pressed { border-style: inset; }"
-                                 "QPushButton:focus { outline: 1px dotted black; }"
-                                 "QPushButton:disabled { color: #808080; }";
+const QColor kButtonBack(0xd9, 0xdc, 0xe2);
 
-// A small printer: paper feeding out of a grey body.
-QIcon printerIcon()
+// A small printer drawn over the button's face: paper feeding out of a grey body.
+class PrintButton : public ColorButton
 {
-    QPixmap pixmap(40, 40);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(40, 40, 40), 1.5));
-    p.setBrush(Qt::white);
-    p.drawRect(QRectF(11, 4, 18, 14));
-    p.setBrush(QColor(150, 150, 155));
-    QPainterPath body;
-    body.addRoundedRect(QRectF(4, 16, 32, 14), 3, 3);
-    p.drawPath(body);
-    p.setBrush(Qt::white);
-    p.drawRect(QRectF(11, 25, 18, 11));
-    p.setPen(QPen(QColor(90, 90, 90), 1));
-    for (int y : {29, 32})
-        p.drawLine(QPointF(14, y), QPointF(26, y));
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(40, 170, 60));
-    p.drawEllipse(QPointF(31, 20.5), 1.6, 1.6);
-    return QIcon(pixmap);
-}
+public:
+    explicit PrintButton(QWidget *parent) : ColorButton(QString(), parent) {}
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        ColorButton::paintEvent(event);
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const qreal s = std::min(width(), height()) / 25.0;
+        p.translate((width() - 25 * s) / 2 + (isDown() ? 1 : 0),
+                    (height() - 25 * s) / 2 + (isDown() ? 1 : 0));
+        p.scale(s, s);
+        const QColor ink = isEnabled() ? QColor(40, 44, 52) : QColor(140, 144, 150);
+        p.setPen(QPen(ink, 1.0));
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(8, 4, 9, 6));
+        p.setBrush(isEnabled() ? QColor(120, 126, 138) : QColor(170, 174, 180));
+        QPainterPath body;
+        body.addRoundedRect(QRectF(4.5, 9.5, 16, 8), 1.5, 1.5);
+        p.drawPath(body);
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(8, 14, 9, 7));
+        p.setPen(QPen(ink, 0.7));
+        p.drawLine(QPointF(9.5, 16.5), QPointF(15.5, 16.5));
+        p.drawLine(QPointF(9.5, 18.5), QPointF(15.5, 18.5));
+        if (isEnabled()) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(60, 190, 90));
+            p.drawEllipse(QPointF(18, 12), 0.9, 0.9);
+        }
+    }
+};
 
 } // namespace
 
@@ -55,29 +62,31 @@ QFont viewerFont()
     return font;
 }
 
-QPushButton *makeCommandButton(const QString &caption, QWidget *parent)
+ColorButton *makeCommandButton(const QString &caption, QWidget *parent)
 {
-    auto *button = new QPushButton(caption, parent);
+    auto *button = new ColorButton(caption, parent);
     button->setFont(viewerFont());
-    setCaptionColour(button, Qt::black);
+    button->setBackColor(kButtonBack);
+    button->setForeColor(Qt::black);
     return button;
 }
 
-void setCaptionColour(QPushButton *button, const QColor &colour)
+ColorButton *makePrintButton(QWidget *parent)
 {
-    button->setStyleSheet(QString::fromLatin1(kButtonStyle).arg(colour.name()));
-    button->setProperty("captionColour", colour);
-}
-
-QPushButton *makePrintButton(QWidget *parent)
-{
-    auto *button = makeCommandButton(QString(), parent);
-    button->setIcon(printerIcon());
-    button->setIconSize(QSize(19, 19));
+    ColorButton *button = new PrintButton(parent);
+    button->setBackColor(kButtonBack);
     button->setToolTip(QStringLiteral("Print"));
     button->setAccessibleName(QStringLiteral("Print"));
-    button->setFixedSize(25, 25);
     return button;
+}
+
+Panel3D *makeCaptionPanel(const QString &caption, QWidget *parent)
+{
+    auto *panel = new Panel3D(caption, parent);
+    panel->setFont(viewerFont());
+    panel->setBackColor(kButtonBack);
+    panel->setForeColor(Qt::black);
+    return panel;
 }
 
 } // namespace quelvarium

@@ -2,20 +2,21 @@
 
 #include <QString>
 
-class QColor;
 class QFont;
-class QPushButton;
 class QWidget;
 
 namespace quelvarium {
 
+class ColorButton;
+class Panel3D;
+
 // The bold "MS Sans Serif" 9.75 pt of the viewer windows, with a close substitute where it is missing.
 QFont viewerFont();
-// A flat 3-D command button with a caption, as on every window of the program.
-QPushButton *makeCommandButton(const QString &caption, QWidget *parent);
-// Sets the caption colour of a command button.
-void setCaptionColour(QPushButton *button, const QColor &colour);
+// A command button of the viewer windows: light, like the page beside it, with a black caption.
+ColorButton *makeCommandButton(const QString &caption, QWidget *parent);
 // The 25 x 25 picture button that prints the document.
-QPushButton *makePrintButton(QWidget *parent);
+ColorButton *makePrintButton(QWidget *parent);
+// A raised caption panel in the colours of the viewer's buttons.
+Panel3D *makeCaptionPanel(const QString &caption, QWidget *parent);
 
 } // namespace quelvarium
