@@ -62,7 +62,7 @@ bool RichTextViewer::ShowDocument(const DocumentRequest &request)
     return true;
 }
 
-TextAds *RichTextViewer::openAdvertisingList()
+TextAds *RichTextViewer::advertisingForm()
 {
     if (!m_ads) {
         m_ads = new TextAds(m_context, m_parent);
@@ -72,22 +72,25 @@ TextAds *RichTextViewer::openAdvertisingList()
         delete m_ads;
         return nullptr;
     }
-    m_ads->setModal(true);
-    m_ads->show();
     return m_ads;
+}
+
+TextAds *RichTextViewer::openAdvertisingList()
+{
+    TextAds *ads = advertisingForm();
+    if (ads) {
+        ads->setModal(true);
+        ads->show();
+    }
+    return ads;
 }
 
 bool RichTextViewer::ShowAdvertisingList()
 {
-    if (!m_ads) {
-        m_ads = new TextAds(m_context, m_parent);
-        place(m_ads);
-    }
-    if (!m_ads->prepare()) {
-        delete m_ads;
+    TextAds *ads = advertisingForm();
+    if (!ads)
         return false;
-    }
-    m_ads->exec();
+    ads->exec();
     return true;
 }
 

@@ -38,6 +38,8 @@ public:
 
 private:
     TextForm *documentForm();
+    // The advertising list with its first checklist loaded; nullptr when that cannot be loaded.
+    TextAds *advertisingForm();
     void place(QWidget *window) const;
 
     ViewerContext m_context;
