@@ -5,6 +5,7 @@
 #include "fakeplatform.h"
 #include "platform/contentfiles.h"
 
+#include "platform/controls/panel3d.h"
 #include <QAbstractButton>
 #include <QGuiApplication>
 #include <QLabel>

@@ -4,6 +4,7 @@
 #include "contentfixture.h"
 #include "fakeplatform.h"
 
+#include "platform/controls/panel3d.h"
 #include <QAbstractButton>
 #include <QAction>
 #include <QDir>
@@ -79,8 +80,8 @@ void TestStartup::firstYearOnShow()
     Form1 *form = run.shell->mainWindow();
     QVERIFY(form->isVisible());
     QCOMPARE(form->windowTitle(), QStringLiteral("The Quelvarium  2014"));
-    QCOMPARE(form->titlePanel()->text(), QStringLiteral("1953"));
-    QCOMPARE(form->counterPanel()->text(), QStringLiteral("1 of 03"));
+    QCOMPARE(form->titlePanel()->caption(), QStringLiteral("1953"));
+    QCOMPARE(form->counterPanel()->caption(), QStringLiteral("1 of 03"));
     QVERIFY(form->titlePanel()->isVisible());
     QVERIFY(form->advanceButton()->isVisible());
     // A 640 x 400 photo centred in the 1200 x 730 area at 8, 26.

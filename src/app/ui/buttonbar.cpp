@@ -2,20 +2,21 @@
 
 #include "shelllook.h"
 
+#include "platform/controls/colorbutton.h"
+
 #include <QFontMetrics>
-#include <QPushButton>
 
 namespace quelvarium {
 
 ButtonBar::ButtonBar(QWidget *window) : QObject(window)
 {
     for (int i = 0; i < Count; ++i) {
-        auto *button = new QPushButton(caption(i), window);
+        auto *button = new ColorButton(caption(i), window);
         button->setObjectName(QStringLiteral("mnuButton%1").arg(i));
         button->setFocusPolicy(Qt::NoFocus);
         ShellLook::styleBarButton(button);
         button->setVisible(i != 9);
-        connect(button, &QPushButton::clicked, this, [this, i] { emit pressed(i); });
+        connect(button, &ColorButton::clicked, this, [this, i] { emit pressed(i); });
         m_buttons << button;
     }
 }

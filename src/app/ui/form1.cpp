@@ -6,6 +6,8 @@
 #include "app/ui/shelllook.h"
 #include "catalog/photogeometry.h"
 #include "catalog/yearbuttons.h"
+#include "platform/controls/colorbutton.h"
+#include "platform/controls/panel3d.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -13,7 +15,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QTextBrowser>
 #include <QTimer>
 
@@ -43,6 +44,11 @@ Form1::Form1(const ContentFiles &files, bool maintenanceMode, QWidget *parent)
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("The Quelvarium  2014"));
     ShellLook::styleWindow(this);
+
+    auto *stage = new QWidget(this);
+    stage->setObjectName(QStringLiteral("photoStage"));
+    stage->setGeometry(PhotoArea.adjusted(-1, -1, 1, 1));
+    ShellLook::styleStage(stage);
 
     m_photo = new QLabel(this);
     m_photo->setObjectName(QStringLiteral("Image4"));
@@ -79,14 +85,14 @@ Form1::~Form1() = default;
 void Form1::createViewButtons()
 {
     for (int i = 0; i < ViewButtonCount; ++i) {
-        auto *button = new QPushButton(QString::fromLatin1(kViewCaptions[i]), this);
+        auto *button = new ColorButton(QString::fromLatin1(kViewCaptions[i]), this);
         button->setObjectName(QString::fromLatin1(kViewNames[i]));
         button->setGeometry(form1::kViewButtonLeft + i * (form1::kViewButtonWidth - 1), form1::kViewButtonTop,
                             form1::kViewButtonWidth, form1::kViewButtonHeight);
         button->setFocusPolicy(Qt::NoFocus);
         ShellLook::styleViewButton(button);
         const auto view = ViewButton(i);
-        connect(button, &QPushButton::clicked, this, [this, view] { emit viewButtonPressed(view); });
+        connect(button, &ColorButton::clicked, this, [this, view] { emit viewButtonPressed(view); });
         m_viewButtons[i] = button;
     }
 }
@@ -94,13 +100,12 @@ void Form1::createViewButtons()
 void Form1::createStepControls()
 {
     auto makePanel = [this](const char *name, const QString &text, const QString &toolTip, QRect place) {
-        auto *panel = new QLabel(text, this);
+        auto *panel = new Panel3D(text, this);
         panel->setObjectName(QString::fromLatin1(name));
         panel->setToolTip(toolTip);
         panel->setGeometry(place);
         panel->setCursor(Qt::PointingHandCursor);
         ShellLook::stylePanel(panel);
-        panel->installEventFilter(this);
         panel->hide();
         return panel;
     };
@@ -108,9 +113,11 @@ void Form1::createStepControls()
                         form1::kTitlePanel);
     m_counter =
         makePanel("panPhoto", QString(), QStringLiteral("Click to show photo #1."), form1::kCounterPanel);
+    connect(m_title, &Panel3D::clicked, this, &Form1::titleClicked);
+    connect(m_counter, &Panel3D::clicked, this, &Form1::counterClicked);
 
     auto makeButton = [this](const char *name, const QString &caption, QRect place) {
-        auto *button = new QPushButton(caption, this);
+        auto *button = new ColorButton(caption, this);
         button->setObjectName(QString::fromLatin1(name));
         button->setGeometry(place);
         button->setFocusPolicy(Qt::NoFocus);
@@ -138,7 +145,7 @@ void Form1::createStepControls()
 void Form1::createYearButtons()
 {
     for (int i = 0; i <= kYearButtonCount; ++i) {
-        auto *button = new QPushButton(this);
+        auto *button = new ColorButton(this);
         button->setObjectName(QStringLiteral("cmdYR%1").arg(i));
         m_yearButtons[i] = button;
         if (i == 0) {
@@ -151,15 +158,15 @@ void Form1::createYearButtons()
         button->installEventFilter(this);
         m_yearColours[i] = YearButtonColour(i);
         applyYearButtonLook(i);
-        connect(button, &QPushButton::clicked, this, [this, i] { emit yearButtonPressed(i); });
+        connect(button, &ColorButton::clicked, this, [this, i] { emit yearButtonPressed(i); });
     }
     m_yearButtons[1]->setToolTip(QStringLiteral("First Time"));
 
-    auto *exit = new QPushButton(QStringLiteral("Exit"), this);
+    auto *exit = new ColorButton(QStringLiteral("Exit"), this);
     exit->setObjectName(QStringLiteral("cmdExit"));
     exit->setFocusPolicy(Qt::StrongFocus);
     ShellLook::styleYearButton(exit, QColor(128, 0, 0), kRestingFontSize, kRestingStyle);
-    connect(exit, &QPushButton::clicked, this, &QWidget::close);
+    connect(exit, &ColorButton::clicked, this, &QWidget::close);
     m_exit = exit;
 
     layOutYearButtons(YearButtonLayout::design());
@@ -169,12 +176,12 @@ void Form1::createMaintenanceButtons()
 {
     const QString captions[2]{QStringLiteral("Kill photo && Reload"), QStringLiteral("Kill photo")};
     for (int k = 0; k < 2; ++k) {
-        auto *button = new QPushButton(captions[k], this);
+        auto *button = new ColorButton(captions[k], this);
         button->setObjectName(QStringLiteral("KillPhoto%1").arg(k));
         button->setGeometry(form1::kKillPhoto[k]);
         ShellLook::styleMaintenanceButton(button);
         button->hide();
-        connect(button, &QPushButton::clicked, this, [this, k] { emit killPhotoRequested(k); });
+        connect(button, &ColorButton::clicked, this, [this, k] { emit killPhotoRequested(k); });
         m_killPhoto[k] = button;
     }
 }
@@ -244,13 +251,13 @@ void Form1::setPhotoVisible(bool visible)
 
 void Form1::setCounterText(const QString &text)
 {
-    m_counter->setText(text);
+    m_counter->setCaption(text);
     updatePhotoAccessibleName();
 }
 
 void Form1::setTitle(const QString &title)
 {
-    m_title->setText(title);
+    m_title->setCaption(title);
     updatePhotoAccessibleName();
 }
 
@@ -389,10 +396,11 @@ void Form1::hidePicturePanel(PicturePanel panel)
 
 void Form1::updatePhotoAccessibleName()
 {
-    const QString title = m_title->text() == QLatin1String("panYear") ? QString() : m_title->text().trimmed();
+    const QString title =
+        m_title->caption() == QLatin1String("panYear") ? QString() : m_title->caption().trimmed();
     m_photo->setAccessibleName(title.isEmpty()
                                    ? QStringLiteral("Photo")
-                                   : QStringLiteral("Photo of %1, %2").arg(title, m_counter->text()));
+                                   : QStringLiteral("Photo of %1, %2").arg(title, m_counter->caption()));
 }
 
 void Form1::closeEvent(QCloseEvent *event)
@@ -425,14 +433,6 @@ bool Form1::eventFilter(QObject *watched, QEvent *event)
         const auto *mouse = static_cast<QMouseEvent *>(event);
         if (watched == m_photo) {
             emit photoClicked(mouse->button() == Qt::RightButton);
-            return true;
-        }
-        if (watched == m_title) {
-            emit titleClicked();
-            return true;
-        }
-        if (watched == m_counter) {
-            emit counterClicked();
             return true;
         }
         if (watched == m_fileName) {

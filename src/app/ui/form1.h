@@ -2,6 +2,7 @@
 
 #include "app/yearbuttonlayout.h"
 #include "catalog/browserview.h"
+#include "platform/controls/colorbutton.h"
 
 #include <QList>
 #include <QWidget>
@@ -17,6 +18,8 @@ class QTextBrowser;
 namespace quelvarium {
 
 class ButtonBar;
+class ColorButton;
+class Panel3D;
 class ContentFiles;
 
 // The main window: the button bar, the photo with its title and counter, the view buttons and the two
@@ -38,7 +41,7 @@ public:
     // In the reduced layout the photo keeps a fixed, stretched place.
     void setLowResMode(bool lowResMode) { m_lowResMode = lowResMode; }
 
-    QAbstractButton *yearButton(int index) const { return m_yearButtons.at(index); }
+    ColorButton *yearButton(int index) const { return m_yearButtons.at(index); }
     QAbstractButton *exitButton() const { return m_exit; }
     QAbstractButton *barButton(int index) const;
     QAbstractButton *viewButton(ViewButton button) const { return m_viewButtons.at(int(button)); }
@@ -46,8 +49,8 @@ public:
     QAbstractButton *advanceButton() const { return m_advance; }
     QAbstractButton *killPhotoButton(int k) const { return m_killPhoto.at(k); }
     QLabel *photo() const { return m_photo; }
-    QLabel *titlePanel() const { return m_title; }
-    QLabel *counterPanel() const { return m_counter; }
+    Panel3D *titlePanel() const { return m_title; }
+    Panel3D *counterPanel() const { return m_counter; }
     QLineEdit *fileNameBox() const { return m_fileName; }
     // File menu command "Show File &Names"; the menus put it in place.
     QAction *showFileNamesAction() const { return m_showFileNames; }
@@ -123,8 +126,8 @@ private:
 
     ButtonBar *m_bar = nullptr;
     QLabel *m_photo = nullptr;
-    QLabel *m_title = nullptr;
-    QLabel *m_counter = nullptr;
+    Panel3D *m_title = nullptr;
+    Panel3D *m_counter = nullptr;
     QLineEdit *m_fileName = nullptr;
     QTextBrowser *m_details = nullptr;
     QAbstractButton *m_advance = nullptr;
@@ -133,7 +136,7 @@ private:
     std::array<QAbstractButton *, 2> m_stepButtons{};
     std::array<QAbstractButton *, 2> m_killPhoto{};
     std::array<QAbstractButton *, 11> m_viewButtons{};
-    std::array<QAbstractButton *, kYearButtonCount + 1> m_yearButtons{};
+    std::array<ColorButton *, kYearButtonCount + 1> m_yearButtons{};
     std::array<QColor, kYearButtonCount + 1> m_yearColours{};
     std::array<bool, kYearButtonCount + 1> m_yearMarked{};
     int m_busyDepth = 0;

@@ -1,7 +1,8 @@
 #include "shelllook.h"
 
-#include <QAbstractButton>
-#include <QLabel>
+#include "platform/controls/colorbutton.h"
+#include "platform/controls/panel3d.h"
+
 #include <QLineEdit>
 #include <QPalette>
 
@@ -9,16 +10,20 @@ namespace quelvarium {
 
 namespace {
 
-const QString kDarkButton = QStringLiteral(
-    "QPushButton { color: #e8e4d8; border: 1px solid #5a5f68; border-top-color: #80868f;"
-    " border-bottom-color: #2a2d33; padding: 0 4px; font-size: %1px; %2"
-    " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #4a505a, stop:0.5 #30353d, stop:1 #23272d); "
-    "}"
-    "QPushButton:hover { color: #ffffff; background: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
-    " stop:0 #5c6470, stop:0.5 #3c424c, stop:1 #2b3037); }"
-    "QPushButton:pressed { background: #1c1f24; border-top-color: #1a1c20; border-bottom-color: #6a707a; }"
-    "QPushButton:disabled { color: #6e7178; background: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
-    " stop:0 #2c3037, stop:1 #1d2025); border-color: #3a3e45; }");
+const QColor kBarBack(0x2e, 0x34, 0x3d);
+const QColor kViewBack(0x23, 0x3a, 0x55);
+const QColor kLightText(0xf2, 0xf0, 0xe8);
+const QColor kYearBack(0xd6, 0xd6, 0xd0);
+const QColor kMarkedBack(0xf2, 0xe4, 0xb8);
+const QColor kPanelBack(0x1a, 0x1e, 0x24);
+const QColor kPanelText(0xff, 0xd3, 0x4a);
+
+void setBold(QWidget *widget, bool bold)
+{
+    QFont font = widget->font();
+    font.setBold(bold);
+    widget->setFont(font);
+}
 
 } // namespace
 
@@ -30,56 +35,57 @@ void ShellLook::styleWindow(QWidget *window)
     window->setAutoFillBackground(true);
 }
 
-void ShellLook::styleBarButton(QAbstractButton *button)
+void ShellLook::styleBarButton(ColorButton *button)
 {
-    button->setStyleSheet(kDarkButton.arg(12).arg(QStringLiteral("font-weight: bold;")));
+    button->setBackColor(kBarBack);
+    button->setForeColor(kLightText);
+    button->setFontSize(9);
+    setBold(button, true);
 }
 
-void ShellLook::styleViewButton(QAbstractButton *button)
+void ShellLook::styleViewButton(ColorButton *button)
 {
-    button->setStyleSheet(kDarkButton.arg(11).arg(QString()));
+    button->setBackColor(kViewBack);
+    button->setForeColor(kLightText);
+    button->setFontSize(8);
 }
 
-void ShellLook::styleStepButton(QAbstractButton *button)
+void ShellLook::styleStepButton(ColorButton *button)
 {
-    button->setStyleSheet(kDarkButton.arg(12).arg(QStringLiteral("font-weight: bold;")));
+    button->setBackColor(kBarBack);
+    button->setForeColor(kLightText);
+    button->setFontSize(9);
+    setBold(button, true);
 }
 
-void ShellLook::styleYearButton(QAbstractButton *button, const QColor &foreColour, int fontPointSize,
+void ShellLook::styleYearButton(ColorButton *button, const QColor &foreColour, int fontPointSize,
                                 int styleValue)
 {
-    const bool lit = styleValue == 2;
-    const QString face = lit ? QStringLiteral("stop:0 #fffef6, stop:0.5 #f4ecd2, stop:1 #dccfa4")
-                             : QStringLiteral("stop:0 #f6f6f4, stop:0.45 #dcdcd8, stop:1 #b4b4b0");
-    const QString border = lit ? QStringLiteral("2px solid #ffd34a") : QStringLiteral("1px solid #6c6c68");
-    button->setStyleSheet(
-        QStringLiteral("QPushButton { color: %1; font-weight: bold; font-size: %2pt; border: %3; padding: 0;"
-                       " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, %4); }"
-                       "QPushButton:hover { border-color: #ffd34a; }"
-                       "QPushButton:focus { border: %5; }"
-                       "QPushButton:pressed { background: #a8a8a2; }"
-                       "QPushButton:disabled { color: #8c8c88; }")
-            .arg(foreColour.name())
-            .arg(fontPointSize)
-            .arg(border, face, lit ? border : QStringLiteral("1px solid #2f6fd6")));
+    button->setBackColor(styleValue == ColorButton::RaisedStyle ? kMarkedBack : kYearBack);
+    button->setForeColor(foreColour);
+    button->setFontSize(fontPointSize);
+    setBold(button, true);
+    button->setStyleValue(styleValue);
 }
 
-void ShellLook::styleMaintenanceButton(QAbstractButton *button)
+void ShellLook::styleMaintenanceButton(ColorButton *button)
 {
-    button->setStyleSheet(QStringLiteral(
-        "QPushButton { color: #ffffff; font-weight: bold; font-size: 12pt; border: 1px solid #ff8080;"
-        " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #c0392b, stop:1 #7b1e14); }"
-        "QPushButton:pressed { background: #5e160f; }"));
+    button->setBackColor(QColor(0xa8, 0x32, 0x26));
+    button->setForeColor(Qt::white);
+    button->setFontSize(11);
+    setBold(button, true);
+    button->setStyleValue(ColorButton::RaisedStyle);
 }
 
-void ShellLook::stylePanel(QLabel *panel)
+void ShellLook::stylePanel(Panel3D *panel)
 {
-    panel->setAlignment(Qt::AlignCenter);
-    panel->setStyleSheet(QStringLiteral(
-        "QLabel { color: #ffd34a; font-weight: bold; font-size: 13px;"
-        " border: 1px solid #15171a; border-top-color: #0b0c0e; border-left-color: #0b0c0e;"
-        " border-bottom-color: #6a707a; border-right-color: #6a707a;"
-        " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #0e1013, stop:1 #262a31); }"));
+    panel->setBevel(Panel3D::Bevel::Sunken);
+    panel->setBackColor(kPanelBack);
+    panel->setForeColor(kPanelText);
+    QFont font = panel->font();
+    font.setPointSize(10);
+    font.setBold(true);
+    panel->setFont(font);
 }
 
 void ShellLook::styleFileNameBox(QLineEdit *box)
@@ -87,6 +93,13 @@ void ShellLook::styleFileNameBox(QLineEdit *box)
     box->setStyleSheet(
         QStringLiteral("QLineEdit { color: #101010; background: #fffbe6; border: 1px solid #808080;"
                        " font-size: 10px; padding: 0 1px; }"));
+}
+
+void ShellLook::styleStage(QWidget *stage)
+{
+    stage->setStyleSheet(QStringLiteral(
+        "QWidget { border: 1px solid #23272e; background: qradialgradient(cx:0.5, cy:0.45, radius:0.75,"
+        " fx:0.5, fy:0.4, stop:0 #15181d, stop:1 #050607); }"));
 }
 
 } // namespace quelvarium

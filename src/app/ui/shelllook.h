@@ -2,12 +2,13 @@
 
 #include <QColor>
 
-class QAbstractButton;
-class QLabel;
 class QLineEdit;
 class QWidget;
 
 namespace quelvarium {
+
+class ColorButton;
+class Panel3D;
 
 // The main window's look: dark bars and view buttons around the photo, silver year keys in their
 // generation colours, sunken panels for the title and the counter.
@@ -15,15 +16,17 @@ class ShellLook
 {
 public:
     static void styleWindow(QWidget *window);
-    static void styleBarButton(QAbstractButton *button);
-    static void styleViewButton(QAbstractButton *button);
-    static void styleStepButton(QAbstractButton *button);
-    // styleValue 4 is the raised key of a year button at rest, 2 the lit key of the marked one.
-    static void styleYearButton(QAbstractButton *button, const QColor &foreColour, int fontPointSize,
+    static void styleBarButton(ColorButton *button);
+    static void styleViewButton(ColorButton *button);
+    static void styleStepButton(ColorButton *button);
+    // The fore colour, font size and style value are the ones the browser changes when it marks a button.
+    static void styleYearButton(ColorButton *button, const QColor &foreColour, int fontPointSize,
                                 int styleValue);
-    static void styleMaintenanceButton(QAbstractButton *button);
-    static void stylePanel(QLabel *panel);
+    static void styleMaintenanceButton(ColorButton *button);
+    static void stylePanel(Panel3D *panel);
     static void styleFileNameBox(QLineEdit *box);
+    // The dark stage behind the photo area.
+    static void styleStage(QWidget *stage);
 };
 
 } // namespace quelvarium
