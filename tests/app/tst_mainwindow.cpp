@@ -10,7 +10,10 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
+#include <QTextDocument>
 
 using namespace quelvarium;
 
@@ -26,6 +29,7 @@ private slots:
     void yearButtonsAsLaidOut();
     void markedYearButtonGrows();
     void keysOnYearButtonsActOncePerPress();
+    void detailsBoxReload();
     void errorRetryAndCancel();
     void errorOkMovesFocusAndEnables();
     void errorInProgressRestoresPointer();
@@ -102,6 +106,26 @@ void TestMainWindow::keysOnYearButtonsActOncePerPress()
     QCOMPARE(keys.at(0), (QVariantList{5, int(Qt::Key_Space)}));
     QCOMPARE(keys.at(1), (QVariantList{5, int(Qt::Key_Period)}));
     QCOMPARE(presses.count(), 0); // Space does not also click the button
+}
+
+void TestMainWindow::detailsBoxReload()
+{
+    QTemporaryDir dir;
+    QFile rtf(dir.filePath(QStringLiteral("ttdetails.rtf")));
+    QVERIFY(rtf.open(QIODevice::WriteOnly));
+    rtf.write("{\\rtf1\\ansi Ten notable people}");
+    rtf.close();
+    Form1 form(files, false);
+    // The catalogue writes names upper-cased; the file is found all the same.
+    QVERIFY(form.reloadDetailsBox(dir.filePath(QStringLiteral("TTDETAILS.RTF"))));
+    const auto *box = form.findChild<QTextBrowser *>(QStringLiteral("rtbDetails"));
+    QVERIFY(box);
+    QCOMPARE(box->toPlainText(), QStringLiteral("Ten notable people"));
+    QCOMPARE(box->pos(), QPoint(16, 32));
+    QVERIFY(form.reloadDetailsBox(dir.filePath(QStringLiteral("ttdetails.rtf"))));
+    QCOMPARE(box->findChildren<QTextDocument *>(QString(), Qt::FindDirectChildrenOnly).size(), 1);
+    QVERIFY(!form.reloadDetailsBox(dir.filePath(QStringLiteral("missing.rtf"))));
+    QCOMPARE(box->toPlainText(), QStringLiteral("Ten notable people"));
 }
 
 void TestMainWindow::errorRetryAndCancel()

@@ -6,8 +6,10 @@
 #include "app/ui/shelllook.h"
 #include "catalog/photogeometry.h"
 #include "catalog/yearbuttons.h"
+#include "platform/contentfiles.h"
 #include "platform/controls/colorbutton.h"
 #include "platform/controls/panel3d.h"
+#include "platform/rtf/rtfreader.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -16,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QTimer>
 
 namespace quelvarium {
@@ -69,6 +72,7 @@ Form1::Form1(const ContentFiles &files, bool maintenanceMode, QWidget *parent)
 
     m_details = new QTextBrowser(this);
     m_details->setObjectName(QStringLiteral("rtbDetails"));
+    m_details->resize(form1::kDetailsBoxSize);
     m_details->hide();
 
     m_showFileNames = new QAction(QStringLiteral("Show File &Names"), this);
@@ -384,9 +388,22 @@ void Form1::hideDetailsBox()
 
 bool Form1::reloadDetailsBox(const QString &documentPath)
 {
-    Q_UNUSED(documentPath);
-    // The details documents are rich text; the box shows them once the rich-text reader is wired in.
-    return false;
+    const QString real = m_files.resolve(QStringLiteral("/"), documentPath);
+    RtfResult loaded = loadRtfFile(real.isEmpty() ? documentPath : real);
+    if (!loaded.ok())
+        return false;
+    // The box keeps the document it shows; the one it showed before goes once it is replaced.
+    QTextDocument *previous = m_details->document();
+    const bool ownPrevious = previous && previous->parent() == m_details;
+    loaded.document->setParent(m_details);
+    m_details->setDocument(loaded.document.release());
+    if (ownPrevious)
+        delete previous;
+    // Below the button bar, at the left edge of the view-button row.
+    const QAbstractButton *bar = m_bar->button(0);
+    m_details->move(viewButton(ViewButton::Desc)->x() + 8, bar->y() + bar->height() + 8);
+    m_details->raise();
+    return true;
 }
 
 void Form1::hidePicturePanel(PicturePanel panel)

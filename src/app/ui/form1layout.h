@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QRect>
+#include <QSize>
 
 namespace quelvarium::form1 {
 
@@ -25,6 +26,9 @@ inline constexpr QRect kStepForward{310, kStepRowTop, 34, 24};
 
 inline constexpr QRect kAdvanceButton{16, 703, 120, 21};
 inline constexpr QRect kFileNameBox{16, 681, 68, 19};
+
+// The details box keeps this size wherever it is placed.
+inline constexpr QSize kDetailsBoxSize{420, 330};
 
 inline constexpr QRect kKillPhoto[2]{{528, 848, 185, 41}, {720, 848, 185, 41}};
 
