@@ -71,15 +71,6 @@ void buildPhotos(PhotoCatalog &catalog, const QString &photoFolder, std::vector<
     }
 }
 
-bool isJpegName(const std::string &name)
-{
-    constexpr std::string_view extension = ".jpg";
-    if (name.size() < extension.size())
-        return false;
-    return std::equal(extension.begin(), extension.end(), name.end() - extension.size(),
-                      [](char a, char b) { return a == (b >= 'A' && b <= 'Z' ? char(b - 'A' + 'a') : b); });
-}
-
 } // namespace
 
 bool LoadPhotoCatalog(CatalogState &state, const ContentFiles &files, ErrorReporter &reporter)
@@ -97,7 +88,8 @@ bool LoadPhotoCatalog(CatalogState &state, const ContentFiles &files, ErrorRepor
     if (!listWithRetry(files, state.paths.ProgramFolder, QStringLiteral("clipart"), reporter, clipArt))
         return false;
     std::vector<std::string> names;
-    std::copy_if(clipArt.names.begin(), clipArt.names.end(), std::back_inserter(names), isJpegName);
+    std::copy_if(clipArt.names.begin(), clipArt.names.end(), std::back_inserter(names),
+                 [](const std::string &name) { return HasExtension(name, ".jpg"); });
     std::sort(names.begin(), names.end());
     state.clipArt.Paths.clear();
     state.clipArt.Paths.reserve(qsizetype(names.size()));

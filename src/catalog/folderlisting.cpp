@@ -1,6 +1,7 @@
 #include "catalog/folderlisting.h"
 
 #include <QFile>
+#include <algorithm>
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -44,6 +45,15 @@ FolderListing ListFiles(const QString &folder)
         listing.names.clear();
     }
     return listing;
+}
+
+bool HasExtension(const std::string &name, std::string_view extension)
+{
+    if (name.size() < extension.size())
+        return false;
+    return std::equal(
+        extension.begin(), extension.end(), name.end() - qsizetype(extension.size()),
+        [](char lower, char c) { return lower == (c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c); });
 }
 
 } // namespace quelvarium

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quelvarium {
@@ -19,5 +20,7 @@ struct FolderListing
 // Unlike ContentFiles::list this tells a folder that cannot be read from an empty one, and keeps names
 // that are not UTF-8.
 FolderListing ListFiles(const QString &folder);
+// Whether a listed name ends with the extension (given in lower case, with its dot), in any letter case.
+bool HasExtension(const std::string &name, std::string_view extension);
 
 } // namespace quelvarium

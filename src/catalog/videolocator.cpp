@@ -12,14 +12,6 @@ namespace quelvarium {
 
 namespace {
 
-bool endsWithNoCase(const std::string &name, std::string_view extension)
-{
-    if (name.size() < extension.size())
-        return false;
-    return std::equal(extension.begin(), extension.end(), name.end() - extension.size(),
-                      [](char a, char b) { return a == (b >= 'A' && b <= 'Z' ? char(b - 'A' + 'a') : b); });
-}
-
 // Whether the folder can be listed and holds a file with the extension; an unreadable folder (a drive
 // without a medium) counts as holding none.
 bool holdsFileWithExtension(const ContentFiles &files, const QString &root, const QString &folder,
@@ -27,9 +19,8 @@ bool holdsFileWithExtension(const ContentFiles &files, const QString &root, cons
 {
     const FolderListing listing =
         ListFiles(files.resolve(root.isEmpty() ? QStringLiteral("/") : root, folder));
-    return listing.ok &&
-           std::any_of(listing.names.begin(), listing.names.end(),
-                       [&](const std::string &name) { return endsWithNoCase(name, extension); });
+    return listing.ok && std::any_of(listing.names.begin(), listing.names.end(),
+                                     [&](const std::string &name) { return HasExtension(name, extension); });
 }
 
 } // namespace
