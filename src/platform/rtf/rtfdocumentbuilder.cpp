@@ -4,6 +4,7 @@
 #include "platform/rtf/rtffield.h"
 #include "platform/rtf/rtftokenizer.h"
 
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QTextImageFormat>
 #include <QUrl>
@@ -18,6 +19,40 @@ namespace {
 // Deeper nesting than any writer produces; past it, groups are counted but their state not kept, so
 // a file of nothing but opening braces costs no memory.
 constexpr std::size_t maxDepth = 1000;
+
+QString romanNumber(int value)
+{
+    static const struct
+    {
+        int value;
+        const char *digits;
+    } steps[] = {{1000, "m"}, {900, "cm"}, {500, "d"}, {400, "cd"}, {100, "c"}, {90, "xc"}, {50, "l"},
+                 {40, "xl"},  {10, "x"},   {9, "ix"},  {5, "v"},    {4, "iv"},  {1, "i"}};
+    QString text;
+    for (const auto &step : steps) {
+        for (; value >= step.value; value -= step.value)
+            text += QLatin1String(step.digits);
+    }
+    return text;
+}
+
+// The mark of footnote number n in the numbering style of \ftnnXXX.
+QString footnoteNumber(int n, const QString &style)
+{
+    if (style == u"alc" || style == u"auc") {
+        QString letters;
+        for (int v = n; v > 0; v = (v - 1) / 26)
+            letters.prepend(QChar(u'a' + (v - 1) % 26));
+        return style == u"auc" ? letters.toUpper() : letters;
+    }
+    if (style == u"rlc")
+        return romanNumber(n);
+    if (style == u"ruc")
+        return romanNumber(n).toUpper();
+    if (style == u"chi")
+        return QString(n, u'*');
+    return QString::number(n);
+}
 
 bool toggleOn(bool hasParam, int param)
 {
@@ -85,13 +120,13 @@ bool RtfDocumentBuilder::handle(const RtfToken &token)
         endGroup();
         break;
     case RtfToken::ControlWord:
-        if (token.name != "u" && skipAlternative(1))
-            break;
+        // The stand-in of a \u character is text or \'hh; a control word ends it.
+        m_skipRemaining = 0;
         controlWord(token.name, token.hasParam, token.param);
         break;
     case RtfToken::ControlSymbol:
-        if (!skipAlternative(1))
-            controlSymbol(token.symbol);
+        m_skipRemaining = 0;
+        controlSymbol(token.symbol);
         break;
     case RtfToken::HexByte:
         if (!skipAlternative(1))
@@ -150,9 +185,21 @@ void RtfDocumentBuilder::endGroup()
         m_ended = true;
         return;
     }
+    const RtfParaState closingPara = top().para;
     m_groups.pop_back();
     if (closing == Destination::Picture && top().destination != Destination::Picture)
         insertPicture();
+    if (closing == Destination::ParagraphNumbering || closing == Destination::NumberTextBefore ||
+        closing == Destination::NumberTextAfter) {
+        // \pn sits in a group of its own but numbers the paragraph around it.
+        RtfParaState &para = top().para;
+        para.pnKind = closingPara.pnKind;
+        para.pnFormat = closingPara.pnFormat;
+        para.pnStart = closingPara.pnStart;
+        para.pnFont = closingPara.pnFont;
+        para.pnBefore = closingPara.pnBefore;
+        para.pnAfter = closingPara.pnAfter;
+    }
     while (!m_fields.empty() && m_fields.back().depth > int(m_groups.size()))
         m_fields.pop_back();
 }
@@ -173,6 +220,8 @@ void RtfDocumentBuilder::controlWord(QByteArrayView name, bool hasParam, int par
         const QChar unit(ushort(param < 0 ? param + 65536 : param));
         if (destination == Destination::Text)
             appendText(QString(unit));
+        else if (destination == Destination::LevelText)
+            m_lists.appendLevelText(QString(unit));
         else if (destination == Destination::FieldInstruction && !m_fields.empty())
             m_fields.back().instruction += unit;
         m_skipRemaining = top().unicodeSkip;
@@ -210,6 +259,13 @@ void RtfDocumentBuilder::controlWord(QByteArrayView name, bool hasParam, int par
         return;
     case Destination::Picture:
         pictureWord(name, hasParam, param);
+        return;
+    case Destination::ListTable:
+    case Destination::ListOverrideTable:
+        listTableWord(name, param);
+        return;
+    case Destination::ParagraphNumbering:
+        numberingWord(name, param);
         return;
     case Destination::Text:
         break;
@@ -257,18 +313,40 @@ bool RtfDocumentBuilder::destinationWord(QByteArrayView name)
     } else if (name == "fldinst") {
         setDestination(m_fields.empty() ? Destination::Skip : Destination::FieldInstruction);
     } else if (name == "fldrslt") {
+        // The result of a field nested in another field's instruction is part of that instruction.
+        if (current == Destination::FieldInstruction)
+            return true;
         setDestination(Destination::Text);
         if (!m_fields.empty()) {
             const QString target = hyperlinkTarget(m_fields.back().instruction);
             if (!target.isEmpty())
                 top().chars.href = target;
         }
+    } else if (name == "pn" && current == Destination::Text) {
+        RtfParaState &para = top().para;
+        para.pnKind = 1;
+        para.pnFormat = 0;
+        para.pnStart = 1;
+        para.pnFont = -1;
+        para.pnBefore.clear();
+        para.pnAfter.clear();
+        setDestination(Destination::ParagraphNumbering);
+    } else if ((name == "pntxtb" || name == "pntxta") && current == Destination::ParagraphNumbering) {
+        setDestination(name == "pntxtb" ? Destination::NumberTextBefore : Destination::NumberTextAfter);
+    } else if (name == "listtable") {
+        setDestination(Destination::ListTable);
+    } else if (name == "listoverridetable") {
+        setDestination(Destination::ListOverrideTable);
+    } else if (name == "leveltext" && current == Destination::ListTable) {
+        setDestination(Destination::LevelText);
     } else if (name == "upr") {
         setDestination(Destination::UnicodeAlternative);
     } else if (name == "ud") {
         setDestination(Destination::Text);
-    } else if (name == "shppict" || name == "listtext" || name == "pntext" || name == "shp" ||
-               name == "shprslt" || name == "object" || name == "result") {
+    } else if (name == "listtext" || name == "pntext") {
+        top().listLabel = true;
+    } else if (name == "shppict" || name == "shp" || name == "shprslt" || name == "object" ||
+               name == "result" || name == "nesttableprops") {
         // Shown like body text: the numbers of list items, a shape's or object's stand-in picture.
     } else if (isSkippedDestination(name)) {
         setDestination(Destination::Skip);
@@ -306,6 +384,49 @@ void RtfDocumentBuilder::finishFontEntry()
         }
     }
     m_fontName.clear();
+}
+
+void RtfDocumentBuilder::numberingWord(QByteArrayView name, int param)
+{
+    RtfParaState &para = top().para;
+    static const QByteArrayView formats[] = {"pndec", "pnucrm", "pnlcrm", "pnucltr", "pnlcltr"};
+    if (name == "pnlvlbody" || (name == "pnlvl" && param > 0))
+        para.pnKind = 1;
+    else if (name == "pnlvlblt")
+        para.pnKind = 2;
+    else if (name == "pnlvlcont")
+        para.pnKind = 0;
+    else if (name == "pnstart")
+        para.pnStart = param;
+    else if (name == "pnf")
+        para.pnFont = param;
+    for (int i = 0; i < 5; ++i) {
+        if (name == formats[i])
+            para.pnFormat = i;
+    }
+}
+
+void RtfDocumentBuilder::listTableWord(QByteArrayView name, int param)
+{
+    if (top().destination == Destination::ListOverrideTable) {
+        if (name == "listoverride")
+            m_lists.beginOverride();
+        else if (name == "listid")
+            m_lists.setOverrideListId(param);
+        else if (name == "ls")
+            m_lists.setOverrideIndex(param);
+        return;
+    }
+    if (name == "list")
+        m_lists.beginList();
+    else if (name == "listid")
+        m_lists.setListId(param);
+    else if (name == "listlevel")
+        m_lists.beginLevel();
+    else if (name == "levelnfc")
+        m_lists.setLevelFormat(param);
+    else if (name == "levelstartat")
+        m_lists.setLevelStart(param);
 }
 
 bool RtfDocumentBuilder::characterWord(QByteArrayView name, bool hasParam, int param)
@@ -406,6 +527,10 @@ bool RtfDocumentBuilder::paragraphWord(QByteArrayView name, bool hasParam, int p
                 QTextOption::Tab(twipsToPixels(param), p.nextTabType,
                                  p.nextTabType == QTextOption::DelimiterTab ? QChar('.') : QChar()));
         p.nextTabType = QTextOption::LeftTab;
+    } else if (name == "ls") {
+        p.listOverride = param;
+    } else if (name == "ilvl") {
+        p.listLevel = param;
     } else if (name == "intbl") {
         p.inTable = true;
     } else if (name == "itap") {
@@ -419,7 +544,11 @@ bool RtfDocumentBuilder::paragraphWord(QByteArrayView name, bool hasParam, int p
 
 bool RtfDocumentBuilder::tableWord(QByteArrayView name, int param)
 {
-    if (name == "trowd") {
+    const bool nested = top().para.nestLevel > 1;
+    if (nested && (name == "trowd" || name == "cellx" || name == "clmgf" || name == "clmrg" ||
+                   name == "clvmgf" || name == "clvmrg")) {
+        // Rows of nested tables are laid out flat: their definitions must not touch the outer row.
+    } else if (name == "trowd") {
         m_table.defineRow();
     } else if (name == "cellx") {
         m_table.addCell(param);
@@ -472,7 +601,9 @@ bool RtfDocumentBuilder::specialWord(QByteArrayView name, bool hasParam, int par
         endParagraph();
         m_pageBreakPending = true;
     } else if (name == "chftn") {
-        appendText(QString::number(++m_footnoteCount));
+        appendText(footnoteNumber(++m_footnoteCount, m_footnoteStyle));
+    } else if (name.startsWith("ftnn")) {
+        m_footnoteStyle = QString::fromLatin1(name.sliced(4));
     } else {
         return false;
     }
@@ -580,6 +711,20 @@ void RtfDocumentBuilder::text(QByteArrayView bytes)
         if (!m_fields.empty())
             m_fields.back().instruction += decoderFor(currentCodePage()).decode(bytes);
         break;
+    case Destination::LevelText:
+        m_lists.appendLevelText(QStringDecoder("windows-1252").decode(bytes));
+        break;
+    case Destination::NumberTextBefore:
+    case Destination::NumberTextAfter: {
+        RtfParaState &para = top().para;
+        const auto font = m_fonts.find(para.pnFont);
+        QString text = font != m_fonts.end() && font->second.symbol
+                           ? decodeSymbolFont(bytes, symbolFontCodePage)
+                           : QString(decoderFor(m_documentCodePage).decode(bytes));
+        text.replace(QChar(0x00B7), QChar(0x2022));
+        (top().destination == Destination::NumberTextBefore ? para.pnBefore : para.pnAfter) += text;
+        break;
+    }
     default:
         break;
     }
@@ -595,9 +740,11 @@ void RtfDocumentBuilder::hexByte(uchar byte)
 
 void RtfDocumentBuilder::notePendingFormat()
 {
-    if ((!m_pendingText.isEmpty() || !m_pendingBytes.isEmpty()) && !(m_pendingFormat == top().chars))
+    if ((!m_pendingText.isEmpty() || !m_pendingBytes.isEmpty()) &&
+        (!(m_pendingFormat == top().chars) || m_pendingIsLabel != top().listLabel))
         flushText();
     m_pendingFormat = top().chars;
+    m_pendingIsLabel = top().listLabel;
 }
 
 void RtfDocumentBuilder::appendText(const QString &text)
@@ -625,10 +772,13 @@ void RtfDocumentBuilder::flushBytes()
 {
     if (m_pendingBytes.isEmpty())
         return;
-    if (m_pendingCodePage == symbolFontCodePage || m_pendingCodePage == pictographFontCodePage)
-        m_pendingText += decodeSymbolFont(m_pendingBytes, m_pendingCodePage);
-    else
-        m_pendingText += decoderFor(m_pendingCodePage).decode(m_pendingBytes);
+    QString text = m_pendingCodePage == symbolFontCodePage || m_pendingCodePage == pictographFontCodePage
+                       ? decodeSymbolFont(m_pendingBytes, m_pendingCodePage)
+                       : QString(decoderFor(m_pendingCodePage).decode(m_pendingBytes));
+    // List labels written as \'b7 mean the Symbol font's bullet, whatever font the label is in.
+    if (!m_groups.empty() && top().listLabel)
+        text.replace(QChar(0x00B7), QChar(0x2022));
+    m_pendingText += text;
     m_pendingBytes.clear();
 }
 
@@ -638,7 +788,11 @@ void RtfDocumentBuilder::flushText()
     if (m_pendingText.isEmpty())
         return;
     prepareInsertion();
+    if (m_pendingIsLabel && m_labelStart < 0)
+        m_labelStart = m_cursor.position();
     m_cursor.insertText(m_pendingText, charFormat(m_pendingFormat));
+    if (m_pendingIsLabel)
+        m_labelEnd = m_cursor.position();
     m_pendingText.clear();
 }
 
@@ -670,8 +824,44 @@ void RtfDocumentBuilder::endParagraph()
 {
     flushText();
     prepareInsertion();
+    numberListParagraph(top().para);
     applyBlockFormat(top().para);
     m_cursor.insertBlock();
+}
+
+void RtfDocumentBuilder::numberListParagraph(const RtfParaState &para)
+{
+    const int labelStart = std::exchange(m_labelStart, -1);
+    const int labelEnd = std::exchange(m_labelEnd, -1);
+    const bool numbered = para.pnKind == 1;
+    const bool continues = std::exchange(m_lastParagraphNumbered, numbered);
+    const QTextBlock block = m_cursor.block();
+    const bool hasLabel = labelStart >= block.position() && labelEnd > labelStart;
+    const int textStart = hasLabel ? labelEnd : block.position();
+    if (m_cursor.position() <= textStart)
+        return; // an empty item keeps what the writer put there
+    QString label;
+    if (para.listOverride > 0 && m_lists.defines(para.listOverride)) {
+        // The number comes from the list definition, as the writer's word processor would count it;
+        // the \listtext the writer put in for older readers gives way to it.
+        label = m_lists.nextLabel(para.listOverride, para.listLevel);
+    } else if (para.pnKind != 0) {
+        m_pnCounter = numbered && continues ? m_pnCounter + 1 : para.pnStart;
+        if (hasLabel)
+            return; // the writer's own \pntext
+        label = para.pnKind == 2
+                    ? para.pnBefore
+                    : para.pnBefore + RtfListTable::formatNumber(m_pnCounter, para.pnFormat) + para.pnAfter;
+    }
+    if (label.isEmpty())
+        return;
+    QTextCursor cursor(m_document.get());
+    cursor.setPosition(block.position());
+    if (textStart != block.position()) {
+        cursor.setPosition(labelStart);
+        cursor.setPosition(labelEnd, QTextCursor::KeepAnchor);
+    }
+    cursor.insertText(label + u'\t');
 }
 
 void RtfDocumentBuilder::applyBlockFormat(const RtfParaState &para)
@@ -740,8 +930,10 @@ std::unique_ptr<QTextDocument> RtfDocumentBuilder::finish()
         endGroup();
     }
     flushText();
-    if (m_started)
+    if (m_started) {
+        numberListParagraph(m_finalPara);
         applyBlockFormat(m_finalPara);
+    }
     m_cursor = QTextCursor();
     return std::move(m_document);
 }

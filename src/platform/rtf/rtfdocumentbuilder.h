@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/rtf/rtfformatstate.h"
+#include "platform/rtf/rtflisttable.h"
 #include "platform/rtf/rtfpicture.h"
 #include "platform/rtf/rtftablebuilder.h"
 
@@ -42,6 +43,12 @@ private:
         Picture,
         FieldInstruction,
         UnicodeAlternative, // \upr: its ANSI part, replaced by the \ud group inside it
+        ListTable,
+        ListOverrideTable,
+        LevelText,
+        ParagraphNumbering, // \pn
+        NumberTextBefore,   // \pntxtb
+        NumberTextAfter,    // \pntxta
     };
 
     struct Group
@@ -50,6 +57,7 @@ private:
         RtfCharState chars;
         RtfParaState para;
         int unicodeSkip = 1;
+        bool listLabel = false; // inside \listtext or \pntext
     };
 
     struct Field
@@ -74,6 +82,9 @@ private:
     bool tableWord(QByteArrayView name, int param);
     bool pictureWord(QByteArrayView name, bool hasParam, int param);
     bool fontTableWord(QByteArrayView name, int param);
+    void listTableWord(QByteArrayView name, int param);
+    void numberingWord(QByteArrayView name, int param);
+    void numberListParagraph(const RtfParaState &para);
 
     void appendText(const QString &text);
     void appendBytes(QByteArrayView bytes);
@@ -119,11 +130,18 @@ private:
     std::map<int, QStringDecoder> m_decoders;
 
     RtfTableBuilder m_table;
+    RtfListTable m_lists;
+    bool m_pendingIsLabel = false;
+    int m_pnCounter = 0;
+    bool m_lastParagraphNumbered = false;
+    int m_labelStart = -1; // the range of this paragraph's \listtext, -1 when it has none
+    int m_labelEnd = -1;
     std::vector<Field> m_fields;
     std::optional<RtfPicture> m_picture;
     int m_pictureDepth = 0;
     int m_imageCount = 0;
     int m_footnoteCount = 0;
+    QString m_footnoteStyle;
     bool m_pageBreakPending = false;
     RtfParaState m_finalPara;
 

@@ -44,6 +44,15 @@ struct RtfParaState
     QTextOption::TabType nextTabType = QTextOption::LeftTab;
     bool inTable = false;
     int nestLevel = 1;
+    int listOverride = 0; // \ls
+    int listLevel = 0;    // \ilvl
+    // Word 6 paragraph numbering (\pn): kind 0 none, 1 numbered, 2 bullet; format as \levelnfc.
+    int pnKind = 0;
+    int pnFormat = 0;
+    int pnStart = 1;
+    int pnFont = -1;
+    QString pnBefore;
+    QString pnAfter;
 };
 
 struct RtfFont

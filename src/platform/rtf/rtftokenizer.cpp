@@ -79,13 +79,19 @@ RtfToken RtfTokenizer::readControl()
     if (!isLetter(c)) {
         ++m_pos;
         if (c == '\'') {
-            // A broken escape keeps whatever hex digits it has; no digits at all gives nothing.
+            // The escape takes the next two characters, as other readers do, even when they are
+            // not both hex digits; a broken escape gives what digits it has, none gives nothing.
             int value = 0;
             int digits = 0;
-            while (digits < 2 && m_pos < size && hexValue(m_data[m_pos]) >= 0) {
-                value = value * 16 + hexValue(m_data[m_pos]);
+            for (int taken = 0; taken < 2 && m_pos < size; ++taken) {
+                const char d = m_data[m_pos];
+                if (d == '\\' || d == '{' || d == '}')
+                    break;
                 ++m_pos;
-                ++digits;
+                if (hexValue(d) >= 0) {
+                    value = value * 16 + hexValue(d);
+                    ++digits;
+                }
             }
             if (digits == 0)
                 return next();

@@ -174,9 +174,34 @@ void TestRtfReader::plainText_data()
     QTest::newRow("list numbers")
         << QByteArray("{\\rtf1{\\pntext 1.\\tab}item\\par{\\listtext\\pard\\plain \\bullet\\tab}two}")
         << QString::fromUtf8("1.\titem\n•\ttwo");
-    QTest::newRow("legacy list definition hidden")
-        << QByteArray("{\\rtf1{\\*\\pn\\pnlvlblt{\\pntxtb X}}a}") << "a";
+    QTest::newRow("legacy bullet without its list text")
+        << QByteArray("{\\rtf1{\\*\\pn\\pnlvlblt{\\pntxtb X}}a}") << "X\ta";
     QTest::newRow("unicode alternative") << QByteArray("{\\rtf1{\\upr{ansi}{\\*\\ud{uni}}}}") << "uni";
+    QTest::newRow("numbers from the list table")
+        << QByteArray(
+               "{\\rtf1{\\*\\listtable{\\list{\\listlevel\\levelnfc0\\levelstartat3{\\leveltext\\'02\\'00.;}}"
+               "{\\listlevel\\levelnfc4{\\leveltext\\'04\\'00.\\'01);}}\\listid7}}"
+               "{\\*\\listoverridetable{\\listoverride\\listid7\\ls1}}"
+               "{\\listtext 9.\\tab}\\ls1 a\\par\\ilvl1 b\\par\\ilvl1 c\\par\\ilvl0 d\\par\\pard e}")
+        << "3.\ta\n3.a)\tb\n3.b)\tc\n4.\td\ne";
+    QTest::newRow("legacy list numbering")
+        << QByteArray("{\\rtf1{\\fonttbl{\\f1\\fcharset2 Symbol;}}"
+                      "{\\*\\pn\\pnlvlbody\\pndec\\pnstart1{\\pntxta "
+                      ".}}a\\par{\\*\\pn\\pnlvlbody\\pndec{\\pntxta .}}b\\par"
+                      "\\pard{\\*\\pn\\pnlvlblt\\pnf1{\\pntxtb\\'b7}}c\\par}")
+        << QString::fromUtf8("1.\ta\n2.\tb\n•\tc\n");
+    QTest::newRow("hex escape takes two characters") << QByteArray("{\\rtf1 x\\'3?y}") << "x\x03y";
+    QTest::newRow("field nested in an instruction")
+        << QByteArray("{\\rtf1{\\field{\\*\\fldinst{= {\\field{\\*\\fldinst NUMPAGES}{\\fldrslt 9}} - "
+                      "1}}{\\fldrslt 8}}}")
+        << "8";
+    QTest::newRow("footnote number style")
+        << QByteArray("{\\rtf1\\ftnnrlc a\\chftn{\\footnote x}b\\chftn{\\footnote y}}") << "aibii";
+    QTest::newRow("nested table laid out flat")
+        << QByteArray("{\\rtf1\\trowd\\cellx4000\\pard\\intbl\\itap2 x\\nestcell "
+                      "y\\nestcell{\\*\\nesttableprops\\trowd"
+                      "\\cellx1000\\cellx2000\\nestrow}\\itap1 z\\cell\\row\\pard}")
+        << QChar(0xFDD0) + QString("x\ny\n\nz") + QChar(0xFDD1);
     QTest::newRow("symbol font bullet")
         << QByteArray("{\\rtf1{\\fonttbl{\\f1\\fcharset2 Symbol;}}{\\f1\\'b7}}") << QString::fromUtf8("•");
 }

@@ -1,0 +1,209 @@
+#include "platform/rtf/richtextrenderer.h"
+#include "platform/rtf/rtfreader.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QPainter>
+#include <QTest>
+#include <QTextDocument>
+
+using namespace quelvarium;
+
+namespace {
+
+// A letter-size page at 96 dots per inch with one-inch margins, in twips like the print loop's.
+constexpr int pageWidth = 12240;
+constexpr int pageHeight = 15840;
+const QRect pageTwips(0, 0, pageWidth, pageHeight);
+const QRect drawTwips(1440, 1440, pageWidth - 2 * 1440, pageHeight - 2 * 1440);
+
+QImage blankPage()
+{
+    QImage page(816, 1056, QImage::Format_RGB32);
+    page.setDotsPerMeterX(3780); // 96 dpi
+    page.setDotsPerMeterY(3780);
+    page.fill(Qt::white);
+    return page;
+}
+
+bool hasInk(const QImage &page)
+{
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            if (page.pixel(x, y) != qRgb(255, 255, 255))
+                return true;
+    return false;
+}
+
+std::unique_ptr<QTextDocument> readRtf(const QByteArray &rtf)
+{
+    RtfResult result = RtfReader::read(rtf);
+    return std::move(result.document);
+}
+
+QByteArray paragraphs(int count)
+{
+    QByteArray rtf("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs24 ");
+    for (int i = 0; i < count; ++i)
+        rtf += "Paragraph " + QByteArray::number(i) +
+               " with some words that wrap across the line when it "
+               "grows long enough to need a second line of text.\\par ";
+    return rtf + "}";
+}
+
+QByteArray tallPictures(int count)
+{
+    QImage image(10, 10, QImage::Format_RGB32);
+    image.fill(Qt::darkBlue);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    QByteArray rtf("{\\rtf1 ");
+    for (int i = 0; i < count; ++i) // 20 inches tall: twice the draw rectangle
+        rtf += "{\\pict\\pngblip\\picwgoal2880\\pichgoal28800 " + png.toHex() + "}\\par ";
+    return rtf + "}";
+}
+
+QByteArray longTable(int rows)
+{
+    QByteArray rtf("{\\rtf1 ");
+    for (int i = 0; i < rows; ++i)
+        rtf += "\\trowd\\cellx3000\\cellx6000\\intbl row " + QByteArray::number(i) + "\\cell " +
+               (i % 7 == 0 ? QByteArray("a\\par b\\par c") : QByteArray("x")) + "\\cell\\row ";
+    return rtf + "\\pard after}";
+}
+
+struct PrintRun
+{
+    QList<int> starts; // the first character of each page
+    bool inkOnEveryPage = true;
+};
+
+// The print loop of the viewer: render, and while the returned index is below the length,
+// start a new page at that index.
+PrintRun printAll(const QTextDocument &document)
+{
+    RichTextRenderer renderer;
+    PrintRun run;
+    const int length = document.characterCount() - 1;
+    int first = 0;
+    for (int guard = 0; guard < 10000; ++guard) {
+        QImage page = blankPage();
+        QPainter painter(&page);
+        run.starts.append(first);
+        const int next = renderer.render(painter, drawTwips, pageTwips, first, document);
+        painter.end();
+        run.inkOnEveryPage = run.inkOnEveryPage && (length == 0 || hasInk(page));
+        if (next >= length)
+            break;
+        if (next <= first) {
+            run.starts.append(-1); // no progress
+            break;
+        }
+        first = next;
+    }
+    renderer.release();
+    return run;
+}
+
+} // namespace
+
+class TestRichTextRenderer : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void pagesChain_data();
+    void pagesChain();
+    void drawsInsideTheDrawRectangle();
+    void startsAtTheGivenCharacter();
+    void pageBreakStartsAPage();
+};
+
+void TestRichTextRenderer::pagesChain_data()
+{
+    QTest::addColumn<QByteArray>("rtf");
+    QTest::addColumn<int>("minPages");
+    QTest::addColumn<int>("maxPages");
+
+    QTest::newRow("empty document") << QByteArray("{\\rtf1}") << 1 << 1;
+    QTest::newRow("short document") << QByteArray("{\\rtf1 one line\\par}") << 1 << 1;
+    QTest::newRow("several pages") << paragraphs(150) << 5 << 20;
+    QTest::newRow("pictures taller than the page") << tallPictures(3) << 3 << 4;
+    QTest::newRow("table over pages") << longTable(120) << 2 << 20;
+}
+
+void TestRichTextRenderer::pagesChain()
+{
+    QFETCH(QByteArray, rtf);
+    QFETCH(int, minPages);
+    QFETCH(int, maxPages);
+    const auto document = readRtf(rtf);
+    QVERIFY(document);
+    const PrintRun run = printAll(*document);
+    QVERIFY2(!run.starts.contains(-1), "a page made no progress");
+    QVERIFY2(run.starts.size() >= minPages && run.starts.size() <= maxPages,
+             qPrintable(QString::number(run.starts.size())));
+    QVERIFY(std::is_sorted(run.starts.begin(), run.starts.end()));
+    QVERIFY(run.inkOnEveryPage);
+}
+
+void TestRichTextRenderer::drawsInsideTheDrawRectangle()
+{
+    const auto document = readRtf(paragraphs(200));
+    QVERIFY(document);
+    RichTextRenderer renderer;
+    QImage page = blankPage();
+    QPainter painter(&page);
+    const int next = renderer.render(painter, drawTwips, pageTwips, 0, *document);
+    painter.end();
+    QVERIFY(next > 0);
+    QVERIFY(next < document->characterCount() - 1);
+    const QRect inside(96, 96, 816 - 192, 1056 - 192);
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            if (!inside.contains(x, y) && page.pixel(x, y) != qRgb(255, 255, 255))
+                QFAIL(qPrintable(QStringLiteral("ink outside the draw rectangle at %1,%2").arg(x).arg(y)));
+}
+
+void TestRichTextRenderer::startsAtTheGivenCharacter()
+{
+    // A page started in the middle of the text draws from there: the first line of the page
+    // before it is no longer on the page.
+    const auto document = readRtf("{\\rtf1 " + QByteArray("AAAA\\par ").repeated(5) +
+                                  QByteArray("\\fs96 BBBB\\par ").repeated(5) + "}");
+    QVERIFY(document);
+    RichTextRenderer renderer;
+    QImage whole = blankPage();
+    QImage later = blankPage();
+    {
+        QPainter painter(&whole);
+        renderer.render(painter, drawTwips, pageTwips, 0, *document);
+    }
+    {
+        QPainter painter(&later);
+        const int start = document->toPlainText().indexOf("BBBB");
+        QVERIFY(renderer.render(painter, drawTwips, pageTwips, start, *document) >= start);
+    }
+    QVERIFY(whole != later);
+    // The big letters now start at the top of the draw rectangle.
+    bool inkNearTop = false;
+    for (int x = 96; x < 400 && !inkNearTop; ++x)
+        for (int y = 96; y < 130 && !inkNearTop; ++y)
+            inkNearTop = later.pixel(x, y) != qRgb(255, 255, 255);
+    QVERIFY(inkNearTop);
+}
+
+void TestRichTextRenderer::pageBreakStartsAPage()
+{
+    const auto document = readRtf("{\\rtf1 first\\page second\\page third}");
+    QVERIFY(document);
+    const PrintRun run = printAll(*document);
+    QCOMPARE(run.starts.size(), 3);
+    QCOMPARE(run.starts.at(1), document->toPlainText().indexOf("second"));
+    QCOMPARE(run.starts.at(2), document->toPlainText().indexOf("third"));
+}
+
+QTEST_MAIN(TestRichTextRenderer)
+#include "tst_richtextrenderer.moc"
