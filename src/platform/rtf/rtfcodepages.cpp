@@ -81,13 +81,24 @@ QChar pictographCharacter(uchar byte)
 
 } // namespace
 
-QString decodeSymbolFont(QByteArrayView bytes, int codePage)
+QString symbolFontText(QByteArrayView bytes)
 {
     QString text;
     text.reserve(bytes.size());
     for (char c : bytes)
-        text += codePage == symbolFontCodePage ? symbolCharacter(uchar(c)) : pictographCharacter(uchar(c));
+        text += uchar(c) >= 0x20 ? QChar(0xF000 + uchar(c)) : QChar(uchar(c));
     return text;
+}
+
+QChar symbolLookalike(QChar c, int codePage)
+{
+    const ushort code = c.unicode();
+    if (code == 0x00B7)
+        return QChar(0x2022);
+    if (code < 0xF020 || code > 0xF0FF)
+        return c;
+    const uchar byte = uchar(code & 0xFF);
+    return codePage == pictographFontCodePage ? pictographCharacter(byte) : symbolCharacter(byte);
 }
 
 int codePageForCharset(int charset)

@@ -11,8 +11,12 @@ namespace quelvarium {
 constexpr int symbolFontCodePage = -2;     // the Symbol font
 constexpr int pictographFontCodePage = -3; // Wingdings and other picture fonts
 
-// The characters the glyphs of a symbol font look like, as far as Unicode has them.
-QString decodeSymbolFont(QByteArrayView bytes, int codePage);
+// Symbol-font bytes as word processors keep them: U+F000 plus the byte, the code points symbol fonts
+// map their glyphs to.
+QString symbolFontText(QByteArrayView bytes);
+// The Unicode character a symbol font's glyph looks like (given as U+F0xx or as the byte itself), for
+// list bullets that must show in any font; other characters come back unchanged.
+QChar symbolLookalike(QChar c, int codePage);
 
 // The Windows code page a font's \fcharset stands for; 0 when the charset leaves the document's own
 // code page in force (DEFAULT_CHARSET and unknown values).

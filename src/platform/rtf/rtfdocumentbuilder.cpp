@@ -20,6 +20,14 @@ namespace {
 // a file of nothing but opening braces costs no memory.
 constexpr std::size_t maxDepth = 1000;
 
+// Bounds on what one document may hold, far above any real document's needs: a file built to blow
+// up (millions of empty paragraphs, pictures that decode to giant bitmaps) is cut off there.
+constexpr int maxBlocks = 200000;
+constexpr int maxCharacters = 16 * 1024 * 1024;
+constexpr qsizetype maxImageBytes = 256 * 1024 * 1024;
+constexpr int maxPictures = 20000;
+constexpr int maxRuns = 1000000; // stretches of text in one format
+
 QString romanNumber(int value)
 {
     static const struct
@@ -94,6 +102,9 @@ RtfDocumentBuilder::RtfDocumentBuilder() : m_document(std::make_unique<QTextDocu
 {
     m_document->setUndoRedoEnabled(false);
     m_cursor = QTextCursor(m_document.get());
+    // Inside an edit block the cursor does not lay out its block after every insertion, which would
+    // make a long paragraph cost the square of its length.
+    m_cursor.beginEditBlock();
 }
 
 RtfDocumentBuilder::~RtfDocumentBuilder() = default;
@@ -215,6 +226,18 @@ void RtfDocumentBuilder::controlWord(QByteArrayView name, bool hasParam, int par
     const Destination destination = top().destination;
     if (destination == Destination::Skip)
         return;
+    if (destination == Destination::Note) {
+        // \chftn comes before its note; only the note says it is an endnote, numbered apart.
+        if (name == "ftnalt" && m_markStart >= 0 && m_footnoteCount > 0) {
+            --m_footnoteCount;
+            QTextCursor mark(m_document.get());
+            mark.setPosition(m_markStart);
+            mark.setPosition(m_markEnd, QTextCursor::KeepAnchor);
+            mark.insertText(footnoteNumber(++m_endnoteCount, m_endnoteStyle));
+            m_markStart = m_markEnd = -1;
+        }
+        return;
+    }
 
     if (name == "u") {
         const QChar unit(ushort(param < 0 ? param + 65536 : param));
@@ -333,6 +356,8 @@ bool RtfDocumentBuilder::destinationWord(QByteArrayView name)
         setDestination(Destination::ParagraphNumbering);
     } else if ((name == "pntxtb" || name == "pntxta") && current == Destination::ParagraphNumbering) {
         setDestination(name == "pntxtb" ? Destination::NumberTextBefore : Destination::NumberTextAfter);
+    } else if (name == "footnote") {
+        setDestination(current == Destination::Text ? Destination::Note : Destination::Skip);
     } else if (name == "listtable") {
         setDestination(Destination::ListTable);
     } else if (name == "listoverridetable") {
@@ -563,8 +588,10 @@ bool RtfDocumentBuilder::tableWord(QByteArrayView name, int param)
     } else if (name == "cell") {
         flushText();
         m_table.enterCell(m_cursor);
+        numberListParagraph(top().para);
         applyBlockFormat(top().para);
         m_table.endCell();
+        checkSize();
     } else if (name == "row") {
         flushText();
         m_table.endRow();
@@ -601,9 +628,16 @@ bool RtfDocumentBuilder::specialWord(QByteArrayView name, bool hasParam, int par
         endParagraph();
         m_pageBreakPending = true;
     } else if (name == "chftn") {
+        flushText();
+        prepareInsertion();
+        m_markStart = m_cursor.position();
         appendText(footnoteNumber(++m_footnoteCount, m_footnoteStyle));
+        flushText();
+        m_markEnd = m_cursor.position();
     } else if (name.startsWith("ftnn")) {
         m_footnoteStyle = QString::fromLatin1(name.sliced(4));
+    } else if (name.startsWith("aftnn")) {
+        m_endnoteStyle = QString::fromLatin1(name.sliced(5));
     } else {
         return false;
     }
@@ -718,10 +752,10 @@ void RtfDocumentBuilder::text(QByteArrayView bytes)
     case Destination::NumberTextAfter: {
         RtfParaState &para = top().para;
         const auto font = m_fonts.find(para.pnFont);
-        QString text = font != m_fonts.end() && font->second.symbol
-                           ? decodeSymbolFont(bytes, symbolFontCodePage)
-                           : QString(decoderFor(m_documentCodePage).decode(bytes));
-        text.replace(QChar(0x00B7), QChar(0x2022));
+        const bool symbol = font != m_fonts.end() && font->second.symbol;
+        QString text = symbol ? symbolFontText(bytes) : QString(decoderFor(m_documentCodePage).decode(bytes));
+        for (QChar &c : text)
+            c = symbolLookalike(c, symbolFontCodePage);
         (top().destination == Destination::NumberTextBefore ? para.pnBefore : para.pnAfter) += text;
         break;
     }
@@ -772,13 +806,10 @@ void RtfDocumentBuilder::flushBytes()
 {
     if (m_pendingBytes.isEmpty())
         return;
-    QString text = m_pendingCodePage == symbolFontCodePage || m_pendingCodePage == pictographFontCodePage
-                       ? decodeSymbolFont(m_pendingBytes, m_pendingCodePage)
-                       : QString(decoderFor(m_pendingCodePage).decode(m_pendingBytes));
-    // List labels written as \'b7 mean the Symbol font's bullet, whatever font the label is in.
-    if (!m_groups.empty() && top().listLabel)
-        text.replace(QChar(0x00B7), QChar(0x2022));
-    m_pendingText += text;
+    if (m_pendingCodePage == symbolFontCodePage || m_pendingCodePage == pictographFontCodePage)
+        m_pendingText += symbolFontText(m_pendingBytes);
+    else
+        m_pendingText += decoderFor(m_pendingCodePage).decode(m_pendingBytes);
     m_pendingBytes.clear();
 }
 
@@ -787,10 +818,20 @@ void RtfDocumentBuilder::flushText()
     flushBytes();
     if (m_pendingText.isEmpty())
         return;
+    if (m_pendingIsLabel) {
+        // A list's bullet must show in whatever font there is; \'b7 means the Symbol font's bullet
+        // also when the writer left the font out.
+        const int codePage = m_groups.empty() ? 0 : currentCodePage();
+        for (QChar &c : m_pendingText)
+            c = symbolLookalike(c, codePage == pictographFontCodePage ? codePage : symbolFontCodePage);
+    }
     prepareInsertion();
     if (m_pendingIsLabel && m_labelStart < 0)
         m_labelStart = m_cursor.position();
     m_cursor.insertText(m_pendingText, charFormat(m_pendingFormat));
+    if (++m_runCount > maxRuns)
+        m_ended = true;
+    checkSize();
     if (m_pendingIsLabel)
         m_labelEnd = m_cursor.position();
     m_pendingText.clear();
@@ -827,6 +868,13 @@ void RtfDocumentBuilder::endParagraph()
     numberListParagraph(top().para);
     applyBlockFormat(top().para);
     m_cursor.insertBlock();
+    checkSize();
+}
+
+void RtfDocumentBuilder::checkSize()
+{
+    if (m_document->blockCount() > maxBlocks || m_document->characterCount() > maxCharacters)
+        m_ended = true;
 }
 
 void RtfDocumentBuilder::numberListParagraph(const RtfParaState &para)
@@ -841,16 +889,23 @@ void RtfDocumentBuilder::numberListParagraph(const RtfParaState &para)
     if (m_cursor.position() <= textStart)
         return; // an empty item keeps what the writer put there
     QString label;
-    if (para.listOverride > 0 && m_lists.defines(para.listOverride)) {
+    if (para.listOverride > 0) {
         // The number comes from the list definition, as the writer's word processor would count it;
-        // the \listtext the writer put in for older readers gives way to it.
+        // the \listtext and \pn the writer put in for older readers give way to it, also when the
+        // list is not defined and so numbers nothing.
         label = m_lists.nextLabel(para.listOverride, para.listLevel);
+        if (label.isEmpty() && hasLabel) {
+            QTextCursor cursor(m_document.get());
+            cursor.setPosition(labelStart);
+            cursor.setPosition(labelEnd, QTextCursor::KeepAnchor);
+            cursor.removeSelectedText();
+        }
     } else if (para.pnKind != 0) {
         m_pnCounter = numbered && continues ? m_pnCounter + 1 : para.pnStart;
         if (hasLabel)
             return; // the writer's own \pntext
         label = para.pnKind == 2
-                    ? para.pnBefore
+                    ? RtfListTable::standardBullet(0)
                     : para.pnBefore + RtfListTable::formatNumber(m_pnCounter, para.pnFormat) + para.pnAfter;
     }
     if (label.isEmpty())
@@ -876,12 +931,26 @@ void RtfDocumentBuilder::insertPicture()
 {
     const RtfPicture picture = std::move(*m_picture);
     m_picture.reset();
-    QImage image = picture.decode();
+    if (++m_pictureCount > maxPictures)
+        return;
+    QImage image = m_imageBytes < maxImageBytes ? picture.decode() : QImage();
+    if (image.sizeInBytes() > maxImageBytes - m_imageBytes)
+        image = QImage();
     const QSizeF size = picture.displaySize(image);
-    if (image.isNull())
-        image = RtfPicture::placeholder(size);
-    const QString name = QStringLiteral("rtfimage:%1").arg(++m_imageCount);
-    m_document->addResource(QTextDocument::ImageResource, QUrl(name), image);
+    QString name;
+    if (!image.isNull()) {
+        name = QStringLiteral("rtfimage:%1").arg(++m_imageCount);
+        m_imageBytes += image.sizeInBytes();
+        m_document->addResource(QTextDocument::ImageResource, QUrl(name), image);
+    } else {
+        // Frames are shared by size, and past the budget one small frame stands in for all.
+        QImage frame = RtfPicture::placeholder(m_imageBytes < maxImageBytes ? size : QSizeF(16, 16));
+        name = QStringLiteral("rtfframe:%1x%2").arg(frame.width()).arg(frame.height());
+        if (m_document->resource(QTextDocument::ImageResource, QUrl(name)).isNull()) {
+            m_imageBytes += frame.sizeInBytes();
+            m_document->addResource(QTextDocument::ImageResource, QUrl(name), frame);
+        }
+    }
     QTextImageFormat format;
     format.setName(name);
     format.setWidth(size.width());
@@ -934,6 +1003,7 @@ std::unique_ptr<QTextDocument> RtfDocumentBuilder::finish()
         numberListParagraph(m_finalPara);
         applyBlockFormat(m_finalPara);
     }
+    m_cursor.endEditBlock();
     m_cursor = QTextCursor();
     return std::move(m_document);
 }

@@ -46,6 +46,7 @@ private:
         ListTable,
         ListOverrideTable,
         LevelText,
+        Note,               // \footnote: not shown, but it says whether its mark is an endnote's
         ParagraphNumbering, // \pn
         NumberTextBefore,   // \pntxtb
         NumberTextAfter,    // \pntxta
@@ -93,6 +94,7 @@ private:
     void flushText();
     void prepareInsertion();
     void endParagraph();
+    void checkSize();
     void applyBlockFormat(const RtfParaState &para);
     void insertPicture();
     void finishFontEntry();
@@ -140,8 +142,15 @@ private:
     std::optional<RtfPicture> m_picture;
     int m_pictureDepth = 0;
     int m_imageCount = 0;
+    qsizetype m_imageBytes = 0;
+    int m_pictureCount = 0;
+    int m_runCount = 0;
     int m_footnoteCount = 0;
+    int m_endnoteCount = 0;
     QString m_footnoteStyle;
+    QString m_endnoteStyle;
+    int m_markStart = -1; // the last footnote mark in the text
+    int m_markEnd = -1;
     bool m_pageBreakPending = false;
     RtfParaState m_finalPara;
 

@@ -37,6 +37,14 @@ QString letters(int value)
 
 } // namespace
 
+QString RtfListTable::standardBullet(int level)
+{
+    // Writers draw bullets as glyphs of fonts the reader may lack (Symbol's bullet, Wingdings' square,
+    // Courier's "o"); the usual bullet of each level looks the same without them.
+    static const char16_t bullets[] = {u'\u2022', u'\u25E6', u'\u25AA'};
+    return QString(QChar(bullets[std::max(level, 0) % 3]));
+}
+
 QString RtfListTable::formatNumber(int value, int format)
 {
     switch (format) {
@@ -57,20 +65,6 @@ QString RtfListTable::formatNumber(int value, int format)
         return QString::number(value);
     }
 }
-
-namespace {
-
-// Bullets are often written in a symbol font, as private-use characters or its own bytes.
-QChar bulletCharacter(QChar c)
-{
-    if (c.unicode() >= 0xF020 && c.unicode() <= 0xF0FF)
-        return decodeSymbolFont(QByteArray(1, char(c.unicode() & 0xFF)), symbolFontCodePage).at(0);
-    if (c == QChar(0x00B7))
-        return QChar(0x2022);
-    return c;
-}
-
-} // namespace
 
 constexpr qsizetype maxLists = 1000;
 
@@ -152,6 +146,10 @@ QString RtfListTable::nextLabel(int ls, int level)
     for (int deeper = level + 1; deeper < list.counters.size(); ++deeper)
         list.counters[deeper] = 0;
 
+    if (definition.format == 23)
+        return standardBullet(level);
+    if (definition.format == 255)
+        return {};
     const QString &text = definition.text;
     if (text.isEmpty())
         return {};
@@ -165,7 +163,7 @@ QString RtfListTable::nextLabel(int ls, int level)
                 list.counters.at(place) == 0 ? list.levels.at(place).start : list.counters.at(place);
             label += formatNumber(value, list.levels.at(place).format);
         } else {
-            label += definition.format == 23 ? bulletCharacter(c) : c;
+            label += c;
         }
     }
     return label;

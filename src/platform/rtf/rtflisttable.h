@@ -26,13 +26,15 @@ public:
     bool defines(int ls) const;
     // A number in a \levelnfc format: 0 decimal, 1 and 2 upper and lower Roman, 3 and 4 letters.
     static QString formatNumber(int value, int format);
+    // The bullet of a bulleted list at a level: a filled circle, an open one, a square, and again.
+    static QString standardBullet(int level);
     // The label of the next paragraph of list override ls at level; counts it.
     QString nextLabel(int ls, int level);
 
 private:
     struct Level
     {
-        int format = 0; // \levelnfc
+        int format = 255; // \levelnfc; a level that gives none numbers nothing
         int start = 1;
         QString text; // \leveltext: its length, then characters and level-number places (codes 0-8)
     };

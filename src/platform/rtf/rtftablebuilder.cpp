@@ -13,6 +13,9 @@ namespace {
 
 // More columns than any page can hold; guards against a row with thousands of \cellx.
 constexpr int maxColumns = 64;
+// Every new row makes QTextTable rebuild its cell grid, so a long table costs the square of its rows;
+// longer tables go on as a new table right below.
+constexpr int maxRows = 400;
 
 QTextTableFormat tableFormat(const QList<int> &rights)
 {
@@ -73,6 +76,11 @@ void RtfTableBuilder::markVerticalMergeNext()
 
 void RtfTableBuilder::enterCell(QTextCursor &cursor)
 {
+    if (m_table && m_rowEnded && m_row + 1 >= maxRows) {
+        const bool rowOpen = m_rowOpen;
+        leave(cursor);
+        m_rowOpen = rowOpen;
+    }
     if (!m_table) {
         QList<int> rights;
         for (const CellDef &cell : std::as_const(m_cells))

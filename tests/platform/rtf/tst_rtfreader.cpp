@@ -131,6 +131,8 @@ private slots:
     void badInputEnds_data();
     void badInputEnds();
     void hugeDocumentLoads();
+    void floodsAreCutOff_data();
+    void floodsAreCutOff();
     void loadFileFailures();
 };
 
@@ -175,7 +177,7 @@ void TestRtfReader::plainText_data()
         << QByteArray("{\\rtf1{\\pntext 1.\\tab}item\\par{\\listtext\\pard\\plain \\bullet\\tab}two}")
         << QString::fromUtf8("1.\titem\n•\ttwo");
     QTest::newRow("legacy bullet without its list text")
-        << QByteArray("{\\rtf1{\\*\\pn\\pnlvlblt{\\pntxtb X}}a}") << "X\ta";
+        << QByteArray("{\\rtf1{\\*\\pn\\pnlvlblt{\\pntxtb X}}a}") << QString::fromUtf8("•\ta");
     QTest::newRow("unicode alternative") << QByteArray("{\\rtf1{\\upr{ansi}{\\*\\ud{uni}}}}") << "uni";
     QTest::newRow("numbers from the list table")
         << QByteArray(
@@ -184,6 +186,13 @@ void TestRtfReader::plainText_data()
                "{\\*\\listoverridetable{\\listoverride\\listid7\\ls1}}"
                "{\\listtext 9.\\tab}\\ls1 a\\par\\ilvl1 b\\par\\ilvl1 c\\par\\ilvl0 d\\par\\pard e}")
         << "3.\ta\n3.a)\tb\n3.b)\tc\n4.\td\ne";
+    QTest::newRow("bullets of the list table by level")
+        << QByteArray("{\\rtf1{\\*\\listtable{\\list{\\listlevel\\levelnfc23{\\leveltext\\'01\\u-3913 ?;}}"
+                      "{\\listlevel\\levelnfc23{\\leveltext\\'01o;}}{\\listlevel\\levelnfc23{\\leveltext\\'"
+                      "01\\u-3929 ?;}}"
+                      "\\listid1}}{\\*\\listoverridetable{\\listoverride\\listid1\\ls1}}"
+                      "\\ls1 a\\par\\ilvl1 b\\par\\ilvl2 c\\par\\pard\\ls9{\\listtext 1.\\tab}d}")
+        << QString::fromUtf8("•\ta\n◦\tb\n▪\tc\nd");
     QTest::newRow("legacy list numbering")
         << QByteArray("{\\rtf1{\\fonttbl{\\f1\\fcharset2 Symbol;}}"
                       "{\\*\\pn\\pnlvlbody\\pndec\\pnstart1{\\pntxta "
@@ -197,13 +206,24 @@ void TestRtfReader::plainText_data()
         << "8";
     QTest::newRow("footnote number style")
         << QByteArray("{\\rtf1\\ftnnrlc a\\chftn{\\footnote x}b\\chftn{\\footnote y}}") << "aibii";
+    QTest::newRow("endnotes numbered apart")
+        << QByteArray("{\\rtf1\\ftnnar\\aftnnalc a\\chftn{\\footnote\\ftnalt x}b\\chftn{\\footnote "
+                      "y{\\field{\\*\\fldinst X}"
+                      "{\\fldrslt z}}}c\\chftn{\\footnote\\ftnalt w}}")
+        << "aab1cb";
     QTest::newRow("nested table laid out flat")
         << QByteArray("{\\rtf1\\trowd\\cellx4000\\pard\\intbl\\itap2 x\\nestcell "
                       "y\\nestcell{\\*\\nesttableprops\\trowd"
                       "\\cellx1000\\cellx2000\\nestrow}\\itap1 z\\cell\\row\\pard}")
         << QChar(0xFDD0) + QString("x\ny\n\nz") + QChar(0xFDD1);
-    QTest::newRow("symbol font bullet")
-        << QByteArray("{\\rtf1{\\fonttbl{\\f1\\fcharset2 Symbol;}}{\\f1\\'b7}}") << QString::fromUtf8("•");
+    QTest::newRow("symbol font characters kept as its glyph codes")
+        << QByteArray("{\\rtf1{\\fonttbl{\\f1\\fcharset2 Symbol;}}{\\f1 a\\'b7}}")
+        << QString::fromUtf8("\uF061\uF0B7");
+    QTest::newRow("symbol font bullet of a list")
+        << QByteArray("{\\rtf1{\\fonttbl{\\f1\\fcharset2 Symbol;}{\\f2\\fcharset2 "
+                      "Wingdings;}}{\\pntext\\f1\\'b7}x\\par"
+                      "{\\listtext\\f2\\u-3929 ?}y}")
+        << QString::fromUtf8("•x\n▪y");
 }
 
 void TestRtfReader::plainText()
@@ -566,6 +586,34 @@ void TestRtfReader::hugeDocumentLoads()
     }
     const RtfResult result = RtfReader::read(junk);
     QVERIFY(result.ok());
+}
+
+void TestRtfReader::floodsAreCutOff_data()
+{
+    QTest::addColumn<QByteArray>("unit");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("maxBlocks");
+    QTest::addColumn<int>("maxCharacters");
+
+    QTest::newRow("empty paragraphs") << QByteArray("\\par ") << 300000 << 200001 << 200002;
+    QTest::newRow("table rows") << QByteArray("\\trowd\\cellx100\\intbl x\\cell\\row ") << 120000 << 200001
+                                << 500000;
+    QTest::newRow("pictures") << QByteArray("{\\pict\\pngblip\\picwgoal30\\pichgoal30 00}") << 30000 << 1
+                              << 20002;
+    QTest::newRow("format changes") << QByteArray("{\\b x}{\\i y}") << 600000 << 1 << 1000002;
+}
+
+void TestRtfReader::floodsAreCutOff()
+{
+    QFETCH(QByteArray, unit);
+    QFETCH(int, count);
+    QFETCH(int, maxBlocks);
+    QFETCH(int, maxCharacters);
+    const auto document = readRtf("{\\rtf1 " + unit.repeated(count) + "}");
+    QVERIFY(document);
+    QVERIFY2(document->blockCount() <= maxBlocks, qPrintable(QString::number(document->blockCount())));
+    QVERIFY2(document->characterCount() <= maxCharacters,
+             qPrintable(QString::number(document->characterCount())));
 }
 
 void TestRtfReader::loadFileFailures()
