@@ -1,19 +1,37 @@
-#include <QCoreApplication>
-#include <QDir>
-#include <QFile>
+// quelvarium-sample OUTDIR [--small] [--no-videos]
+// Writes the sample content tree and its manifest.json into OUTDIR.
+
+#include "sample/samplegenerator.h"
+
+#include <QGuiApplication>
+#include <QStringList>
 #include <cstdio>
+#include <cstdlib>
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: quelvarium-sample OUTDIR [--small]\n");
+    // Drawing needs a GUI application but no screen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+
+    QStringList args = app.arguments().mid(1);
+    quelvarium::SampleGenerator::Options options;
+    options.small = args.removeAll(QStringLiteral("--small")) > 0;
+    options.videos = args.removeAll(QStringLiteral("--no-videos")) == 0;
+    if (args.size() != 1 || args.first().startsWith(QLatin1String("--"))) {
+        std::fprintf(stderr, "usage: quelvarium-sample OUTDIR [--small] [--no-videos]\n");
         return 2;
     }
-    QDir().mkpath(QString::fromLocal8Bit(argv[1]));
-    QFile manifest(QDir(QString::fromLocal8Bit(argv[1])).filePath(QStringLiteral("manifest.json")));
-    if (!manifest.open(QIODevice::WriteOnly))
+    options.progress = [](const QString &line) {
+        std::printf("%s\n", qPrintable(line));
+        std::fflush(stdout);
+    };
+    quelvarium::SampleGenerator generator(options);
+    if (!generator.generate(args.first())) {
+        for (const QString &file : generator.errors())
+            std::fprintf(stderr, "could not write %s\n", qPrintable(file));
         return 1;
-    manifest.write("{}\n");
+    }
     return 0;
 }
