@@ -523,8 +523,8 @@ SampleCatalogue SampleCatalogue::make(bool small)
         {QStringLiteral("Marrick Series Website"), QStringLiteral("https://www.example.org/marrick-series")},
         {QStringLiteral("Marrick Studio"), QStringLiteral("https://www.example.org/marrick-studio")},
         {QStringLiteral("Marrick Art Sales"), QStringLiteral("https://www.example.org/marrick-art")}};
-    c.makerAddress = {QStringLiteral("Orlemby Software"), QStringLiteral("1200 Harbour Lane"),
-                      QStringLiteral("Port Elden, ME 04000")};
+    c.makerAddress = {QStringLiteral("1200 Harbour Lane"), QStringLiteral("Port Elden, ME 04000"),
+                      QStringLiteral("United States")};
     const char *const tuners[] = {"Velkor",   "Darmond", "Grennard", "Gessler",
                                   "Hartwell", "Fallon",  "Fermont"};
     for (const char *tuner : tuners) {

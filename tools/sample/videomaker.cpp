@@ -1,8 +1,10 @@
 #include "videomaker.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <memory>
 #include <vector>
 
@@ -10,7 +12,8 @@ namespace quelvarium {
 
 namespace {
 
-// Text inside a filter-graph option: the option level and the graph level both treat these as syntax.
+// A path inside a filter-graph option: the option level and the graph level both treat these as syntax.
+// Only our own temporary paths and the font path get here, never content text.
 QString filterEscaped(const QString &text)
 {
     QString out;
@@ -21,6 +24,12 @@ QString filterEscaped(const QString &text)
         out += c;
     }
     return out;
+}
+
+bool writeText(const QString &path, const QString &text)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) >= 0;
 }
 
 } // namespace
@@ -41,7 +50,7 @@ VideoMaker::VideoMaker(QString ffmpeg) : m_ffmpeg(std::move(ffmpeg))
     }
 }
 
-QStringList VideoMaker::arguments(const Job &job) const
+QStringList VideoMaker::arguments(const Job &job, const QString &titleFile, const QString &nameFile) const
 {
     const double seconds = 2;
     QStringList args = {QStringLiteral("-hide_banner"), QStringLiteral("-loglevel"), QStringLiteral("error"),
@@ -53,11 +62,14 @@ QStringList VideoMaker::arguments(const Job &job) const
     QString filter = QStringLiteral("drawbox=x=0:y=150:w=iw:h=90:color=0x%1@0.9:t=fill")
                          .arg(job.colour & 0xffffff, 6, 16, QLatin1Char('0'));
     if (!m_font.isEmpty()) {
-        filter += QStringLiteral(",drawtext=fontfile=%1:text=%2:fontcolor=white:fontsize=17:x=(w-tw)/2:y=170")
-                      .arg(filterEscaped(m_font), filterEscaped(job.title));
         filter +=
-            QStringLiteral(",drawtext=fontfile=%1:text=%2:fontcolor=white@0.8:fontsize=13:x=(w-tw)/2:y=205")
-                .arg(filterEscaped(m_font), filterEscaped(QFileInfo(job.path).fileName()));
+            QStringLiteral(",drawtext=fontfile=%1:textfile=%2:expansion=none:fontcolor=white:fontsize=17:"
+                           "x=(w-tw)/2:y=170")
+                .arg(filterEscaped(m_font), filterEscaped(titleFile));
+        filter +=
+            QStringLiteral(",drawtext=fontfile=%1:textfile=%2:expansion=none:fontcolor=white@0.8:fontsize=13:"
+                           "x=(w-tw)/2:y=205")
+                .arg(filterEscaped(m_font), filterEscaped(nameFile));
     }
     args << QStringLiteral("-vf") << filter;
     if (job.path.endsWith(QLatin1String(".avi"), Qt::CaseInsensitive)) {
@@ -86,13 +98,24 @@ QStringList VideoMaker::run(const QList<Job> &jobs,
             failed << job.path;
         return failed;
     }
+    const QTemporaryDir texts;
+    if (!texts.isValid())
+        return failed << QStringLiteral("(no temporary folder for the titles)");
+    QStringList titleFiles, nameFiles;
+    for (qsizetype i = 0; i < jobs.size(); ++i) {
+        titleFiles << texts.filePath(QStringLiteral("title%1.txt").arg(i));
+        nameFiles << texts.filePath(QStringLiteral("name%1.txt").arg(i));
+        if (!writeText(titleFiles.last(), jobs[i].title) ||
+            !writeText(nameFiles.last(), QFileInfo(jobs[i].path).fileName()))
+            return failed << QStringLiteral("(cannot write %1)").arg(titleFiles.last());
+    }
     constexpr qsizetype parallel = 2;
     for (qsizetype first = 0; first < jobs.size(); first += parallel) {
         std::vector<std::unique_ptr<QProcess>> running;
         for (qsizetype i = first; i < std::min(first + parallel, jobs.size()); ++i) {
             auto process = std::make_unique<QProcess>();
             process->setProcessChannelMode(QProcess::MergedChannels);
-            process->start(m_ffmpeg, arguments(jobs[i]));
+            process->start(m_ffmpeg, arguments(jobs[i], titleFiles[i], nameFiles[i]));
             running.push_back(std::move(process));
         }
         for (qsizetype k = 0; k < qsizetype(running.size()); ++k) {

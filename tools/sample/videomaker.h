@@ -29,7 +29,8 @@ public:
     // Runs the jobs, two at a time; returns the paths that failed.
     QStringList run(const QList<Job> &jobs, const std::function<void(const QString &)> &progress) const;
 
-    QStringList arguments(const Job &job) const;
+    // The title and the file name are read from text files: content text never becomes filter syntax.
+    QStringList arguments(const Job &job, const QString &titleFile, const QString &nameFile) const;
 
 private:
     QString m_ffmpeg;
