@@ -1,5 +1,6 @@
 #include "content/manifestreader.h"
 #include "platform/contentfiles.h"
+#include "platform/rtf/rtfreader.h"
 #include "sample/samplegenerator.h"
 #include "sample/videomaker.h"
 
@@ -9,6 +10,10 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
 #include <QtEndian>
 
 using namespace quelvarium;
@@ -28,6 +33,7 @@ private slots:
     void photosFollowTheNamingAndSizeRules();
     void manifestReadsCleanlyAndNamesExistingFiles();
     void documentsAreWellFormedRtf();
+    void documentsKeepTheirFormattingInTheReader();
     void soundsAreSixteenBitPcm();
     void toolWritesTheSameBytesEveryRun();
     void videoTitlesWithFilterSyntaxStillRender();
@@ -214,9 +220,35 @@ void TestSampleGenerator::documentsAreWellFormedRtf()
             QVERIFY2(depth >= 0, qPrintable(file.fileName()));
         }
         QVERIFY2(depth == 0, qPrintable(file.fileName()));
+        const RtfResult read = loadRtfFile(file.fileName());
+        QVERIFY2(read.ok() && !read.document->toPlainText().trimmed().isEmpty(), qPrintable(file.fileName()));
         ++count;
     }
     QVERIFY(count > 100);
+}
+
+void TestSampleGenerator::documentsKeepTheirFormattingInTheReader()
+{
+    // The colours view: a bold coloured heading and a table whose first column holds the paint swatches.
+    const RtfResult read = loadRtfFile(m_files.resolve(m_root, QStringLiteral("\\Text\\63colors.rtf")));
+    QVERIFY(read.ok());
+    const QTextBlock heading = read.document->firstBlock();
+    QCOMPARE(heading.text(), QStringLiteral("1963 Quelvane Colors"));
+    QVERIFY(heading.charFormat().fontWeight() >= QFont::Bold ||
+            heading.begin().fragment().charFormat().fontWeight() >= QFont::Bold);
+    QTextTable *table = nullptr;
+    for (QTextFrame *frame : read.document->rootFrame()->childFrames())
+        if (auto *t = qobject_cast<QTextTable *>(frame))
+            table = t;
+    QVERIFY(table);
+    QCOMPARE(table->columns(), 3);
+    QCOMPARE(table->rows(), 7);
+    QCOMPARE(table->cellAt(0, 1).firstCursorPosition().block().text(), QStringLiteral("Paint"));
+    // The swatch shows its paint as coloured text, whether or not the reader shades the cell.
+    const QTextBlock swatch = table->cellAt(1, 0).firstCursorPosition().block();
+    QVERIFY(swatch.text().startsWith(QString(4, QChar(0x2588))));
+    const QColor paint = swatch.begin().fragment().charFormat().foreground().color();
+    QVERIFY2(paint != Qt::black && paint.isValid(), qPrintable(paint.name()));
 }
 
 void TestSampleGenerator::soundsAreSixteenBitPcm()

@@ -119,9 +119,12 @@ void RtfDocument::table(const QList<QStringList> &rows)
         for (qsizetype c = 0; c < columns; ++c) {
             QString cell = rows[r].value(c);
             int shade = r == 0 ? HeaderShade : 0;
+            QByteArray chips;
             const QColor swatch(cell.left(7));
             if (cell.startsWith(QLatin1Char('#')) && swatch.isValid()) {
+                // Shaded cell, and coloured block characters for readers that do not shade cells.
                 shade = colourIndex(swatch);
+                chips = "{\\cf" + QByteArray::number(shade) + " \\u9608?\\u9608?\\u9608?\\u9608?} ";
                 cell = cell.mid(8);
             }
             for (const char *side : {"t", "l", "b", "r"})
@@ -129,7 +132,7 @@ void RtfDocument::table(const QList<QStringList> &rows)
             if (shade)
                 row += "\\clcbpat" + QByteArray::number(shade);
             row += "\\cellx" + QByteArray::number(width * int(c + 1));
-            cells += "\\pard\\intbl\\f0\\fs22 " + QByteArray(r == 0 ? "\\b " : "") + runs(cell) +
+            cells += "\\pard\\intbl\\f0\\fs22 " + QByteArray(r == 0 ? "\\b " : "") + chips + runs(cell) +
                      QByteArray(r == 0 ? "\\b0" : "") + "\\cell ";
         }
         m_body += row + '\n' + cells + "\\row\n";

@@ -50,7 +50,8 @@ VideoMaker::VideoMaker(QString ffmpeg) : m_ffmpeg(std::move(ffmpeg))
     }
 }
 
-QStringList VideoMaker::arguments(const Job &job, const QString &titleFile, const QString &nameFile) const
+QStringList VideoMaker::arguments(const QList<Job> &batch, const QStringList &titleFiles,
+                                  const QStringList &nameFiles) const
 {
     const double seconds = 2;
     QStringList args = {QStringLiteral("-hide_banner"), QStringLiteral("-loglevel"), QStringLiteral("error"),
@@ -58,77 +59,95 @@ QStringList VideoMaker::arguments(const Job &job, const QString &titleFile, cons
     args << QStringLiteral("-f") << QStringLiteral("lavfi") << QStringLiteral("-i")
          << QStringLiteral("testsrc2=size=320x240:rate=15:duration=%1").arg(seconds);
     args << QStringLiteral("-f") << QStringLiteral("lavfi") << QStringLiteral("-i")
-         << QStringLiteral("sine=frequency=%1:duration=%2").arg(job.frequency).arg(seconds);
-    QString filter = QStringLiteral("drawbox=x=0:y=150:w=iw:h=90:color=0x%1@0.9:t=fill")
-                         .arg(job.colour & 0xffffff, 6, 16, QLatin1Char('0'));
-    if (!m_font.isEmpty()) {
-        filter +=
-            QStringLiteral(",drawtext=fontfile=%1:textfile=%2:expansion=none:fontcolor=white:fontsize=17:"
-                           "x=(w-tw)/2:y=170")
-                .arg(filterEscaped(m_font), filterEscaped(titleFile));
-        filter +=
-            QStringLiteral(",drawtext=fontfile=%1:textfile=%2:expansion=none:fontcolor=white@0.8:fontsize=13:"
-                           "x=(w-tw)/2:y=205")
-                .arg(filterEscaped(m_font), filterEscaped(nameFile));
+         << QStringLiteral("sine=frequency=%1:duration=%2").arg(batch.value(0).frequency).arg(seconds);
+    // One test pattern, split into one branch per film: each branch gets its colour band and titles.
+    QString graph = QStringLiteral("[0:v]split=%1").arg(batch.size());
+    for (qsizetype i = 0; i < batch.size(); ++i)
+        graph += QStringLiteral("[s%1]").arg(i);
+    for (qsizetype i = 0; i < batch.size(); ++i) {
+        graph += QStringLiteral(";[s%1]drawbox=x=0:y=150:w=iw:h=90:color=0x%2@0.9:t=fill")
+                     .arg(i)
+                     .arg(batch[i].colour & 0xffffff, 6, 16, QLatin1Char('0'));
+        if (!m_font.isEmpty()) {
+            graph += QStringLiteral(",drawtext=fontfile=%1:textfile=%2:expansion=none:fontcolor=white:"
+                                    "fontsize=17:x=(w-tw)/2:y=170")
+                         .arg(filterEscaped(m_font), filterEscaped(titleFiles.value(i)));
+            graph += QStringLiteral(",drawtext=fontfile=%1:textfile=%2:expansion=none:fontcolor=white@0.8:"
+                                    "fontsize=13:x=(w-tw)/2:y=205")
+                         .arg(filterEscaped(m_font), filterEscaped(nameFiles.value(i)));
+        }
+        graph += QStringLiteral("[o%1]").arg(i);
     }
-    args << QStringLiteral("-vf") << filter;
-    if (job.path.endsWith(QLatin1String(".avi"), Qt::CaseInsensitive)) {
-        args << QStringLiteral("-c:v") << QStringLiteral("mpeg4") << QStringLiteral("-q:v")
-             << QStringLiteral("6") << QStringLiteral("-c:a") << QStringLiteral("pcm_s16le")
-             << QStringLiteral("-f") << QStringLiteral("avi");
-    } else {
-        args << QStringLiteral("-c:v") << QStringLiteral("wmv2") << QStringLiteral("-b:v")
-             << QStringLiteral("300k") << QStringLiteral("-c:a") << QStringLiteral("wmav2")
-             << QStringLiteral("-b:a") << QStringLiteral("64k") << QStringLiteral("-f")
-             << QStringLiteral("asf");
+    args << QStringLiteral("-filter_complex") << graph;
+    for (qsizetype i = 0; i < batch.size(); ++i) {
+        args << QStringLiteral("-map") << QStringLiteral("[o%1]").arg(i) << QStringLiteral("-map")
+             << QStringLiteral("1:a");
+        if (batch[i].path.endsWith(QLatin1String(".avi"), Qt::CaseInsensitive)) {
+            args << QStringLiteral("-c:v") << QStringLiteral("mpeg4") << QStringLiteral("-q:v")
+                 << QStringLiteral("6") << QStringLiteral("-c:a") << QStringLiteral("pcm_s16le")
+                 << QStringLiteral("-f") << QStringLiteral("avi");
+        } else {
+            args << QStringLiteral("-c:v") << QStringLiteral("wmv2") << QStringLiteral("-b:v")
+                 << QStringLiteral("300k") << QStringLiteral("-c:a") << QStringLiteral("wmav2")
+                 << QStringLiteral("-b:a") << QStringLiteral("64k") << QStringLiteral("-f")
+                 << QStringLiteral("asf");
+        }
+        // Same input, same bytes: keep encoder versions and time stamps out of the files.
+        args << QStringLiteral("-fflags") << QStringLiteral("+bitexact") << QStringLiteral("-flags:v")
+             << QStringLiteral("+bitexact") << QStringLiteral("-flags:a") << QStringLiteral("+bitexact")
+             << QStringLiteral("-map_metadata") << QStringLiteral("-1") << batch[i].path;
     }
-    // Same input, same bytes: keep encoder versions and time stamps out of the files.
-    args << QStringLiteral("-fflags") << QStringLiteral("+bitexact") << QStringLiteral("-flags:v")
-         << QStringLiteral("+bitexact") << QStringLiteral("-flags:a") << QStringLiteral("+bitexact")
-         << QStringLiteral("-map_metadata") << QStringLiteral("-1") << job.path;
     return args;
 }
 
 QStringList VideoMaker::run(const QList<Job> &jobs,
                             const std::function<void(const QString &)> &progress) const
 {
-    QStringList failed;
-    if (!available()) {
-        for (const Job &job : jobs)
-            failed << job.path;
-        return failed;
-    }
+    QStringList all;
+    for (const Job &job : jobs)
+        all << job.path;
     const QTemporaryDir texts;
-    if (!texts.isValid())
-        return failed << QStringLiteral("(no temporary folder for the titles)");
+    if (!available() || !texts.isValid())
+        return all;
     QStringList titleFiles, nameFiles;
     for (qsizetype i = 0; i < jobs.size(); ++i) {
         titleFiles << texts.filePath(QStringLiteral("title%1.txt").arg(i));
         nameFiles << texts.filePath(QStringLiteral("name%1.txt").arg(i));
         if (!writeText(titleFiles.last(), jobs[i].title) ||
             !writeText(nameFiles.last(), QFileInfo(jobs[i].path).fileName()))
-            return failed << QStringLiteral("(cannot write %1)").arg(titleFiles.last());
+            return all;
     }
+    // Starting ffmpeg costs more than encoding a short film: one run writes a batch of films, and two
+    // runs share the cores.
+    constexpr qsizetype batchSize = 12;
     constexpr qsizetype parallel = 2;
-    for (qsizetype first = 0; first < jobs.size(); first += parallel) {
+    QStringList failed;
+    for (qsizetype first = 0; first < jobs.size(); first += batchSize * parallel) {
         std::vector<std::unique_ptr<QProcess>> running;
-        for (qsizetype i = first; i < std::min(first + parallel, jobs.size()); ++i) {
+        std::vector<qsizetype> starts;
+        for (qsizetype start = first; start < std::min(first + batchSize * parallel, jobs.size());
+             start += batchSize) {
+            const qsizetype count = std::min(batchSize, jobs.size() - start);
             auto process = std::make_unique<QProcess>();
             process->setProcessChannelMode(QProcess::MergedChannels);
-            process->start(m_ffmpeg, arguments(jobs[i], titleFiles[i], nameFiles[i]));
+            process->start(m_ffmpeg, arguments(jobs.mid(start, count), titleFiles.mid(start, count),
+                                               nameFiles.mid(start, count)));
             running.push_back(std::move(process));
+            starts.push_back(start);
         }
-        for (qsizetype k = 0; k < qsizetype(running.size()); ++k) {
-            QProcess &process = *running[size_t(k)];
-            const Job &job = jobs[first + k];
-            const bool ok = process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit &&
+        for (size_t k = 0; k < running.size(); ++k) {
+            QProcess &process = *running[k];
+            const bool ok = process.waitForFinished(120000) && process.exitStatus() == QProcess::NormalExit &&
                             process.exitCode() == 0;
-            if (!ok) {
-                failed << job.path;
-                if (progress)
-                    progress(QStringLiteral("ffmpeg failed for %1: %2")
-                                 .arg(job.path, QString::fromLocal8Bit(process.readAll()).trimmed()));
-            }
+            if (ok)
+                continue;
+            const qsizetype count = std::min(batchSize, jobs.size() - starts[k]);
+            failed << all.mid(starts[k], count);
+            if (progress)
+                progress(QStringLiteral("ffmpeg failed for %1 and the %2 films after it: %3")
+                             .arg(all[starts[k]])
+                             .arg(count - 1)
+                             .arg(QString::fromLocal8Bit(process.readAll()).trimmed()));
         }
     }
     return failed;

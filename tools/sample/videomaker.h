@@ -26,11 +26,13 @@ public:
     explicit VideoMaker(QString ffmpeg);
     bool available() const { return !m_ffmpeg.isEmpty(); }
 
-    // Runs the jobs, two at a time; returns the paths that failed.
+    // Runs the jobs, in batches of one ffmpeg run each; returns the paths that failed.
     QStringList run(const QList<Job> &jobs, const std::function<void(const QString &)> &progress) const;
 
-    // The title and the file name are read from text files: content text never becomes filter syntax.
-    QStringList arguments(const Job &job, const QString &titleFile, const QString &nameFile) const;
+    // Arguments of one ffmpeg run that writes every film of the batch. Titles and file names are read
+    // from the text files given for them: content text never becomes filter syntax.
+    QStringList arguments(const QList<Job> &batch, const QStringList &titleFiles,
+                          const QStringList &nameFiles) const;
 
 private:
     QString m_ffmpeg;
