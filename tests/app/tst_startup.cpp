@@ -71,6 +71,9 @@ private slots:
     void minimisedClosingSavesNothing();
     void exitButtonRunsTheClosingStep();
     void showFileNames();
+    void lowScreenDecidedOnceAtTheTop();
+    void returnToMainWindow();
+    void slideShowHandBack();
 };
 
 void TestStartup::firstYearOnShow()
@@ -264,6 +267,46 @@ void TestStartup::showFileNames()
     QVERIFY(!form->fileNameBox()->isVisible());
     QCOMPARE(form->showFileNamesAction()->text(), QStringLiteral("Show File &Names"));
     QVERIFY(!run.context.catalog.browser.ShowFileNames);
+}
+
+void TestStartup::lowScreenDecidedOnceAtTheTop()
+{
+    Run run;
+    run.platform.system.setScreenSize(QSize(1024, 800));
+    run.saveSetting(QStringLiteral("MainLeft"), QStringLiteral("150"));
+    run.saveSetting(QStringLiteral("MainTop"), QStringLiteral("3000"));
+    QVERIFY(run.start());
+    QVERIFY(run.context.LowResMode);
+    // The left edge is the saved one; the top is 0 whatever was saved.
+    QCOMPARE(run.shell->mainWindow()->frameGeometry().topLeft(), QPoint(10, 0));
+}
+
+void TestStartup::returnToMainWindow()
+{
+    Run run;
+    QVERIFY(run.start());
+    Form1 *form = run.shell->mainWindow();
+    run.context.catalog.browser.CurrentYearButton = 0;
+    run.shell->ReturnToMainWindow();
+    QCOMPARE(run.context.catalog.browser.CurrentYearButton, 1);
+    QCOMPARE(form->focusWidget(), form->yearButton(1));
+    run.context.catalog.browser.CurrentYearButton = 40;
+    run.shell->ReturnToMainWindow();
+    QCOMPARE(form->focusWidget(), form->yearButton(40));
+}
+
+void TestStartup::slideShowHandBack()
+{
+    Run run;
+    QVERIFY(run.start());
+    Form1 *form = run.shell->mainWindow();
+    emit form->deactivated(); // no slide show open: nothing happens
+    QVERIFY(form->photo()->isVisible());
+    run.context.catalog.browser.SlideShowOpen = true;
+    form->setPhotoVisible(false);
+    emit form->deactivated();
+    QVERIFY(form->photo()->isVisible());
+    QVERIFY(!run.context.catalog.browser.SlideShowOpen);
 }
 
 QTEST_MAIN(TestStartup)
