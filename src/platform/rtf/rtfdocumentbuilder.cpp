@@ -70,28 +70,71 @@ bool toggleOn(bool hasParam, int param)
 bool isSkippedDestination(QByteArrayView name)
 {
     static const QByteArrayView names[] = {
-        "stylesheet",   "info",         "header",
-        "headerl",      "headerr",      "headerf",
-        "footer",       "footerl",      "footerr",
-        "footerf",      "footnote",     "pn",
-        "pntxta",       "pntxtb",       "xe",
-        "tc",           "tcn",          "txe",
-        "rxe",          "nonshppict",   "do",
-        "nonesttables", "listtable",    "listoverridetable",
-        "revtbl",       "rsidtbl",      "template",
-        "generator",    "annotation",   "atnid",
-        "atnauthor",    "comment",      "author",
-        "operator",     "title",        "subject",
-        "keywords",     "doccomm",      "objdata",
-        "objclass",     "objname",      "themedata",
-        "datastore",    "latentstyles", "colorschememapping",
-        "pgdsctbl",     "bkmkstart",    "bkmkend",
-        "shpinst",      "shptxt",       "fldtype",
-        "ftnsep",       "ftnsepc",      "ftncn",
-        "aftnsep",      "aftnsepc",     "aftncn",
-        "private",      "xmlnstbl",     "mmathPr",
-        "listpicture",  "background",   "falt",
-        "panose",       "fchars",       "lchars",
+        "stylesheet",
+        "info",
+        "header",
+        "headerl",
+        "headerr",
+        "headerf",
+        "footer",
+        "footerl",
+        "footerr",
+        "footerf",
+        "footnote",
+        "pn",
+        "pntxta",
+        "pntxtb",
+        "xe",
+        "tc",
+        "tcn",
+        "txe",
+        "rxe",
+        "do",
+        "nonesttables",
+        "listtable",
+        "listoverridetable",
+        "revtbl",
+        "rsidtbl",
+        "template",
+        "generator",
+        "annotation",
+        "atnid",
+        "atnauthor",
+        "comment",
+        "author",
+        "operator",
+        "title",
+        "subject",
+        "keywords",
+        "doccomm",
+        "objdata",
+        "objclass",
+        "objname",
+        "themedata",
+        "datastore",
+        "latentstyles",
+        "colorschememapping",
+        "pgdsctbl",
+        "bkmkstart",
+        "bkmkend",
+        "shpinst",
+        "shptxt",
+        "fldtype",
+        "ftnsep",
+        "ftnsepc",
+        "ftncn",
+        "aftnsep",
+        "aftnsepc",
+        "aftncn",
+        "private",
+        "xmlnstbl",
+        "mmathPr",
+        "listpicture",
+        "background",
+        "falt",
+        "panose",
+        "fchars",
+        "lchars",
     };
     return std::find(std::begin(names), std::end(names), name) != std::end(names);
 }
@@ -324,8 +367,15 @@ bool RtfDocumentBuilder::destinationWord(QByteArrayView name)
     } else if (name == "colortbl") {
         m_colourEntry.reset();
         setDestination(Destination::ColorTable);
+    } else if (name == "shppict" && current == Destination::Text) {
+        top().shapePicture = true;
+    } else if (name == "nonshppict") {
+        // The stand-in for readers without shapes: wanted only where the shape's own picture could
+        // not be drawn (a vector EMF beside its WMF copy, say).
+        setDestination(current == Destination::Text && m_frameToReplace >= 0 ? Destination::Alternative
+                                                                             : Destination::Skip);
     } else if (name == "pict") {
-        if (current == Destination::Text && !top().chars.hidden) {
+        if ((current == Destination::Text || current == Destination::Alternative) && !top().chars.hidden) {
             m_picture.emplace();
             setDestination(Destination::Picture);
         } else {
@@ -829,6 +879,7 @@ void RtfDocumentBuilder::flushText()
     if (m_pendingIsLabel && m_labelStart < 0)
         m_labelStart = m_cursor.position();
     m_cursor.insertText(m_pendingText, charFormat(m_pendingFormat));
+    m_frameToReplace = -1;
     if (++m_runCount > maxRuns)
         m_ended = true;
     checkSize();
@@ -865,6 +916,7 @@ void RtfDocumentBuilder::endParagraph()
 {
     flushText();
     prepareInsertion();
+    m_frameToReplace = -1;
     numberListParagraph(top().para);
     applyBlockFormat(top().para);
     m_cursor.insertBlock();
@@ -937,6 +989,12 @@ void RtfDocumentBuilder::insertPicture()
     if (image.sizeInBytes() > maxImageBytes - m_imageBytes)
         image = QImage();
     const QSizeF size = picture.displaySize(image);
+
+    const bool alternative = top().destination == Destination::Alternative;
+    const int frameToReplace = std::exchange(m_frameToReplace, -1);
+    if (alternative && (image.isNull() || frameToReplace < 0))
+        return;
+
     QString name;
     if (!image.isNull()) {
         name = QStringLiteral("rtfimage:%1").arg(++m_imageCount);
@@ -955,9 +1013,19 @@ void RtfDocumentBuilder::insertPicture()
     format.setName(name);
     format.setWidth(size.width());
     format.setHeight(size.height());
+    if (alternative) {
+        QTextCursor frame(m_document.get());
+        frame.setPosition(frameToReplace);
+        frame.setPosition(frameToReplace + 1, QTextCursor::KeepAnchor);
+        frame.insertImage(format);
+        return;
+    }
     flushText();
     prepareInsertion();
+    const int position = m_cursor.position();
     m_cursor.insertImage(format);
+    if (image.isNull() && top().shapePicture)
+        m_frameToReplace = position;
 }
 
 QStringDecoder &RtfDocumentBuilder::decoderFor(int codePage)

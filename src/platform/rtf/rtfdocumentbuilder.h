@@ -46,6 +46,7 @@ private:
         ListTable,
         ListOverrideTable,
         LevelText,
+        Alternative,        // \nonshppict, read for its picture only
         Note,               // \footnote: not shown, but it says whether its mark is an endnote's
         ParagraphNumbering, // \pn
         NumberTextBefore,   // \pntxtb
@@ -58,7 +59,8 @@ private:
         RtfCharState chars;
         RtfParaState para;
         int unicodeSkip = 1;
-        bool listLabel = false; // inside \listtext or \pntext
+        bool listLabel = false;    // inside \listtext or \pntext
+        bool shapePicture = false; // inside \shppict
     };
 
     struct Field
@@ -144,6 +146,7 @@ private:
     int m_imageCount = 0;
     qsizetype m_imageBytes = 0;
     int m_pictureCount = 0;
+    int m_frameToReplace = -1; // where a shape's undrawable picture left an empty frame
     int m_runCount = 0;
     int m_footnoteCount = 0;
     int m_endnoteCount = 0;

@@ -539,6 +539,22 @@ void TestRtfReader::pictureOfShapeShownOnce()
                                   "}}{\\nonshppict{\\pict\\wmetafile8 " + png + "}}b}");
     QVERIFY(document);
     QCOMPARE(document->toPlainText(), QString("a") + QChar::ObjectReplacementCharacter + "b");
+    QTextCursor cursor(document.get());
+    cursor.setPosition(2);
+    QVERIFY(cursor.charFormat().toImageFormat().name().startsWith("rtfimage:"));
+
+    // A shape picture that cannot be drawn gives way to the stand-in the writer put beside it.
+    const QByteArray wmf = wmfWithBitmap(dibOf(testImage(QSize(10, 10), Qt::green))).toHex();
+    const auto withStandIn =
+        readRtf("{\\rtf1 a{\\*\\shppict{\\pict\\emfblip\\picwgoal1500\\pichgoal750 0102}}"
+                "{\\nonshppict{\\pict\\wmetafile8\\picwgoal1500\\pichgoal750 " +
+                wmf + "}}b}");
+    QVERIFY(withStandIn);
+    QCOMPARE(withStandIn->toPlainText(), QString("a") + QChar::ObjectReplacementCharacter + "b");
+    cursor = QTextCursor(withStandIn.get());
+    cursor.setPosition(2);
+    const QString name = cursor.charFormat().toImageFormat().name();
+    QVERIFY2(name.startsWith("rtfimage:"), qPrintable(name));
 }
 
 void TestRtfReader::badInputEnds_data()
