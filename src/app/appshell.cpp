@@ -16,6 +16,8 @@
 #include "platform/waveaudio.h"
 #include "shellservices.h"
 #include "ui/form1.h"
+#include "ui/form1picturehost.h"
+#include "views/ui/yearpictureviews.h"
 #include "windowgeometry.h"
 
 #include <QAction>
@@ -138,7 +140,36 @@ void AppShell::createMainWindow()
         std::make_unique<YearBrowser>(m_context.catalog, *m_selection, *m_form, *m_errors, m_context.files);
     m_deletion = std::make_unique<PhotoDeletion>(m_context.catalog, *m_browser, *m_form, m_context.files,
                                                  m_services.messages);
+    createPictureViews();
     wireMainWindow();
+}
+
+void AppShell::createPictureViews()
+{
+    m_pictureHost = std::make_unique<Form1PictureHost>(*m_form, m_context.LowResMode,
+                                                       [this] { ReturnToMainWindow(); });
+    m_pictures = std::make_unique<YearPictureViews>(
+        m_form.get(),
+        YearPictureContext{m_context.catalog, m_context.manifest, m_context.files, m_services.messages,
+                           m_services.desktop, *m_errors},
+        *m_pictureHost);
+    m_form->setPictureViews(m_pictures.get());
+    connect(m_form.get(), &Form1::viewButtonPressed, this, [this](ViewButton button) {
+        switch (button) {
+        case ViewButton::Script:
+            return m_pictures->press(PicturePanel::Script);
+        case ViewButton::Emblem:
+            return m_pictures->press(PicturePanel::Nose);
+        case ViewButton::EmbRear:
+            return m_pictures->press(PicturePanel::Rear);
+        case ViewButton::EmbSide:
+            return m_pictures->press(PicturePanel::Side);
+        case ViewButton::ClipArt:
+            return m_pictures->press(PicturePanel::ClipArt);
+        default:
+            return;
+        }
+    });
 }
 
 void AppShell::loadMainWindow()

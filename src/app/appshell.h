@@ -10,6 +10,8 @@
 namespace quelvarium {
 
 class ErrorRoutine;
+class Form1PictureHost;
+class YearPictureViews;
 class Form1;
 class PhotoDeletion;
 class Selection;
@@ -54,6 +56,7 @@ private:
     void setUpFolders(const StartOptions &options);
     void loadManifest();
     void createMainWindow();
+    void createPictureViews();
     void loadMainWindow();
     void wireMainWindow();
     void closingStep();
@@ -66,6 +69,8 @@ private:
     std::unique_ptr<Selection> m_selection;
     std::unique_ptr<YearBrowser> m_browser;
     std::unique_ptr<PhotoDeletion> m_deletion;
+    std::unique_ptr<Form1PictureHost> m_pictureHost;
+    std::unique_ptr<YearPictureViews> m_pictures;
 };
 
 } // namespace quelvarium

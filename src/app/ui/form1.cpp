@@ -7,6 +7,7 @@
 #include "catalog/photogeometry.h"
 #include "catalog/yearbuttons.h"
 #include "platform/contentfiles.h"
+#include "views/ui/yearpictureviews.h"
 #include "platform/controls/colorbutton.h"
 #include "platform/controls/panel3d.h"
 #include "platform/rtf/rtfreader.h"
@@ -408,7 +409,14 @@ bool Form1::reloadDetailsBox(const QString &documentPath)
 
 void Form1::hidePicturePanel(PicturePanel panel)
 {
-    Q_UNUSED(panel);
+    if (m_pictures)
+        m_pictures->hide(panel);
+}
+
+void Form1::reloadVisiblePicturePanels()
+{
+    if (m_pictures)
+        m_pictures->reloadVisible();
 }
 
 void Form1::updatePhotoAccessibleName()

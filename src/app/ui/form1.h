@@ -21,6 +21,7 @@ class ButtonBar;
 class ColorButton;
 class Panel3D;
 class ContentFiles;
+class YearPictureViews;
 
 // The main window: the button bar, the photo with its title and counter, the view buttons and the two
 // rows of year buttons. It shows what the browser rules decide and reports what the person does through
@@ -79,6 +80,10 @@ public:
     void hideDetailsBox() override;
     bool reloadDetailsBox(const QString &documentPath) override;
     void hidePicturePanel(PicturePanel panel) override;
+    void reloadVisiblePicturePanels() override;
+
+    // The script, emblem and clip-art pictures laid over the window; they are children of it.
+    void setPictureViews(YearPictureViews *views) { m_pictures = views; }
 
     // Shows or hides the file-name box in front of the photo.
     void setFileNameBoxVisible(bool visible);
@@ -140,6 +145,7 @@ private:
     std::array<QColor, kYearButtonCount + 1> m_yearColours{};
     std::array<bool, kYearButtonCount + 1> m_yearMarked{};
     int m_busyDepth = 0;
+    YearPictureViews *m_pictures = nullptr;
 };
 
 } // namespace quelvarium

@@ -51,6 +51,11 @@ YearPictureViews::YearPictureViews(QWidget *window, const YearPictureContext &co
 
 YearPictureViews::~YearPictureViews() = default;
 
+PictureBox *YearPictureViews::box(PicturePanel panel) const
+{
+    return m_boxes.at(int(panel));
+}
+
 bool YearPictureViews::isShown(PicturePanel panel) const
 {
     const PictureBox *b = box(panel);

@@ -54,7 +54,7 @@ public:
 
     void hide(PicturePanel panel);
     bool isShown(PicturePanel panel) const;
-    PictureBox *box(PicturePanel panel) const { return m_boxes.at(int(panel)); }
+    PictureBox *box(PicturePanel panel) const;
 
     void CopyPictureToClipboard(PicturePanel panel);
 

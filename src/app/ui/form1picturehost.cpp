@@ -1,0 +1,35 @@
+#include "app/ui/form1picturehost.h"
+
+#include "app/ui/form1.h"
+
+#include <QLabel>
+
+namespace quelvarium {
+
+Form1PictureHost::Form1PictureHost(Form1 &form, const bool &lowResMode,
+                                   std::function<void()> returnToMainWindow)
+    : m_form(form), m_lowResMode(lowResMode), m_returnToMainWindow(std::move(returnToMainWindow))
+{
+}
+
+void Form1PictureHost::focusYearButton(int index)
+{
+    m_form.focusYearButton(index);
+}
+
+PictureLayoutGeometry Form1PictureHost::pictureGeometry() const
+{
+    PictureLayoutGeometry g;
+    g.descButton = m_form.viewButton(ViewButton::Desc)->geometry();
+    g.firstMenuButton = m_form.barButton(0)->geometry();
+    g.nostalgiaButton = m_form.viewButton(ViewButton::Nostalgia)->geometry();
+    g.advanceButton = m_form.advanceButton()->geometry();
+    g.rearButton = m_form.viewButton(ViewButton::EmbRear)->geometry();
+    g.firstYearButton = m_form.yearButton(1)->geometry();
+    g.photo = m_form.photo()->geometry();
+    g.windowWidth = m_form.outerSize().width();
+    g.lowResMode = m_lowResMode;
+    return g;
+}
+
+} // namespace quelvarium
