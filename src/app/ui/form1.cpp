@@ -47,6 +47,9 @@ Form1::Form1(const ContentFiles &files, bool maintenanceMode, QWidget *parent)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("The Quelvarium  2014"));
+    // A fixed-size window: it can be minimised and closed, not maximised.
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     ShellLook::styleWindow(this);
 
     auto *stage = new QWidget(this);
@@ -212,7 +215,8 @@ void Form1::fitClientToOuterSize()
     if (m_maintenanceMode)
         client.setHeight(
             std::max(client.height(), form1::kKillPhoto[0].bottom() + 1 + form1::kMaintenanceMargin));
-    setFixedSize(client);
+    if (client != size() || minimumSize() != maximumSize())
+        setFixedSize(client);
 }
 
 void Form1::layOutYearButtons(const YearButtonLayout &layout)
@@ -442,6 +446,13 @@ void Form1::changeEvent(QEvent *event)
     if (event->type() == QEvent::ActivationChange && !isActiveWindow())
         emit deactivated();
     QWidget::changeEvent(event);
+}
+
+void Form1::moveEvent(QMoveEvent *event)
+{
+    QWidget::moveEvent(event);
+    // The window manager reports its frame by moving the window into it.
+    fitClientToOuterSize();
 }
 
 void Form1::showEvent(QShowEvent *event)
