@@ -1,0 +1,66 @@
+#include "media/soundtable.h"
+
+#include "content/manifestentries.h"
+
+#include <array>
+
+namespace quelvarium {
+
+namespace {
+
+constexpr std::array<const char *, SoundRowCount> FixedFiles = {
+    "backfrng.wav", "car_door.wav", "carhorns.wav", "horns.wav",     "cop-car.wav", "taxi.wav",
+    "sportcar.wav", "18wheelr.wav", "peel-out.wav", "Track2.wav",    nullptr,       "racecar.wav",
+    nullptr,        "mcycle.wav",   nullptr,        "62brint.wav",   "63brint.wav", nullptr,
+    "passby.wav",   "quelvane.wav", nullptr,        "motorcyc2.wav", "hot_rod.wav", "red_lght.wav",
+    nullptr,        nullptr,        "stuck.wav",    "revnrun.wav",   "goingby.wav",
+};
+
+constexpr int FirstRowOfColumn[] = {0, 13, 21, SoundRowCount};
+
+} // namespace
+
+QString FixedSoundFile(int row)
+{
+    if (row < 0 || row >= SoundRowCount || !FixedFiles[std::size_t(row)])
+        return {};
+    return QString::fromLatin1(FixedFiles[std::size_t(row)]);
+}
+
+QList<SoundRow> SoundTable(const QList<SoundEntry> &sounds)
+{
+    QList<SoundRow> rows(SoundRowCount);
+    for (int row = 0; row < SoundRowCount; ++row)
+        rows[row].file = FixedSoundFile(row);
+    for (const SoundEntry &entry : sounds) {
+        if (entry.index < 0 || entry.index >= SoundRowCount)
+            continue;
+        SoundRow &row = rows[entry.index];
+        row.caption = entry.caption;
+        if (row.file.isEmpty())
+            row.file = entry.file;
+    }
+    return rows;
+}
+
+int SoundColumn(int row)
+{
+    int column = 0;
+    while (column < 2 && row >= FirstRowOfColumn[column + 1])
+        ++column;
+    return column;
+}
+
+int SoundLine(int row)
+{
+    return row - FirstRowOfColumn[SoundColumn(row)];
+}
+
+QRect SoundPanelGeometry(int photoTop, int screenWidthPixels)
+{
+    constexpr int Width = 543;
+    constexpr int Height = 401;
+    return QRect((screenWidthPixels - Width) / 2, photoTop + 5, Width, Height);
+}
+
+} // namespace quelvarium

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+namespace quelvarium {
+
+struct VideoEntry;
+
+// One title button of the video window: its caption and the film's file name in the video folder.
+struct VideoTitle
+{
+    QString caption;
+    QString file;
+};
+
+// The 72 titles, by button index, from the manifest's video rows. A row the manifest lacks has no
+// caption and no file, so pressing it reports the film as missing.
+QList<VideoTitle> VideoTitleTable(const QList<VideoEntry> &videos);
+
+} // namespace quelvarium
