@@ -16,7 +16,8 @@ SoundEffects::SoundEffects(QList<SoundRow> rows, WaveAudio &audio, const MediaCo
 
 QString SoundEffects::soundPath(int row) const
 {
-    if (row < 0 || row >= m_rows.size() || !ContentFiles::isPlainName(m_rows.at(row).file))
+    if (row < 0 || row >= m_rows.size() || m_rows.at(row).file.isEmpty() ||
+        !ContentFiles::isSafeRelativePath(m_rows.at(row).file))
         return {};
     const QString path = m_context.files.resolve(m_context.state.paths.StartFolder,
                                                  QStringLiteral("wav/") + m_rows.at(row).file);

@@ -20,10 +20,10 @@ namespace quelvarium {
 namespace {
 
 // The film's file in the video folder, with its real letter case; empty when there is none. The name
-// comes from the content, so it may only name a file inside that folder.
+// comes from the content, so it may name a file below that folder but never leave it.
 QString videoPath(const ContentFiles &files, const QString &videoFolder, const QString &file)
 {
-    if (videoFolder.isEmpty() || !ContentFiles::isPlainName(file))
+    if (videoFolder.isEmpty() || file.isEmpty() || !ContentFiles::isSafeRelativePath(file))
         return {};
     const QString folder = QDir::cleanPath(videoFolder);
     const QString path = files.resolve(QStringLiteral("/"), folder + QLatin1Char('/') + file);
