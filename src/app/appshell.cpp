@@ -9,17 +9,20 @@
 #include "content/manifestreader.h"
 #include "errorroutine.h"
 #include "filenamebox.h"
+#include "library/ui/mainmenus.h"
 #include "mainwindowsettings.h"
 #include "platform/desktop.h"
 #include "platform/messageboxes.h"
 #include "platform/systeminfo.h"
 #include "platform/waveaudio.h"
 #include "shellservices.h"
+#include "ui/buttonbar.h"
 #include "ui/form1.h"
 #include "ui/form1picturehost.h"
 #include "views/ui/yearpictureviews.h"
 #include "windowgeometry.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -52,6 +55,7 @@ AppShell::AppShell(const PlatformServices &services, AppContext &context)
 AppShell::~AppShell()
 {
     // The rules hold references to the window: they go first.
+    m_menus.reset();
     m_deletion.reset();
     m_browser.reset();
     m_selection.reset();
@@ -142,6 +146,7 @@ void AppShell::createMainWindow()
                                                  m_services.messages);
     createPictureViews();
     wireMainWindow();
+    createMenus();
 }
 
 void AppShell::createPictureViews()
@@ -220,6 +225,23 @@ void AppShell::wireMainWindow()
     });
     connect(form, &Form1::deactivated, this, &AppShell::slideShowHandedBack);
     connect(form, &Form1::closing, this, &AppShell::closingStep);
+}
+
+void AppShell::createMenus()
+{
+    MenuHooks hooks;
+    hooks.returnToMainWindow = [this] { ReturnToMainWindow(); };
+    hooks.showFileNames = m_form->showFileNamesAction();
+    hooks.commands.insert(QStringLiteral("mnuExit"), [this] { m_form->close(); });
+    m_menus = std::make_unique<MainMenus>(m_form.get(),
+                                          MenuServices{m_context.manifest, m_context.catalog, *m_selection,
+                                                       m_services.desktop, m_services.messages},
+                                          std::move(hooks));
+    for (int i = 0; i < ButtonBar::Count; ++i)
+        m_form->barButton(i)->setEnabled(m_menus->barButtonHasCommand(i));
+    connect(m_form.get(), &Form1::barButtonPressed, this, [this](int index) {
+        m_menus->barButtonPressed(index, MainMenus::popUpPlace(m_form->barButton(index)));
+    });
 }
 
 void AppShell::ReturnToMainWindow()

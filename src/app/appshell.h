@@ -13,6 +13,7 @@ class ErrorRoutine;
 class Form1PictureHost;
 class YearPictureViews;
 class Form1;
+class MainMenus;
 class PhotoDeletion;
 class Selection;
 class YearBrowser;
@@ -42,6 +43,7 @@ public:
     Form1 *mainWindow() const { return m_form.get(); }
     ErrorRoutine &errors() const { return *m_errors; }
     YearBrowser *yearBrowser() const { return m_browser.get(); }
+    MainMenus *menus() const { return m_menus.get(); }
 
     // Focus back to the year button of the selection (year button 1 when there is none).
     void ReturnToMainWindow();
@@ -59,6 +61,7 @@ private:
     void createPictureViews();
     void loadMainWindow();
     void wireMainWindow();
+    void createMenus();
     void closingStep();
     void slideShowHandedBack();
 
@@ -71,6 +74,7 @@ private:
     std::unique_ptr<PhotoDeletion> m_deletion;
     std::unique_ptr<Form1PictureHost> m_pictureHost;
     std::unique_ptr<YearPictureViews> m_pictures;
+    std::unique_ptr<MainMenus> m_menus;
 };
 
 } // namespace quelvarium

@@ -1,0 +1,206 @@
+#include "library/ui/mainmenus.h"
+
+#include "catalog/catalogstate.h"
+#include "catalog/selection.h"
+#include "content/manifest.h"
+#include "library/documentmenu.h"
+#include "library/systeminfocommand.h"
+#include "library/ui/aboutbox.h"
+#include "library/weblink.h"
+#include "platform/placewindow.h"
+
+#include <QAction>
+#include <QCursor>
+#include <QMenu>
+#include <QWidget>
+
+namespace quelvarium {
+
+namespace {
+
+QString actionKey(const QString &name, int index)
+{
+    return index < 0 ? name : name + QLatin1Char('(') + QString::number(index) + QLatin1Char(')');
+}
+
+} // namespace
+
+MainMenus::MainMenus(QWidget *window, const MenuServices &services, MenuHooks hooks)
+    : m_window(window), m_services(services), m_hooks(std::move(hooks))
+{
+    build(mainMenuTree(services.manifest));
+}
+
+MainMenus::~MainMenus() = default;
+
+void MainMenus::build(const QList<MenuItem> &tree)
+{
+    for (const QString &top :
+         {barButtonMenu(0), barButtonMenu(2), barButtonMenu(3), barButtonMenu(4), barButtonMenu(8)}) {
+        auto *menu = new QMenu(top, m_window);
+        menu->setObjectName(top);
+        m_menus.insert(top, menu);
+    }
+    for (const MenuItem &item : tree) {
+        QMenu *parent = m_menus.value(item.menu);
+        if (!parent)
+            continue;
+        switch (item.kind) {
+        case MenuItem::Kind::Separator:
+            parent->addSeparator();
+            break;
+        case MenuItem::Kind::Submenu: {
+            QMenu *sub = parent->addMenu(item.caption);
+            sub->setObjectName(item.name);
+            sub->menuAction()->setObjectName(item.name);
+            sub->menuAction()->setVisible(!item.hidden);
+            m_menus.insert(item.submenuPath(), sub);
+            m_actions.insert(item.name, sub->menuAction());
+            break;
+        }
+        case MenuItem::Kind::Entry:
+            addEntry(parent, item);
+            break;
+        }
+    }
+}
+
+QAction *MainMenus::addEntry(QMenu *menu, const MenuItem &item)
+{
+    QAction *action = nullptr;
+    if (item.name == QLatin1String("mnuNames") && m_hooks.showFileNames) {
+        action = m_hooks.showFileNames;
+        menu->addAction(action);
+    } else {
+        action = menu->addAction(item.caption);
+        action->setObjectName(actionKey(item.name, item.index));
+        const std::function<void()> command = commandOf(item);
+        action->setEnabled(bool(command));
+        if (command)
+            connect(action, &QAction::triggered, this, [command] { command(); });
+    }
+    action->setVisible(!item.hidden);
+    m_actions.insert(actionKey(item.name, item.index), action);
+    return action;
+}
+
+std::function<void()> MainMenus::commandOf(const MenuItem &item)
+{
+    Selection &selection = m_services.selection;
+    const QString &name = item.name;
+    const int index = item.index;
+
+    if (!item.webSite.isEmpty()) {
+        const QString address = webAddress(m_services.manifest, item.webSite);
+        if (address.isEmpty())
+            return {};
+        return [this, address] {
+            OpenWebLink(m_services.desktop, address);
+            m_hooks.returnToMainWindow();
+        };
+    }
+    if (name == QLatin1String("mnuSpecialty"))
+        return [&selection, index] { selection.SelectSpecialty(index); };
+    if (name == QLatin1String("mnuMus"))
+        return [&selection, index] { selection.SelectMuseum(index); };
+    if (name == QLatin1String("mnuTopTen"))
+        return [&selection] { selection.SelectTopTen(); };
+    if (name == QLatin1String("mnuEmblems"))
+        return [&selection] { selection.SelectEmblems(); };
+    if (name == QLatin1String("mnuMiscellany"))
+        return [&selection] { selection.SelectMiscellany(); };
+    if (name == QLatin1String("mnuStamps"))
+        return [&selection] { selection.SelectStamps(); };
+    if (name == QLatin1String("mnuAbout"))
+        return [this] { mnuAbout(); };
+    if (name == QLatin1String("mnuSysInfo"))
+        return [this] { SystemInfoCommand(m_services.desktop, m_services.messages).StartSystemInfo(); };
+    if (name == QLatin1String("mnuContents"))
+        return [] {}; // the program has no help file for the help viewer to show
+    if (name == QLatin1String("mnuCopyPrint"))
+        return lent(QStringLiteral("OpenPhotoTools"));
+    if (const std::optional<MenuDocument> document = documentMenuEntry(name, index, m_services.manifest)) {
+        if (!m_hooks.openDocument)
+            return {};
+        return [this, entry = *document] { m_hooks.openDocument(entry); };
+    }
+    return lent(name);
+}
+
+QAction *MainMenus::action(const QString &name, int index) const
+{
+    return m_actions.value(actionKey(name, index));
+}
+
+bool MainMenus::barButtonHasCommand(int index) const
+{
+    switch (index) {
+    case 1:
+        return bool(lent(QStringLiteral("mnuVideos")));
+    case 6:
+        return bool(lent(QStringLiteral("OpenPhotoTools")));
+    case 7:
+        return bool(lent(QStringLiteral("OpenSlideShow")));
+    case 9:
+        return false;
+    default:
+        return true;
+    }
+}
+
+QPoint MainMenus::popUpPlace(const QWidget *button)
+{
+    const QRect place(button->mapToGlobal(QPoint(0, 0)), button->size());
+    const QPoint mouse = QCursor::pos();
+    return place.contains(mouse) ? mouse : place.bottomLeft() + QPoint(0, 1);
+}
+
+void MainMenus::barButtonPressed(int index, QPoint popUpAt)
+{
+    if (m_hooks.closePhotoTools)
+        m_hooks.closePhotoTools();
+    if (QMenu *popUp = m_menus.value(barButtonMenu(index))) {
+        popUp->exec(popUpAt);
+    } else {
+        std::function<void()> command;
+        switch (index) {
+        case 1:
+            command = lent(QStringLiteral("mnuVideos"));
+            break;
+        case 5:
+            command = [this] { mnuWeb(); };
+            break;
+        case 6:
+            command = lent(QStringLiteral("OpenPhotoTools"));
+            break;
+        case 7:
+            command = lent(QStringLiteral("OpenSlideShow"));
+            break;
+        case 10:
+            command = [this] { OpenWebLink(m_services.desktop, webAddress(m_services.manifest, u"maker")); };
+            break;
+        default:
+            break;
+        }
+        if (command)
+            command();
+    }
+    if (m_hooks.returnToMainWindow)
+        m_hooks.returnToMainWindow();
+}
+
+void MainMenus::mnuWeb()
+{
+    OpenWebLink(m_services.desktop, webAddressForTitle(m_services.manifest, m_services.state.browser.Title));
+}
+
+void MainMenus::mnuAbout()
+{
+    AboutBox box(m_services.manifest, m_services.desktop, m_window);
+    PlaceWindow(&box, true);
+    box.exec();
+    if (m_hooks.returnToMainWindow)
+        m_hooks.returnToMainWindow();
+}
+
+} // namespace quelvarium
