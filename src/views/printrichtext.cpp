@@ -113,9 +113,10 @@ std::optional<PrintOutcome> printAfterQuestion(MessageBoxes &messages, Printers 
     QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
     const PrintOutcome outcome = PrintRichText(box, printers.current(), 1440, 1440, 1440, 1440);
     QGuiApplication::restoreOverrideCursor();
-    messages.show(MessageRequest{title, printOutcomeMessage(outcome),
-                                 outcome == PrintOutcome::Printed ? MessageIcon::Exclamation : MessageIcon::Critical,
-                                 MessageButtons::Ok});
+    messages.show(
+        MessageRequest{title, printOutcomeMessage(outcome),
+                       outcome == PrintOutcome::Printed ? MessageIcon::Exclamation : MessageIcon::Critical,
+                       MessageButtons::Ok});
     return outcome;
 }
 

@@ -2,6 +2,7 @@
 
 #include "content/manifest.h"
 
+#include <algorithm>
 #include <array>
 
 namespace quelvarium {
