@@ -65,7 +65,6 @@ TextForm::TextForm(ViewerContext &context, QWidget *parent)
     m_chartPanel->setGeometry(kChartPanel);
     m_chartPicture->move(8, 8);
     m_chartPicture->installEventFilter(this);
-    m_chartPicture->setAccessibleName(QStringLiteral("Colour chart"));
     m_chartPanel->hide();
 
     // Tab order: the focus starts on Close.
@@ -149,6 +148,7 @@ bool TextForm::loadChartPicture()
     if (picture.isNull())
         return false;
     m_chartPicture->setPixmap(QPixmap::fromImage(picture));
+    m_chartPicture->setAccessibleName(QStringLiteral("Colour chart of ") + m_context.state.browser.Title);
     m_chartPicture->resize(picture.size());
     m_chartPicture->raise();
     return true;
