@@ -53,6 +53,7 @@ VideoWindow::VideoWindow(QList<VideoTitle> titles, const MediaContext &context, 
         button->setFlat(true);
         button->setAutoFillBackground(true);
         button->setToolTip(m_titles.at(i).caption);
+        button->setAccessibleName(m_titles.at(i).caption);
         connect(button, &QPushButton::clicked, this, [this, i] { playTitle(i); });
         m_buttons.append(button);
     }
@@ -119,7 +120,11 @@ void VideoWindow::layOut()
     // The outer height holds the caption bar, which the window system adds to what is set here.
     setFixedSize(VideoWindowLayout::pixels(layout.window.width()), VideoWindowLayout::pixels(layout.client));
     for (int i = 0; i < VideoWindowLayout::TitleCount; ++i) {
-        m_buttons.at(i)->setGeometry(VideoWindowLayout::pixels(layout.titles[i]));
+        QPushButton *button = m_buttons.at(i);
+        button->setGeometry(VideoWindowLayout::pixels(layout.titles[i]));
+        // A caption wider than its column ends in "..."; the tool tip and the player show it whole.
+        button->setText(
+            button->fontMetrics().elidedText(m_titles.at(i).caption, Qt::ElideRight, button->width() - 8));
         if (i > 0)
             setTabOrder(m_buttons.at(i - 1), m_buttons.at(i));
     }
