@@ -19,6 +19,7 @@
 #include "ui/buttonbar.h"
 #include "ui/form1.h"
 #include "ui/form1picturehost.h"
+#include "views/ui/yearmaterialviews.h"
 #include "views/ui/yearpictureviews.h"
 #include "windowgeometry.h"
 
@@ -159,6 +160,8 @@ void AppShell::createPictureViews()
                            m_services.desktop, *m_errors},
         *m_pictureHost);
     m_form->setPictureViews(m_pictures.get());
+    m_material = std::make_unique<YearMaterialViews>(m_form.get(), m_context.catalog, m_context.files,
+                                                     m_services.messages, *m_errors);
     connect(m_form.get(), &Form1::viewButtonPressed, this, [this](ViewButton button) {
         switch (button) {
         case ViewButton::Script:
@@ -171,6 +174,8 @@ void AppShell::createPictureViews()
             return m_pictures->press(PicturePanel::Side);
         case ViewButton::ClipArt:
             return m_pictures->press(PicturePanel::ClipArt);
+        case ViewButton::Brochure:
+            return m_material->ShowBrochureCover(*m_pictureHost);
         default:
             return;
         }

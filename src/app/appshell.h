@@ -12,6 +12,7 @@ namespace quelvarium {
 class ErrorRoutine;
 class Form1PictureHost;
 class YearPictureViews;
+class YearMaterialViews;
 class Form1;
 class MainMenus;
 class PhotoDeletion;
@@ -75,6 +76,7 @@ private:
     std::unique_ptr<Form1PictureHost> m_pictureHost;
     std::unique_ptr<YearPictureViews> m_pictures;
     std::unique_ptr<MainMenus> m_menus;
+    std::unique_ptr<YearMaterialViews> m_material;
 };
 
 } // namespace quelvarium
