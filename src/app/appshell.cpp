@@ -10,15 +10,21 @@
 #include "errorroutine.h"
 #include "filenamebox.h"
 #include "library/ui/mainmenus.h"
+#include "library/weblink.h"
 #include "mainwindowsettings.h"
 #include "platform/desktop.h"
 #include "platform/messageboxes.h"
+#include "platform/placewindow.h"
 #include "platform/systeminfo.h"
 #include "platform/waveaudio.h"
+#include "reducedlayout.h"
 #include "shellservices.h"
 #include "ui/buttonbar.h"
 #include "ui/form1.h"
 #include "ui/form1picturehost.h"
+#include "ui/photofile.h"
+#include "ui/resizeforlowres.h"
+#include "ui/resolutionwindow.h"
 #include "views/ui/yearmaterialviews.h"
 #include "views/ui/yearpictureviews.h"
 #include "windowgeometry.h"
@@ -187,23 +193,34 @@ void AppShell::loadMainWindow()
     Form1 &form = *m_form;
     form.setBusy(false);
     const QPoint savedTwips = MainWindowSettings(m_services.settings).savedPositionTwips();
-    QPoint position(pixelsFromTwips(savedTwips.x()), pixelsFromTwips(savedTwips.y()));
+    const QPoint saved(pixelsFromTwips(savedTwips.x()), pixelsFromTwips(savedTwips.y()));
 
+    // Decided once for the whole run: a later change of resolution changes nothing.
     m_context.LowResMode = IsLowResolution(1274, 800, m_services.system.screenSize().height());
     form.setLowResMode(m_context.LowResMode);
-    // The reduced layout is not built yet: a low screen gets the normal size, at the top edge.
-    form.setOuterSize(kMainWindowOuterSize);
-    form.layOutYearButtons(YearButtonLayout::design());
-    if (m_context.LowResMode)
-        position.setY(0);
-
     QList<QRect> screens;
     for (const QScreen *screen : QGuiApplication::screens())
         screens << screen->geometry();
     const QScreen *primary = QGuiApplication::primaryScreen();
-    form.move(
-        mendedWindowPosition(position, form.outerSize(), screens, primary ? primary->geometry() : QRect()));
+    form.move(mendedWindowPosition(saved, m_context.LowResMode ? reduced::kOuterSize : kMainWindowOuterSize,
+                                   screens, primary ? primary->geometry() : QRect()));
+
+    if (m_context.LowResMode) {
+        const QString emblem =
+            m_context.catalog.paths.ProgramFolder + QStringLiteral("/graphics/Low_Res_Emblem.jpg");
+        ResizeForLowRes(form, PhotoFile::load(emblem, m_context.files));
+    } else {
+        form.setOuterSize(kMainWindowOuterSize);
+    }
+    YearButtonLayout rows = form.yearButtonLayout();
+    rows.chain();
+    form.layOutYearButtons(rows);
+    // The reduced window sits at the top edge whatever position was saved; only its left edge is kept.
+    if (m_context.LowResMode)
+        form.move(form.x(), 0);
     form.show();
+    if (m_context.LowResMode)
+        form.move(form.x(), 0);
     m_browser->SelectYear(1);
 }
 
@@ -238,6 +255,8 @@ void AppShell::createMenus()
     hooks.returnToMainWindow = [this] { ReturnToMainWindow(); };
     hooks.showFileNames = m_form->showFileNamesAction();
     hooks.commands.insert(QStringLiteral("mnuExit"), [this] { m_form->close(); });
+    hooks.commands.insert(QStringLiteral("mnuResolution"), [this] { showResolutionWindow(); });
+    hooks.commands.insert(QStringLiteral("mnuCheckRes"), [this] { showResolutionWindow(); });
     m_menus = std::make_unique<MainMenus>(m_form.get(),
                                           MenuServices{m_context.manifest, m_context.catalog, *m_selection,
                                                        m_services.desktop, m_services.messages},
@@ -247,6 +266,15 @@ void AppShell::createMenus()
     connect(m_form.get(), &Form1::barButtonPressed, this, [this](int index) {
         m_menus->barButtonPressed(index, MainMenus::popUpPlace(m_form->barButton(index)));
     });
+}
+
+void AppShell::showResolutionWindow()
+{
+    ResolutionWindow window(m_services.system, m_services.desktop, webAddress(m_context.manifest, u"maker"),
+                            m_form.get());
+    PlaceWindow(&window, true);
+    window.exec();
+    ReturnToMainWindow();
 }
 
 void AppShell::ReturnToMainWindow()

@@ -64,6 +64,8 @@ private:
     void wireMainWindow();
     void createMenus();
     void closingStep();
+    // Help, "Screen Resolution": frmResolution, modal.
+    void showResolutionWindow();
     void slideShowHandedBack();
 
     PlatformServices m_services;

@@ -1,3 +1,5 @@
+#include "app/reducedlayout.h"
+#include "app/resolutioninfo.h"
 #include "app/shellservices.h"
 #include "app/windowgeometry.h"
 #include "app/yearbuttonlayout.h"
@@ -24,9 +26,17 @@ private slots:
     void yearButtonGeometry_data();
     void yearButtonGeometry();
     void exitFollowsLastYearButton();
-    void reducedRowsEndAt1248();
+    void reducedRows();
+    void reducedColumn_data();
+    void reducedColumn();
+    void reducedViewButtons();
     void lowResolution_data();
     void lowResolution();
+    void windowsVersionName_data();
+    void windowsVersionName();
+    void operatingSystemLine();
+    void instructionsAddress_data();
+    void instructionsAddress();
     void mendedPosition_data();
     void mendedPosition();
 };
@@ -138,19 +148,62 @@ void TestShellRules::exitFollowsLastYearButton()
     QCOMPARE(layout.exit.left(), layout.buttons[61].right()); // one pixel of overlap
 }
 
-void TestShellRules::reducedRowsEndAt1248()
+void TestShellRules::reducedRows()
 {
-    YearButtonLayout layout = YearButtonLayout::design();
-    layout.buttons[1] = QRect(8, 664, 100, 22);
-    layout.buttons[2].moveTop(664);
-    layout.buttons[32] = QRect(8, 686, 100, 22);
-    layout.buttons[33].moveTop(686);
-    layout.exit.moveTop(686);
+    YearButtonLayout layout = ReducedYearRows(YearButtonLayout::design());
     layout.chain();
+    QCOMPARE(layout.buttons[1], QRect(8, 664, 100, 22));
+    QCOMPARE(layout.buttons[32], QRect(8, 686, 100, 22));
+    QCOMPARE(layout.buttons[2], QRect(107, 664, 39, 22));
+    QCOMPARE(layout.buttons[33], QRect(107, 686, 39, 22));
     QCOMPARE(layout.buttons[31].right() + 1, 1248);
     QCOMPARE(layout.buttons[40].top(), 686);
-    QCOMPARE(layout.exit.left(), layout.buttons[61].right());
-    QCOMPARE(layout.exit.top(), 686);
+    QCOMPARE(layout.buttons[61].top(), 686);
+    // Exit follows "14", overlapping it by one pixel, in the second row.
+    QCOMPARE(layout.exit, QRect(layout.buttons[61].right(), 686, 39, 22));
+}
+
+void TestShellRules::reducedColumn_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<int>("top");
+    // In the column's order, from the design heights: 23 for every shown button, 24 for the hidden one.
+    QTest::newRow("File") << 0 << 12;
+    QTest::newRow("Videos") << 1 << 35;
+    QTest::newRow("Literature") << 2 << 58;
+    QTest::newRow("Miscellaneous") << 3 << 81;
+    QTest::newRow("Specialty") << 4 << 104;
+    QTest::newRow("web link") << 5 << 127;
+    QTest::newRow("maker") << 10 << 150;
+    QTest::newRow("Copy Photo, under the maker's") << 6 << 169;
+    QTest::newRow("Slide Show") << 7 << 192;
+    QTest::newRow("Help") << 8 << 215;
+    QTest::newRow("hidden") << 9 << 248;
+}
+
+void TestShellRules::reducedColumn()
+{
+    QFETCH(int, button);
+    std::array<QRect, 11> design;
+    // Somewhere along the design row; only the heights carry over.
+    for (int i = 0; i < 11; ++i)
+        design[i] = QRect(8 + 100 * i, 1, 90, i == 9 ? 24 : 23);
+    const std::array<QRect, 11> column = ReducedBarButtonPlaces(design);
+    QTEST(column[button].top(), "top");
+    QCOMPARE(column[button].left(), 8);
+    QCOMPARE(column[button].width(), 137);
+    QCOMPARE(column[button].height(), design[button].height());
+}
+
+void TestShellRules::reducedViewButtons()
+{
+    const QRect design(8, 760, 110, 21);
+    QCOMPARE(ReducedViewButtonPlace(0, design), QRect(8, 322, 137, 21));  // Description
+    QCOMPARE(ReducedViewButtonPlace(5, design), QRect(8, 427, 137, 21));  // Rear Emblem
+    QCOMPARE(ReducedViewButtonPlace(10, design), QRect(8, 532, 137, 21)); // Nostalgia
+    // The column ends above the file-name box, and the window is 19100 x 11200 twips.
+    QVERIFY(ReducedViewButtonPlace(10, design).bottom() < reduced::kFileNameTop);
+    QCOMPARE(reduced::kOuterSize, QSize(1273, 747));
 }
 
 void TestShellRules::lowResolution_data()
@@ -168,6 +221,85 @@ void TestShellRules::lowResolution()
     QFETCH(int, screenHeight);
     QTEST(IsLowResolution(1274, 800, screenHeight), "low");
     QTEST(IsLowResolution(640, 800, screenHeight), "low");
+}
+
+void TestShellRules::windowsVersionName_data()
+{
+    QTest::addColumn<bool>("queried");
+    QTest::addColumn<int>("platformId");
+    QTest::addColumn<int>("major");
+    QTest::addColumn<int>("minor");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("query failed") << false << 2 << 6 << 1 << "Unable to identify your version of Windows.";
+    QTest::newRow("Win32s") << true << 0 << 3 << 10 << "Win32s on Windows 3.1";
+    QTest::newRow("95") << true << 1 << 4 << 0 << "Windows 95";
+    QTest::newRow("98") << true << 1 << 4 << 10 << "Windows 98";
+    QTest::newRow("Me") << true << 1 << 4 << 90 << "Windows Me";
+    QTest::newRow("NT 3.5") << true << 2 << 3 << 51 << "Windows NT 3.5";
+    QTest::newRow("NT 4.0") << true << 2 << 4 << 0 << "Windows NT 4.0";
+    QTest::newRow("2000") << true << 2 << 5 << 0 << "Windows 2000";
+    QTest::newRow("XP") << true << 2 << 5 << 1 << "Windows XP";
+    QTest::newRow("Server 2003") << true << 2 << 5 << 2 << "Windows Server 2003";
+    QTest::newRow("5.3 unknown") << true << 2 << 5 << 3 << "Windows NT";
+    QTest::newRow("Vista") << true << 2 << 6 << 0 << "Windows Vista/Server 2008";
+    QTest::newRow("7") << true << 2 << 6 << 1 << "Windows 7/Server 2008 R2";
+    QTest::newRow("8 is past the table") << true << 2 << 6 << 2 << "Windows NT";
+    QTest::newRow("10") << true << 2 << 10 << 0 << "Windows NT";
+    QTest::newRow("unknown platform") << true << 3 << 10 << 0 << "";
+}
+
+void TestShellRules::windowsVersionName()
+{
+    QFETCH(bool, queried);
+    QFETCH(int, platformId);
+    QFETCH(int, major);
+    QFETCH(int, minor);
+    OsVersionRecord record;
+    record.queried = queried;
+    record.platformId = platformId;
+    record.majorVersion = major;
+    record.minorVersion = minor;
+    QTEST(WindowsVersionName(record), "name");
+}
+
+void TestShellRules::operatingSystemLine()
+{
+    OsVersionRecord ten;
+    ten.queried = true;
+    ten.platformId = 2;
+    ten.majorVersion = 10;
+    QCOMPARE(OperatingSystemLine(ten, QStringLiteral("Windows 10 Version 2009")),
+             QStringLiteral("Microsoft Windows NT"));
+    QCOMPARE(OperatingSystemLine(OsVersionRecord{}, QString()),
+             QStringLiteral("Microsoft Unable to identify your version of Windows."));
+    QCOMPARE(OperatingSystemLine(std::nullopt, QStringLiteral("Debian GNU/Linux 12 (bookworm)")),
+             QStringLiteral("Debian GNU/Linux 12 (bookworm)"));
+    QCOMPARE(OperatingSystemLine(std::nullopt, QStringLiteral(" ")),
+             QStringLiteral("Unable to identify your operating system."));
+    QCOMPARE(ResolutionText(QSize(1024, 768)), QStringLiteral("1024 x 768"));
+}
+
+void TestShellRules::instructionsAddress_data()
+{
+    QTest::addColumn<QString>("site");
+    QTest::addColumn<QString>("address");
+    const QString path = QStringLiteral("/Miscellaneous/How%20to%20change%20your%20screen%20resolution.pdf");
+    QTest::newRow("site root") << "https://www.orlemby.example/"
+                               << "https://www.orlemby.example" + path;
+    QTest::newRow("no slash") << "http://www.orlemby.example"
+                              << "http://www.orlemby.example" + path;
+    QTest::newRow("a page of the site") << "https://www.orlemby.example/en/index.html?x=1"
+                                        << "https://www.orlemby.example" + path;
+    QTest::newRow("no site") << ""
+                             << "";
+    QTest::newRow("no host") << "orlemby"
+                             << "";
+}
+
+void TestShellRules::instructionsAddress()
+{
+    QFETCH(QString, site);
+    QTEST(InstructionsAddress(site), "address");
 }
 
 void TestShellRules::mendedPosition_data()

@@ -1,18 +1,24 @@
 #include "app/appcontext.h"
 #include "app/appshell.h"
 #include "app/ui/form1.h"
+#include "app/ui/resolutionwindow.h"
 #include "contentfixture.h"
 #include "fakeplatform.h"
+#include "library/ui/mainmenus.h"
+#include "views/ui/picturebox.h"
 
 #include "platform/controls/panel3d.h"
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 using namespace quelvarium;
 
@@ -50,6 +56,14 @@ struct Run
     }
 };
 
+void writePicture(const QString &path, QSize size)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(QColor(200, 30, 40));
+    QVERIFY(image.save(path, "JPEG"));
+}
+
 } // namespace
 
 class TestStartup : public QObject
@@ -72,6 +86,9 @@ private slots:
     void exitButtonRunsTheClosingStep();
     void showFileNames();
     void lowScreenDecidedOnceAtTheTop();
+    void reducedLayout();
+    void normalLayoutOnATallScreen();
+    void resolutionWindowFromHelpMenu();
     void returnToMainWindow();
     void slideShowHandBack();
 };
@@ -279,6 +296,101 @@ void TestStartup::lowScreenDecidedOnceAtTheTop()
     QVERIFY(run.context.LowResMode);
     // The left edge is the saved one; the top is 0 whatever was saved.
     QCOMPARE(run.shell->mainWindow()->frameGeometry().topLeft(), QPoint(10, 0));
+    QCOMPARE(run.shell->mainWindow()->outerSize(), QSize(1273, 747));
+}
+
+void TestStartup::reducedLayout()
+{
+    Run run;
+    run.platform.system.setScreenSize(QSize(1024, 768));
+    writePicture(run.content.root() + QStringLiteral("/graphics/Low_Res_Emblem.jpg"), QSize(105, 73));
+    writePicture(run.content.root() + QStringLiteral("/scripts/scri53.jpg"), QSize(300, 60));
+    QVERIFY(run.start());
+    Form1 *form = run.shell->mainWindow();
+
+    QVERIFY(form->lowResEmblem()->isVisible());
+    QCOMPARE(form->lowResEmblem()->geometry(), QRect(23, 244, 105, 73));
+    QCOMPARE(form->barButton(0)->geometry(), QRect(8, 12, 137, 23));
+    QCOMPARE(form->barButton(10)->geometry(), QRect(8, 150, 137, 23));
+    QCOMPARE(form->barButton(10)->text(), QStringLiteral("Orlemby Software"));
+    QCOMPARE(form->barButton(8)->geometry(), QRect(8, 215, 137, 23));
+    QCOMPARE(form->barButton(9)->y(), 248);
+    QVERIFY(form->barButton(9)->isHidden());
+    QCOMPARE(form->viewButton(ViewButton::Desc)->geometry(), QRect(8, 322, 137, 21));
+    QCOMPARE(form->viewButton(ViewButton::Nostalgia)->geometry(), QRect(8, 532, 137, 21));
+    QCOMPARE(form->fileNameBox()->y(), 558);
+    QCOMPARE(form->titlePanel()->pos(), QPoint(16, 581));
+    QCOMPARE(form->advanceButton()->y(), 604);
+    // The title and the steps stay in the column, off the photo.
+    for (QWidget *control :
+         {static_cast<QWidget *>(form->titlePanel()), static_cast<QWidget *>(form->advanceButton()),
+          static_cast<QWidget *>(form->stepButton(0)), static_cast<QWidget *>(form->stepButton(1)),
+          static_cast<QWidget *>(form->counterPanel())}) {
+        QVERIFY(control->geometry().right() < 148);
+        QVERIFY(control->y() == 627 || control == form->titlePanel() || control == form->advanceButton());
+    }
+    const YearButtonLayout rows = form->yearButtonLayout();
+    QCOMPARE(rows.buttons[1], QRect(8, 664, 100, 22));
+    QCOMPARE(rows.buttons[32], QRect(8, 686, 100, 22));
+    QCOMPARE(rows.buttons[31].right() + 1, 1248);
+    QCOMPARE(form->exitButton()->geometry(), QRect(rows.buttons[61].right(), 686, 39, 22));
+
+    // The 640 x 400 photo is stretched to the fixed box, on every step.
+    QCOMPARE(form->photo()->geometry(), QRect(148, 4, 1100, 654));
+    QVERIFY(form->photo()->hasScaledContents());
+    form->stepButton(0)->click();
+    QCOMPARE(form->counterPanel()->caption(), QStringLiteral("2 of 03"));
+    QCOMPARE(form->photo()->geometry(), QRect(148, 4, 1100, 654));
+
+    // The script goes beside the column, just under the photo's top edge.
+    form->viewButton(ViewButton::Script)->click();
+    const QList<PictureBox *> boxes = form->findChildren<PictureBox *>();
+    const auto shown =
+        std::find_if(boxes.begin(), boxes.end(), [](PictureBox *box) { return box->isVisible(); });
+    QVERIFY(shown != boxes.end());
+    QCOMPARE((*shown)->geometry(), QRect(137 + 16, 4 + 2, 300, 60));
+}
+
+void TestStartup::normalLayoutOnATallScreen()
+{
+    Run run;
+    run.platform.system.setScreenSize(QSize(1280, 1024));
+    writePicture(run.content.root() + QStringLiteral("/graphics/Low_Res_Emblem.jpg"), QSize(105, 73));
+    QVERIFY(run.start());
+    Form1 *form = run.shell->mainWindow();
+    QVERIFY(!run.context.LowResMode);
+    QVERIFY(!form->lowResEmblem()->isVisible());
+    QCOMPARE(form->outerSize(), QSize(1232, 875));
+    QCOMPARE(form->barButton(0)->geometry().topLeft(), QPoint(8, 1));
+    QCOMPARE(form->barButton(10)->text(), QStringLiteral("Orlemby Software Website"));
+    QCOMPARE(form->viewButton(ViewButton::Desc)->geometry().topLeft(), QPoint(8, 760));
+    QCOMPARE(form->yearButtonLayout().buttons[1], QRect(8, 781, 59, 22));
+    QVERIFY(!form->photo()->hasScaledContents());
+}
+
+void TestStartup::resolutionWindowFromHelpMenu()
+{
+    Run run;
+    run.platform.system.setScreenSize(QSize(1366, 768));
+    QVERIFY(run.start());
+    QAction *command = run.shell->menus()->action(QStringLiteral("mnuResolution"));
+    QVERIFY(command);
+    QVERIFY(command->isEnabled());
+    QString system;
+    QString resolution;
+    // The window is modal: read it and close it from inside its own event loop.
+    QTimer::singleShot(0, [&] {
+        auto *window = qobject_cast<ResolutionWindow *>(QApplication::activeModalWidget());
+        QVERIFY(window);
+        system = window->systemLabel()->text();
+        resolution = window->resolutionLabel()->text();
+        window->closeButton()->click();
+    });
+    command->trigger();
+    QCOMPARE(system, QStringLiteral("Debian GNU/Linux 12 (bookworm)"));
+    QCOMPARE(resolution, QStringLiteral("1366 x 768"));
+    QVERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(run.shell->mainWindow()->focusWidget(), run.shell->mainWindow()->yearButton(1));
 }
 
 void TestStartup::returnToMainWindow()

@@ -65,7 +65,9 @@ void ButtonBar::layOut(int left, int top, int width, int height)
         x += w - 1;
         used += w;
     }
-    m_buttons.at(9)->setGeometry(left, top, 0, height);
+    // The hidden button is one pixel taller than the others in the design; the reduced column counts
+    // its place from that height.
+    m_buttons.at(9)->setGeometry(left, top, 0, height + 1);
 }
 
 } // namespace quelvarium

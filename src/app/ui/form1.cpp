@@ -7,10 +7,10 @@
 #include "catalog/photogeometry.h"
 #include "catalog/yearbuttons.h"
 #include "platform/contentfiles.h"
-#include "views/ui/yearpictureviews.h"
 #include "platform/controls/colorbutton.h"
 #include "platform/controls/panel3d.h"
 #include "platform/rtf/rtfreader.h"
+#include "views/ui/yearpictureviews.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -52,10 +52,10 @@ Form1::Form1(const ContentFiles &files, bool maintenanceMode, QWidget *parent)
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     ShellLook::styleWindow(this);
 
-    auto *stage = new QWidget(this);
-    stage->setObjectName(QStringLiteral("photoStage"));
-    stage->setGeometry(PhotoArea.adjusted(-1, -1, 1, 1));
-    ShellLook::styleStage(stage);
+    m_stage = new QWidget(this);
+    m_stage->setObjectName(QStringLiteral("photoStage"));
+    m_stage->setGeometry(PhotoArea.adjusted(-1, -1, 1, 1));
+    ShellLook::styleStage(m_stage);
 
     m_photo = new QLabel(this);
     m_photo->setObjectName(QStringLiteral("Image4"));
@@ -63,6 +63,11 @@ Form1::Form1(const ContentFiles &files, bool maintenanceMode, QWidget *parent)
     m_photo->setToolTip(QStringLiteral(
         "Click left mouse button to advance year, right button to copy photo or add to Screen Saver"));
     m_photo->installEventFilter(this);
+
+    m_lowResEmblem = new QLabel(this);
+    m_lowResEmblem->setObjectName(QStringLiteral("Low_Res_Emblem"));
+    m_lowResEmblem->setAccessibleName(QStringLiteral("The Quelvarium emblem"));
+    m_lowResEmblem->hide();
 
     m_bar = new ButtonBar(this);
     m_bar->layOut(form1::kButtonBarLeft, form1::kButtonBarTop, form1::kButtonBarWidth,

@@ -50,6 +50,9 @@ public:
     QAbstractButton *advanceButton() const { return m_advance; }
     QAbstractButton *killPhotoButton(int k) const { return m_killPhoto.at(k); }
     QLabel *photo() const { return m_photo; }
+    // The dark stage behind the photo area, and the emblem that only the reduced layout shows.
+    QWidget *photoStage() const { return m_stage; }
+    QLabel *lowResEmblem() const { return m_lowResEmblem; }
     Panel3D *titlePanel() const { return m_title; }
     Panel3D *counterPanel() const { return m_counter; }
     QLineEdit *fileNameBox() const { return m_fileName; }
@@ -131,7 +134,9 @@ private:
     YearButtonLayout m_yearLayout;
 
     ButtonBar *m_bar = nullptr;
+    QWidget *m_stage = nullptr;
     QLabel *m_photo = nullptr;
+    QLabel *m_lowResEmblem = nullptr;
     Panel3D *m_title = nullptr;
     Panel3D *m_counter = nullptr;
     QLineEdit *m_fileName = nullptr;
