@@ -2,6 +2,7 @@
 #include "fakeplatform.h"
 
 #include <QAbstractButton>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QTest>
 
@@ -46,6 +47,14 @@ void TestResolutionWindow::contents()
     // Every control lies inside the client area the frame leaves.
     for (const QWidget *child : window.findChildren<QWidget *>())
         QVERIFY2(window.rect().contains(child->geometry()), qPrintable(child->objectName()));
+    // Nothing is cut off, whatever font stands in for the one the window was drawn with.
+    for (const QLabel *label : window.findChildren<QLabel *>()) {
+        if (!label->wordWrap())
+            QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(),
+                     qPrintable(label->objectName()));
+    }
+    QVERIFY(window.instructionsButton()->fontMetrics().horizontalAdvance(
+                window.instructionsButton()->text()) < window.instructionsButton()->width());
     QVERIFY(window.minimumSize() == window.maximumSize());
 }
 

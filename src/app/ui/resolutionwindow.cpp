@@ -6,6 +6,7 @@
 #include "platform/systeminfo.h"
 #include "views/ui/viewerbuttons.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPalette>
 
@@ -27,6 +28,17 @@ enum class Style
     Small
 };
 
+// Where the fonts the window was drawn with are missing, a wider substitute may not fit a one-line text
+// into its place: it is made a little smaller instead of being cut off.
+void shrinkToFit(QWidget *widget, const QString &text, int width)
+{
+    constexpr double kSmallest = 7;
+    QFont font = widget->font();
+    while (QFontMetrics(font).horizontalAdvance(text) > width && font.pointSizeF() > kSmallest)
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+    widget->setFont(font);
+}
+
 QLabel *makeLabel(const char *name, const QString &text, const QRect &place, Style style, QWidget *parent)
 {
     auto *label = new QLabel(text, parent);
@@ -41,6 +53,11 @@ QLabel *makeLabel(const char *name, const QString &text, const QRect &place, Sty
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, style == Style::Heading ? kHeadingColour : kValueColour);
     label->setPalette(palette);
+    // A place two lines high wraps its text; a one-line place keeps it on its line.
+    if (place.height() >= 2 * QFontMetrics(font).height())
+        label->setWordWrap(true);
+    else
+        shrinkToFit(label, text, place.width());
     return label;
 }
 
@@ -48,8 +65,8 @@ QLabel *makeLabel(const char *name, const QString &text, const QRect &place, Sty
 
 ResolutionWindow::ResolutionWindow(const SystemInfo &system, Desktop &desktop, const QString &makerSite,
                                    QWidget *mainWindow)
-    : QDialog(mainWindow, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                              Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+    : QDialog(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint |
+                              Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       m_desktop(desktop), m_makerSite(makerSite)
 {
     setObjectName(QStringLiteral("frmResolution"));
@@ -72,14 +89,13 @@ ResolutionWindow::ResolutionWindow(const SystemInfo &system, Desktop &desktop, c
     makeLabel("Label5", QStringLiteral("The minimum setting required for the Quelvarium is:"),
               {32, 136, 497, 49}, Style::Heading, this);
     makeLabel("Label4", QStringLiteral("1366 x 768"), {56, 168, 481, 25}, Style::Value, this);
-    QLabel *advice = makeLabel(
+    makeLabel(
         "Label3",
         QStringLiteral("If the size of the screen of this Orlemby Software title is too large to fit on your "
                        "monitor, you may need to adjust the resolution of your monitor to its native "
                        "(recommended) settings. Click the button below to view pdf file containing detailed "
                        "instructions on how to accomplish this."),
         {32, 216, 513, 73}, Style::Small, this);
-    advice->setWordWrap(true);
 
     auto *instructions = makeCommandButton(
         QStringLiteral(
@@ -87,6 +103,7 @@ ResolutionWindow::ResolutionWindow(const SystemInfo &system, Desktop &desktop, c
         this);
     instructions->setObjectName(QStringLiteral("Button2"));
     instructions->setGeometry(32, 288, 513, 25);
+    shrinkToFit(instructions, instructions->text(), instructions->width() - 12);
     connect(instructions, &QAbstractButton::clicked, this, &ResolutionWindow::openInstructions);
     m_instructions = instructions;
 
