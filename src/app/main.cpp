@@ -1,27 +1,65 @@
 #include "app/appcontext.h"
 #include "app/appshell.h"
 #include "app/shellservices.h"
+#include "app/ui/form1.h"
 #include "platform/qt/qtplatform.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QLabel>
 #include <QStandardPaths>
+#include <QTimer>
+#include <cstdio>
 
 using namespace quelvarium;
+
+namespace {
+
+// Where an installed program finds its content: relative to its own folder, so that a package unpacked
+// anywhere (dpkg -x into a scratch root) still finds the content that came with it.
+QString installedContentFolder(const QString &applicationDir)
+{
+    const QString configured = QStringLiteral(QUELVARIUM_CONTENT_FROM_BINDIR);
+    return QDir::cleanPath(QDir(applicationDir).absoluteFilePath(configured));
+}
+
+// For install checks: the start-up has shown a photo in the main window, said on standard output.
+int reportFirstPhoto(const AppShell &shell, const AppContext &context)
+{
+    const Form1 *form = shell.mainWindow();
+    const QLabel *photo = form ? form->photo() : nullptr;
+    if (!form || !form->isVisible() || !photo || !photo->isVisible() || photo->pixmap().isNull()) {
+        std::fprintf(stderr, "No photo is shown in the main window\n");
+        return 1;
+    }
+    std::printf("First photo shown: %s (%s)\n", qPrintable(context.catalog.browser.CurrentPhotoPath),
+                qPrintable(photo->accessibleName()));
+    return 0;
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("quelvarium"));
+    // Ties the windows to the installed desktop entry, for its icon and name in the task bar.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.quelvarium.Quelvarium"));
     // The closing step ends the run; the last window closing must not end it before that step.
     QApplication::setQuitOnLastWindowClosed(false);
 
     QtPlatform platform(QStringLiteral("The Quelvarium"));
     AppContext context;
     AppShell shell(platform.services(), context);
-    const StartOptions options{
-        startFolderFrom(qEnvironmentVariable("QUELVARIUM_HOME"), QCoreApplication::applicationDirPath()),
-        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation), app.arguments()};
+    const QString applicationDir = QCoreApplication::applicationDirPath();
+    const StartOptions options{startFolderFrom(qEnvironmentVariable("QUELVARIUM_HOME"), applicationDir,
+                                               installedContentFolder(applicationDir)),
+                               QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
+                               app.arguments()};
     if (!shell.start(options))
         return 0;
+    if (qEnvironmentVariableIsSet("QUELVARIUM_EXIT_AFTER_FIRST_PHOTO")) {
+        QTimer::singleShot(0, &app, [&app, &shell, &context] { app.exit(reportFirstPhoto(shell, context)); });
+    }
     return app.exec();
 }

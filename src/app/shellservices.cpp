@@ -1,10 +1,27 @@
 #include "shellservices.h"
 
+#include "platform/contentfiles.h"
+
 namespace quelvarium {
 
-QString startFolderFrom(const QString &homeVariable, const QString &applicationDir)
+QString startFolderFrom(const QString &homeVariable, const QString &applicationDir,
+                        const QString &installedContentDir)
 {
-    return homeVariable.isEmpty() ? applicationDir : homeVariable;
+    if (!homeVariable.isEmpty())
+        return homeVariable;
+    // A program copied beside its content keeps using it, even when another copy is installed.
+    if (holdsContent(applicationDir) || installedContentDir.isEmpty() || !holdsContent(installedContentDir))
+        return applicationDir;
+    return installedContentDir;
+}
+
+bool holdsContent(const QString &folder)
+{
+    if (folder.isEmpty())
+        return false;
+    const ContentFiles files;
+    return files.exists(folder, QStringLiteral("/manifest.json")) ||
+           files.exists(folder, QStringLiteral("/quelvanes"));
 }
 
 bool isMaintenanceCommandLine(const QStringList &arguments)

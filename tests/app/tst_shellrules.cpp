@@ -6,6 +6,9 @@
 #include "catalog/contentpaths.h"
 #include "platform/escapeampersands.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace quelvarium;
@@ -20,6 +23,8 @@ private slots:
     void programFolder_data();
     void programFolder();
     void startFolderPrefersHome();
+    void startFolderFindsInstalledContent_data();
+    void startFolderFindsInstalledContent();
     void maintenanceCommandLine_data();
     void maintenanceCommandLine();
     void bookletYearList();
@@ -88,6 +93,69 @@ void TestShellRules::startFolderPrefersHome()
     QCOMPARE(startFolderFrom(QStringLiteral("/data/q"), QStringLiteral("/usr/bin")),
              QStringLiteral("/data/q"));
     QCOMPARE(startFolderFrom(QString(), QStringLiteral("/usr/bin")), QStringLiteral("/usr/bin"));
+}
+
+void TestShellRules::startFolderFindsInstalledContent_data()
+{
+    // Which of the two folders holds a content tree, and how it shows: a manifest or a photo folder.
+    QTest::addColumn<QString>("besideProgram");
+    QTest::addColumn<QString>("installed");
+    QTest::addColumn<QString>("home");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("installed only") << ""
+                                    << "manifest.json"
+                                    << ""
+                                    << "installed";
+    QTest::newRow("installed photos in upper case") << ""
+                                                    << "QUELVANES/"
+                                                    << ""
+                                                    << "installed";
+    QTest::newRow("beside the program wins") << "quelvanes/"
+                                             << "manifest.json"
+                                             << ""
+                                             << "program";
+    QTest::newRow("nowhere: the program folder") << ""
+                                                 << ""
+                                                 << ""
+                                                 << "program";
+    QTest::newRow("installed folder with other files") << ""
+                                                       << "readme.txt"
+                                                       << ""
+                                                       << "program";
+    QTest::newRow("home wins over both") << "manifest.json"
+                                         << "manifest.json"
+                                         << "home"
+                                         << "home";
+}
+
+void TestShellRules::startFolderFindsInstalledContent()
+{
+    QFETCH(QString, besideProgram);
+    QFETCH(QString, installed);
+    QFETCH(QString, home);
+    QFETCH(QString, expected);
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    const QDir dir(root.path());
+    const QString program = dir.filePath(QStringLiteral("usr/bin"));
+    const QString share = dir.filePath(QStringLiteral("usr/share/quelvarium"));
+    const auto place = [](const QString &folder, const QString &entry) {
+        QVERIFY(QDir().mkpath(folder));
+        if (entry.endsWith(u'/'))
+            QVERIFY(QDir(folder).mkpath(entry));
+        else if (!entry.isEmpty())
+            QVERIFY(QFile(QDir(folder).filePath(entry)).open(QIODevice::WriteOnly));
+    };
+    place(program, besideProgram);
+    place(share, installed);
+    const QString homeFolder = home.isEmpty() ? QString() : dir.filePath(home);
+    const QString folders[] = {program, share, homeFolder};
+    const QString want = expected == QLatin1String("program")     ? folders[0]
+                         : expected == QLatin1String("installed") ? folders[1]
+                                                                  : folders[2];
+    QCOMPARE(startFolderFrom(homeFolder, program, share), want);
+    // Without an installed folder to look at, only the home variable can move the start folder.
+    QCOMPARE(startFolderFrom(homeFolder, program), home.isEmpty() ? program : homeFolder);
 }
 
 void TestShellRules::maintenanceCommandLine_data()
