@@ -3,6 +3,7 @@
 #include "catalog/collectiontable.h"
 #include "content/manifest.h"
 #include "library/documentmenu.h"
+#include "platform/escapeampersands.h"
 
 namespace quelvarium {
 
@@ -66,6 +67,9 @@ public:
             item.name = document.control;
             item.index = document.index;
             item.caption = document.caption;
+            // The first magazine's name holds an ampersand of its own, not the mark of a menu key.
+            if (item.name == QLatin1String("mnuMag") && item.index == 1)
+                item.caption = EscapeAmpersands(item.caption);
             item.hidden = !document.shown;
             m_items << item;
         }

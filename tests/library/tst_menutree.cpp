@@ -17,6 +17,7 @@ private slots:
     void hiddenEntries();
     void specialtyCaptionsAndHiddenFromTheManifest();
     void pressReleasesFillTheirSubmenu();
+    void firstMagazineShowsItsAmpersand();
     void barButtonsThatPopUpMenus();
 
 private:
@@ -53,6 +54,8 @@ void MenuTreeTest::initTestCase()
     for (int i = 0; i <= 26; ++i)
         m_manifest.pressReleases << DocumentEntry{i, QStringLiteral("Release %1").arg(i), QString(),
                                                   QString()};
+    m_manifest.magazines = {{1, QStringLiteral("Road & Track"), QString(), QStringLiteral("magRT.rtf")},
+                            {2, QStringLiteral("Motor &Trend"), QString(), QStringLiteral("magMT.rtf")}};
     m_tree = mainMenuTree(m_manifest);
 }
 
@@ -189,6 +192,13 @@ void MenuTreeTest::pressReleasesFillTheirSubmenu()
     QCOMPARE(releases.constFirst(), QStringLiteral("Release 0"));
     QCOMPARE(releases.constLast(), QStringLiteral("Release 26"));
     QVERIFY(find(QStringLiteral("mnuPress"), 26));
+}
+
+void MenuTreeTest::firstMagazineShowsItsAmpersand()
+{
+    // Only the first magazine's caption is escaped; the others keep their menu keys.
+    QCOMPARE(find(QStringLiteral("mnuMag"), 1)->caption, QStringLiteral("Road && Track"));
+    QCOMPARE(find(QStringLiteral("mnuMag"), 2)->caption, QStringLiteral("Motor &Trend"));
 }
 
 void MenuTreeTest::barButtonsThatPopUpMenus()
