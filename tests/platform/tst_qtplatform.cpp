@@ -242,7 +242,13 @@ void QtPlatformTest::waveAudioNeverHangs()
     file.write(wav);
     file.close();
 
-    QtWaveAudio audio;
+    // Without an audio output nothing can play: the sound does not open, so its button can say so.
+    QtWaveAudio silent([] { return false; });
+    QVERIFY(!silent.open(file.fileName()));
+    QVERIFY(!silent.play());
+    QVERIFY(!silent.isPlaying());
+
+    QtWaveAudio audio([] { return true; });
     QVERIFY(!audio.open(dir.filePath("missing.wav")));
     QVERIFY(!audio.play());
     QVERIFY(audio.open(file.fileName()));

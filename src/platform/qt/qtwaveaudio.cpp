@@ -2,19 +2,25 @@
 
 #include "platform/waveformat.h"
 
+#include <QAudioDevice>
+#include <QMediaDevices>
 #include <QSoundEffect>
 #include <QUrl>
 
 namespace quelvarium {
 
-QtWaveAudio::QtWaveAudio() = default;
+QtWaveAudio::QtWaveAudio(std::function<bool()> hasAudioOutput)
+    : m_hasAudioOutput(hasAudioOutput ? std::move(hasAudioOutput)
+                                      : [] { return !QMediaDevices::audioOutputs().isEmpty(); })
+{
+}
 QtWaveAudio::~QtWaveAudio() = default;
 
 bool QtWaveAudio::open(const QString &path)
 {
     close();
     const WaveFormat format = WaveFormat::read(path);
-    if (!format.valid)
+    if (!format.valid || !m_hasAudioOutput())
         return false;
     m_effect = std::make_unique<QSoundEffect>();
     m_effect->setSource(QUrl::fromLocalFile(path));

@@ -3,18 +3,23 @@
 #include "platform/waveaudio.h"
 
 #include <QElapsedTimer>
+#include <functional>
 #include <memory>
 
 class QSoundEffect;
 
 namespace quelvarium {
 
-// Plays one WAV file at a time through QSoundEffect. Without an audio device QSoundEffect never says
-// that a sound ended, so the sound counts as playing only for the length its header gives.
+// Plays one WAV file at a time through QSoundEffect. A machine without an audio output cannot play at
+// all: opening a sound fails there, so the person hears of it instead of pressing a silent button.
+// QSoundEffect may also never say that a sound ended, so the sound counts as playing only for the length
+// its header gives.
 class QtWaveAudio : public WaveAudio
 {
 public:
-    QtWaveAudio();
+    // hasAudioOutput: whether the machine has somewhere to play to; by default, whether the system lists
+    // an audio output.
+    explicit QtWaveAudio(std::function<bool()> hasAudioOutput = {});
     ~QtWaveAudio() override;
 
     bool open(const QString &path) override;
@@ -24,6 +29,7 @@ public:
     bool isPlaying() const override;
 
 private:
+    std::function<bool()> m_hasAudioOutput;
     std::unique_ptr<QSoundEffect> m_effect;
     qint64 m_durationMs = 0;
     QElapsedTimer m_started;
