@@ -9,9 +9,16 @@
 #include "content/manifestreader.h"
 #include "errorroutine.h"
 #include "filenamebox.h"
+#include "library/documentmenu.h"
+#include "library/documentmenus.h"
 #include "library/ui/mainmenus.h"
 #include "library/weblink.h"
 #include "mainwindowsettings.h"
+#include "media/mediacontext.h"
+#include "media/soundtable.h"
+#include "media/ui/openvideowindow.h"
+#include "media/ui/soundpanel.h"
+#include "media/videocodecinstaller.h"
 #include "platform/desktop.h"
 #include "platform/messageboxes.h"
 #include "platform/placewindow.h"
@@ -22,17 +29,24 @@
 #include "ui/buttonbar.h"
 #include "ui/form1.h"
 #include "ui/form1picturehost.h"
+#include "ui/form1texthost.h"
 #include "ui/photofile.h"
 #include "ui/resizeforlowres.h"
 #include "ui/resolutionwindow.h"
+#include "views/ui/richtextboxarea.h"
+#include "views/ui/richtextviewer.h"
+#include "views/ui/textads.h"
+#include "views/ui/textform.h"
 #include "views/ui/yearmaterialviews.h"
 #include "views/ui/yearpictureviews.h"
+#include "views/yeartextviews.h"
 #include "windowgeometry.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
 
@@ -63,6 +77,9 @@ AppShell::~AppShell()
 {
     // The rules hold references to the window: they go first.
     m_menus.reset();
+    m_documentMenus.reset();
+    m_textViews.reset();
+    m_viewer.reset();
     m_deletion.reset();
     m_browser.reset();
     m_selection.reset();
@@ -152,40 +169,73 @@ void AppShell::createMainWindow()
     m_deletion = std::make_unique<PhotoDeletion>(m_context.catalog, *m_browser, *m_form, m_context.files,
                                                  m_services.messages);
     createPictureViews();
+    createTextViews();
     wireMainWindow();
     createMenus();
 }
 
 void AppShell::createPictureViews()
 {
-    m_pictureHost = std::make_unique<Form1PictureHost>(*m_form, m_context.LowResMode,
-                                                       [this] { ReturnToMainWindow(); });
-    m_pictures = std::make_unique<YearPictureViews>(
-        m_form.get(),
-        YearPictureContext{m_context.catalog, m_context.manifest, m_context.files, m_services.messages,
-                           m_services.desktop, *m_errors},
-        *m_pictureHost);
+    m_pictureHost =
+        std::make_unique<Form1PictureHost>(*m_form, m_context.LowResMode, [this] { ReturnToMainWindow(); });
+    m_pictures = std::make_unique<YearPictureViews>(m_form.get(),
+                                                    YearPictureContext{m_context.catalog, m_context.manifest,
+                                                                       m_context.files, m_services.messages,
+                                                                       m_services.desktop, *m_errors},
+                                                    *m_pictureHost);
     m_form->setPictureViews(m_pictures.get());
     m_material = std::make_unique<YearMaterialViews>(m_form.get(), m_context.catalog, m_context.files,
                                                      m_services.messages, *m_errors);
-    connect(m_form.get(), &Form1::viewButtonPressed, this, [this](ViewButton button) {
-        switch (button) {
-        case ViewButton::Script:
-            return m_pictures->press(PicturePanel::Script);
-        case ViewButton::Emblem:
-            return m_pictures->press(PicturePanel::Nose);
-        case ViewButton::EmbRear:
-            return m_pictures->press(PicturePanel::Rear);
-        case ViewButton::EmbSide:
-            return m_pictures->press(PicturePanel::Side);
-        case ViewButton::ClipArt:
-            return m_pictures->press(PicturePanel::ClipArt);
-        case ViewButton::Brochure:
-            return m_material->ShowBrochureCover(*m_pictureHost);
-        default:
-            return;
-        }
-    });
+}
+
+void AppShell::createTextViews()
+{
+    m_viewer = std::make_unique<RichTextViewer>(
+        ViewerContext{m_services.messages, m_services.printers, m_context.files, m_context.catalog,
+                      m_context.manifest, *m_errors, RichTextBoxArea::factory(),
+                      [this] {
+                          m_form->setEnabled(true);
+                          ReturnToMainWindow();
+                      }},
+        m_form.get());
+    m_textHost = std::make_unique<Form1TextHost>(*m_form, [this] { ReturnToMainWindow(); });
+    m_textViews = std::make_unique<YearTextViews>(m_context.catalog, m_context.manifest, *m_viewer,
+                                                  *m_textHost, *m_errors);
+    m_documentMenus =
+        std::make_unique<DocumentMenus>(m_context.catalog, m_context.manifest, *m_viewer, *m_errors);
+    m_soundPanel = new SoundPanel(SoundTable(m_context.manifest.sounds), m_services.audio,
+                                  MediaContext{m_context.catalog, m_context.files, *m_errors}, m_form.get());
+    connect(m_soundPanel, &SoundPanel::closed, this, &AppShell::ReturnToMainWindow);
+    connect(m_form.get(), &Form1::viewButtonPressed, this, &AppShell::viewButtonPressed);
+    connect(m_form.get(), &Form1::detailsBoxClicked, this, [this] { m_textViews->clickDetails(); });
+}
+
+void AppShell::viewButtonPressed(ViewButton button)
+{
+    switch (button) {
+    case ViewButton::Desc:
+        return m_textViews->pressDescription();
+    case ViewButton::Options:
+        return m_textViews->pressOptions();
+    case ViewButton::Stats:
+        return m_textViews->pressStatistics();
+    case ViewButton::Colors:
+        return m_textViews->pressColors();
+    case ViewButton::Script:
+        return m_pictures->press(PicturePanel::Script);
+    case ViewButton::Emblem:
+        return m_pictures->press(PicturePanel::Nose);
+    case ViewButton::EmbRear:
+        return m_pictures->press(PicturePanel::Rear);
+    case ViewButton::EmbSide:
+        return m_pictures->press(PicturePanel::Side);
+    case ViewButton::ClipArt:
+        return m_pictures->press(PicturePanel::ClipArt);
+    case ViewButton::Brochure:
+        return m_material->ShowBrochureCover(*m_pictureHost);
+    case ViewButton::Nostalgia:
+        return m_material->ShowNostalgiaPage(*m_pictureHost, *m_viewer);
+    }
 }
 
 void AppShell::loadMainWindow()
@@ -254,9 +304,15 @@ void AppShell::createMenus()
     MenuHooks hooks;
     hooks.returnToMainWindow = [this] { ReturnToMainWindow(); };
     hooks.showFileNames = m_form->showFileNamesAction();
+    hooks.openDocument = [this](const MenuDocument &entry) { m_documentMenus->open(entry); };
     hooks.commands.insert(QStringLiteral("mnuExit"), [this] { m_form->close(); });
     hooks.commands.insert(QStringLiteral("mnuResolution"), [this] { showResolutionWindow(); });
     hooks.commands.insert(QStringLiteral("mnuCheckRes"), [this] { showResolutionWindow(); });
+    hooks.commands.insert(QStringLiteral("mnuVideos"), [this] { openVideos(); });
+    hooks.commands.insert(QStringLiteral("mnuIndeo"), [this] {
+        InstallVideoCodec(m_services.messages, m_context.catalog, *m_errors);
+        ReturnToMainWindow();
+    });
     m_menus = std::make_unique<MainMenus>(m_form.get(),
                                           MenuServices{m_context.manifest, m_context.catalog, *m_selection,
                                                        m_services.desktop, m_services.messages},
@@ -275,6 +331,21 @@ void AppShell::showResolutionWindow()
     PlaceWindow(&window, true);
     window.exec();
     ReturnToMainWindow();
+}
+
+void AppShell::openVideos()
+{
+    const MediaContext media{m_context.catalog, m_context.files, *m_errors};
+    if (!OpenVideoWindow(m_context.manifest.videos, media, m_services.system, m_services.videos,
+                         m_form.get()))
+        return;
+    m_form->setEnabled(true);
+    ReturnToMainWindow();
+}
+
+void AppShell::openSoundPanel()
+{
+    m_soundPanel->open(m_form->photo()->y(), m_services.system.screenSize().width());
 }
 
 void AppShell::ReturnToMainWindow()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalog/browserview.h"
 #include "platform/platformservices.h"
 
 #include <QObject>
@@ -9,8 +10,13 @@
 
 namespace quelvarium {
 
+class DocumentMenus;
 class ErrorRoutine;
 class Form1PictureHost;
+class Form1TextHost;
+class RichTextViewer;
+class SoundPanel;
+class YearTextViews;
 class YearPictureViews;
 class YearMaterialViews;
 class Form1;
@@ -45,6 +51,13 @@ public:
     ErrorRoutine &errors() const { return *m_errors; }
     YearBrowser *yearBrowser() const { return m_browser.get(); }
     MainMenus *menus() const { return m_menus.get(); }
+    RichTextViewer *documentViewer() const { return m_viewer.get(); }
+    SoundPanel *soundPanel() const { return m_soundPanel; }
+
+    // The Videos button: the video window over the main window, when the video folder is found.
+    void openVideos();
+    // mnuSound: the sound-effects panel over the photo. No menu shows that command.
+    void openSoundPanel();
 
     // Focus back to the year button of the selection (year button 1 when there is none).
     void ReturnToMainWindow();
@@ -60,6 +73,8 @@ private:
     void loadManifest();
     void createMainWindow();
     void createPictureViews();
+    void createTextViews();
+    void viewButtonPressed(ViewButton button);
     void loadMainWindow();
     void wireMainWindow();
     void createMenus();
@@ -79,6 +94,11 @@ private:
     std::unique_ptr<YearPictureViews> m_pictures;
     std::unique_ptr<MainMenus> m_menus;
     std::unique_ptr<YearMaterialViews> m_material;
+    std::unique_ptr<RichTextViewer> m_viewer;
+    std::unique_ptr<Form1TextHost> m_textHost;
+    std::unique_ptr<YearTextViews> m_textViews;
+    std::unique_ptr<DocumentMenus> m_documentMenus;
+    SoundPanel *m_soundPanel = nullptr; // a child of the main window
 };
 
 } // namespace quelvarium

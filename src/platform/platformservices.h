@@ -9,6 +9,7 @@ class Desktop;
 class SystemInfo;
 class SettingsStore;
 class WaveAudio;
+class VideoPlayers;
 
 // The outside services, handed to the windows that need them. main() owns the Qt implementations;
 // tests own scripted ones (tests/support).
@@ -21,6 +22,7 @@ struct PlatformServices
     SystemInfo &system;
     SettingsStore &settings;
     WaveAudio &audio;
+    VideoPlayers &videos;
 };
 
 } // namespace quelvarium

@@ -4,6 +4,7 @@
 #include "pdfprinters.h"
 #include "platform/platformservices.h"
 #include "recordingdesktop.h"
+#include "recordingvideoplayers.h"
 #include "recordingwaveaudio.h"
 #include "scripteddialogs.h"
 #include "scriptedmessageboxes.h"
@@ -21,8 +22,12 @@ struct FakePlatform
     FixedSystemInfo system;
     TempSettingsStore settings;
     RecordingWaveAudio audio;
+    RecordingVideoPlayers videos;
 
-    PlatformServices services() { return {messages, dialogs, printers, desktop, system, settings, audio}; }
+    PlatformServices services()
+    {
+        return {messages, dialogs, printers, desktop, system, settings, audio, videos};
+    }
 };
 
 } // namespace quelvarium

@@ -9,7 +9,8 @@
 #include "platform/contentfiles.h"
 #include "platform/controls/colorbutton.h"
 #include "platform/controls/panel3d.h"
-#include "platform/rtf/rtfreader.h"
+#include "views/ui/detailsbox.h"
+#include "views/ui/richtextboxarea.h"
 #include "views/ui/yearpictureviews.h"
 
 #include <QAction>
@@ -18,8 +19,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTextBrowser>
-#include <QTextDocument>
 #include <QTimer>
 
 namespace quelvarium {
@@ -79,10 +78,8 @@ Form1::Form1(const ContentFiles &files, bool maintenanceMode, QWidget *parent)
     createYearButtons();
     createMaintenanceButtons();
 
-    m_details = new QTextBrowser(this);
-    m_details->setObjectName(QStringLiteral("rtbDetails"));
-    m_details->resize(form1::kDetailsBoxSize);
-    m_details->hide();
+    m_details = new DetailsBox(RichTextBoxArea::factory(), m_files, this);
+    connect(m_details, &DetailsBox::clicked, this, &Form1::detailsBoxClicked);
 
     m_showFileNames = new QAction(QStringLiteral("Show File &Names"), this);
     m_showFileNames->setObjectName(QStringLiteral("mnuNames"));
@@ -398,22 +395,14 @@ void Form1::hideDetailsBox()
 
 bool Form1::reloadDetailsBox(const QString &documentPath)
 {
-    const QString real = m_files.resolve(QStringLiteral("/"), documentPath);
-    RtfResult loaded = loadRtfFile(real.isEmpty() ? documentPath : real);
-    if (!loaded.ok())
-        return false;
-    // The box keeps the document it shows; the one it showed before goes once it is replaced.
-    QTextDocument *previous = m_details->document();
-    const bool ownPrevious = previous && previous->parent() == m_details;
-    loaded.document->setParent(m_details);
-    m_details->setDocument(loaded.document.release());
-    if (ownPrevious)
-        delete previous;
-    // Below the button bar, at the left edge of the view-button row.
+    placeDetailsBox();
+    return m_details->load(QStringLiteral("/"), documentPath);
+}
+
+void Form1::placeDetailsBox()
+{
     const QAbstractButton *bar = m_bar->button(0);
-    m_details->move(viewButton(ViewButton::Desc)->x() + 8, bar->y() + bar->height() + 8);
-    m_details->raise();
-    return true;
+    m_details->place(viewButton(ViewButton::Desc)->x(), bar->y() + bar->height());
 }
 
 void Form1::hidePicturePanel(PicturePanel panel)

@@ -13,7 +13,6 @@ class QAbstractButton;
 class QAction;
 class QLabel;
 class QLineEdit;
-class QTextBrowser;
 
 namespace quelvarium {
 
@@ -21,6 +20,7 @@ class ButtonBar;
 class ColorButton;
 class Panel3D;
 class ContentFiles;
+class DetailsBox;
 class YearPictureViews;
 
 // The main window: the button bar, the photo with its title and counter, the view buttons and the two
@@ -56,6 +56,10 @@ public:
     Panel3D *titlePanel() const { return m_title; }
     Panel3D *counterPanel() const { return m_counter; }
     QLineEdit *fileNameBox() const { return m_fileName; }
+    DetailsBox *detailsBox() const { return m_details; }
+    // Brings the details box to the front below the button bar, at the Description button; hidden or shown
+    // as it was.
+    void placeDetailsBox();
     // File menu command "Show File &Names"; the menus put it in place.
     QAction *showFileNamesAction() const { return m_showFileNames; }
 
@@ -105,6 +109,7 @@ signals:
     void barButtonPressed(int index);
     void showFileNamesTriggered();
     void fileNameBoxClicked();
+    void detailsBoxClicked();
     // The window lost the keyboard focus to another window (the slide show hands its photo back so).
     void deactivated();
     // Every way of closing ends here: the closing step runs once, then the window is gone.
@@ -140,7 +145,7 @@ private:
     Panel3D *m_title = nullptr;
     Panel3D *m_counter = nullptr;
     QLineEdit *m_fileName = nullptr;
-    QTextBrowser *m_details = nullptr;
+    DetailsBox *m_details = nullptr;
     QAbstractButton *m_advance = nullptr;
     QAbstractButton *m_exit = nullptr;
     QAction *m_showFileNames = nullptr;

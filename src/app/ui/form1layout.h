@@ -27,9 +27,6 @@ inline constexpr QRect kStepForward{310, kStepRowTop, 34, 24};
 inline constexpr QRect kAdvanceButton{16, 703, 120, 21};
 inline constexpr QRect kFileNameBox{16, 681, 68, 19};
 
-// The details box keeps this size wherever it is placed.
-inline constexpr QSize kDetailsBoxSize{420, 330};
-
 inline constexpr QRect kKillPhoto[2]{{528, 848, 185, 41}, {720, 848, 185, 41}};
 
 // Room left under the maintenance buttons when the window grows to show them.

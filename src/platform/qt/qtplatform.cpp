@@ -6,6 +6,7 @@
 #include "qtmessageboxes.h"
 #include "qtprinters.h"
 #include "qtsysteminfo.h"
+#include "qtvideoplayers.h"
 #include "qtwaveaudio.h"
 
 namespace quelvarium {
@@ -16,7 +17,7 @@ QtPlatform::QtPlatform(const QString &applicationTitle, const QString &settingsF
       m_desktop(std::make_unique<QtDesktop>()), m_system(std::make_unique<QtSystemInfo>()),
       m_settings(std::make_unique<QtSettingsStore>(settingsFolder.isEmpty() ? QtSettingsStore::defaultFolder()
                                                                             : settingsFolder)),
-      m_audio(std::make_unique<QtWaveAudio>())
+      m_audio(std::make_unique<QtWaveAudio>()), m_videos(std::make_unique<QtVideoPlayers>())
 {
 }
 
@@ -24,7 +25,7 @@ QtPlatform::~QtPlatform() = default;
 
 PlatformServices QtPlatform::services()
 {
-    return {*m_messages, *m_dialogs, *m_printers, *m_desktop, *m_system, *m_settings, *m_audio};
+    return {*m_messages, *m_dialogs, *m_printers, *m_desktop, *m_system, *m_settings, *m_audio, *m_videos};
 }
 
 } // namespace quelvarium

@@ -14,6 +14,7 @@ class QtDesktop;
 class QtSystemInfo;
 class QtSettingsStore;
 class QtWaveAudio;
+class QtVideoPlayers;
 
 // The real platform services, owned together for the program's life.
 class QtPlatform
@@ -36,6 +37,7 @@ private:
     std::unique_ptr<QtSystemInfo> m_system;
     std::unique_ptr<QtSettingsStore> m_settings;
     std::unique_ptr<QtWaveAudio> m_audio;
+    std::unique_ptr<QtVideoPlayers> m_videos;
 };
 
 } // namespace quelvarium

@@ -8,7 +8,7 @@
 
 namespace quelvarium {
 
-DetailsBox::DetailsBox(const RichTextAreaFactory &makeTextArea, ContentFiles &files, QWidget *parent)
+DetailsBox::DetailsBox(const RichTextAreaFactory &makeTextArea, const ContentFiles &files, QWidget *parent)
     : QWidget(parent), m_area(makeTextArea(this)), m_files(files)
 {
     setObjectName(QStringLiteral("rtbDetails"));

@@ -17,7 +17,7 @@ class DetailsBox : public QWidget
     Q_OBJECT
 
 public:
-    DetailsBox(const RichTextAreaFactory &makeTextArea, ContentFiles &files, QWidget *parent);
+    DetailsBox(const RichTextAreaFactory &makeTextArea, const ContentFiles &files, QWidget *parent);
     ~DetailsBox() override;
 
     // Sizes the box to 329 x 106 below the menu buttons, at the Description button, and brings it to the
@@ -37,7 +37,7 @@ protected:
 
 private:
     std::unique_ptr<RichTextArea> m_area;
-    ContentFiles &m_files;
+    const ContentFiles &m_files;
 };
 
 } // namespace quelvarium

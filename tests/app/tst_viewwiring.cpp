@@ -1,0 +1,265 @@
+#include "app/appcontext.h"
+#include "app/appshell.h"
+#include "app/ui/form1.h"
+#include "contentfixture.h"
+#include "fakeplatform.h"
+#include "library/ui/mainmenus.h"
+#include "media/ui/soundpanel.h"
+#include "views/ui/detailsbox.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QTest>
+#include <QTimer>
+
+using namespace quelvarium;
+
+namespace {
+
+// The program on a fixture tree whose documents, videos and sounds the test writes.
+struct Run
+{
+    ContentFixture content{{QStringLiteral("53001.jpg"), QStringLiteral("53002.jpg"),
+                            QStringLiteral("54001.jpg"), QStringLiteral("MA001.jpg")}};
+    Manifest manifest;
+    FakePlatform platform;
+    AppContext context;
+    std::unique_ptr<AppShell> shell;
+
+    Run()
+    {
+        platform.system.setScreenSize(QSize(1600, 1000));
+        manifest.booklet.caption = QStringLiteral("Q-Max");
+        manifest.booklet.key = QStringLiteral("AZ");
+        CollectionEntry museum;
+        museum.code = QStringLiteral("MA");
+        museum.title = QStringLiteral("Americana ");
+        manifest.collections << museum;
+        manifest.museumMenu << MenuEntry{3, QStringLiteral("&Americana"), false};
+        for (int i = 0; i < 72; ++i)
+            manifest.videos << VideoEntry{i, QStringLiteral("Film %1").arg(i),
+                                          QStringLiteral("film%1.wmv").arg(i), QString()};
+    }
+
+    void write(const QString &relative, const QByteArray &data = "{\\rtf1 text}")
+    {
+        const QString path = content.root() + QLatin1Char('/') + relative;
+        QDir().mkpath(QFileInfo(path).path());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(data);
+    }
+
+    bool start(const QStringList &arguments = {QStringLiteral("quelvarium")})
+    {
+        writeManifest(manifest, content.root() + QStringLiteral("/manifest.json"));
+        shell = std::make_unique<AppShell>(platform.services(), context);
+        return shell->start({content.root(), content.userFolder(), arguments});
+    }
+    Form1 &form() const { return *shell->mainWindow(); }
+
+    // The document of an opening, or, when there is none, the answer to the error it is to report.
+    void prepare(const QString &file)
+    {
+        if (file.isEmpty())
+            platform.messages.answer(MessageAnswer::Ok);
+        else
+            write(file);
+    }
+    // expected: the title of the window that opened, or the code of the error reported instead.
+    void verifyOpening(const QString &title, const QString &expected) const
+    {
+        if (expected.startsWith(QLatin1String("ER"))) {
+            QVERIFY(title.isEmpty());
+            QVERIFY(lastMessage().startsWith(QStringLiteral("Error number: ") + expected));
+        } else {
+            QCOMPARE(title, expected);
+            QCOMPARE(platform.messages.count(), 0);
+        }
+        QVERIFY(form().isEnabled());
+    }
+    QString lastMessage() const
+    {
+        return platform.messages.count() ? platform.messages.last().text : QString();
+    }
+};
+
+// Runs action, which opens a modal window; notes the window's title and closes it again.
+QString titleOfModalWindow(const std::function<void()> &action)
+{
+    QString title;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (QWidget *modal = QApplication::activeModalWidget()) {
+            title = modal->windowTitle();
+            modal->close();
+        }
+    });
+    poll.start();
+    action();
+    return title;
+}
+
+} // namespace
+
+class TestViewWiring : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void documentEntriesOpenTheirDocuments_data();
+    void documentEntriesOpenTheirDocuments();
+    void viewButtonsOpenTheYearsTexts_data();
+    void viewButtonsOpenTheYearsTexts();
+    void detailsBoxOfACollection();
+    void videosOpenTheVideoWindow();
+    void videosWithoutTheDiscStayShut();
+    void soundPanelWithoutAudioOutput();
+};
+
+void TestViewWiring::documentEntriesOpenTheirDocuments_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("expected"); // window title, or the error code reported
+    QTest::newRow("glossary") << "mnuGlossary"
+                              << "Text/glossary.rtf"
+                              << "The Quelvarium     Quelvane Glossary";
+    QTest::newRow("first emblem keeps its trailing blank") << "mnuFirstEmblem"
+                                                           << "Text/FirstEmblem.rtf"
+                                                           << "The Quelvarium     First Quelvane Emblem ";
+    QTest::newRow("notice missing") << "mnuNotice" << QString() << "ER025";
+}
+
+void TestViewWiring::documentEntriesOpenTheirDocuments()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, file);
+    QFETCH(QString, expected);
+    Run run;
+    run.prepare(file);
+    QVERIFY(run.start());
+    QAction *action = run.shell->menus()->action(entry);
+    QVERIFY(action);
+    QVERIFY(action->isEnabled());
+    const QString title = titleOfModalWindow([action] { action->trigger(); });
+    run.verifyOpening(title, expected);
+}
+
+void TestViewWiring::viewButtonsOpenTheYearsTexts_data()
+{
+    QTest::addColumn<ViewButton>("button");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("expected"); // window title, or the error code reported
+    QTest::newRow("description") << ViewButton::Desc << "Text/53desc.rtf"
+                                 << "  1953 Description";
+    QTest::newRow("options") << ViewButton::Options << "Text/53OPTS.rtf"
+                             << " 1953 Options";
+    QTest::newRow("statistics") << ViewButton::Stats << "Text/53stats.rtf"
+                                << " 1953 Statistics";
+    QTest::newRow("colours") << ViewButton::Colors << "Text/53colors.rtf"
+                             << " 1953 Colors";
+    QTest::newRow("nostalgia") << ViewButton::Nostalgia << "nostalgia/nostalgia53.rtf"
+                               << "The Quelvarium     Nostalgia 1953";
+    QTest::newRow("description missing") << ViewButton::Desc << QString() << "ER002";
+}
+
+void TestViewWiring::viewButtonsOpenTheYearsTexts()
+{
+    QFETCH(ViewButton, button);
+    QFETCH(QString, file);
+    QFETCH(QString, expected);
+    Run run;
+    run.prepare(file);
+    QVERIFY(run.start());
+    QAbstractButton *viewButton = run.form().viewButton(button);
+    QVERIFY(viewButton->isEnabled());
+    const QString title = titleOfModalWindow([viewButton] { viewButton->click(); });
+    run.verifyOpening(title, expected);
+}
+
+void TestViewWiring::detailsBoxOfACollection()
+{
+    Run run;
+    run.write(QStringLiteral("Text/MA001.rtf"));
+    QVERIFY(run.start());
+    run.shell->menus()->action(QStringLiteral("mnuMus"), 3)->trigger();
+    QCOMPARE(run.context.catalog.browser.Title, QStringLiteral("Americana "));
+    DetailsBox *box = run.form().detailsBox();
+    QAbstractButton *stats = run.form().viewButton(ViewButton::Stats);
+    QVERIFY(stats->isEnabled());
+
+    stats->click();
+    QVERIFY(box->isVisible());
+    // Below the button bar, at the Description button.
+    const QRect desc = run.form().viewButton(ViewButton::Desc)->geometry();
+    const QRect bar = run.form().barButton(0)->geometry();
+    QCOMPARE(box->geometry(), QRect(desc.left() + 8, bar.bottom() + 1 + 8, 329, 106));
+    QCOMPARE(run.platform.messages.count(), 0);
+
+    // A click on the box hides it.
+    QTest::mouseClick(box->textArea().widget(), Qt::LeftButton);
+    QTRY_VERIFY(!box->isVisible());
+
+    // A photo without its details document: the box stays hidden and the failure is reported.
+    QFile::remove(run.content.root() + QStringLiteral("/Text/MA001.rtf"));
+    run.platform.messages.answer(MessageAnswer::Ok);
+    stats->click();
+    QVERIFY(!box->isVisible());
+    QVERIFY(run.lastMessage().startsWith(QStringLiteral("Error number: ER002")));
+}
+
+void TestViewWiring::videosOpenTheVideoWindow()
+{
+    Run run;
+    run.write(QStringLiteral("Videos/film0.wmv"), "not really a film");
+    // Maintenance mode plays from the start folder's videos.
+    QVERIFY(run.start({QStringLiteral("quelvarium"), QStringLiteral("HWI")}));
+    QAbstractButton *videos = run.form().barButton(1);
+    QVERIFY(videos->isEnabled());
+    const QString title = titleOfModalWindow([videos] { videos->click(); });
+    QCOMPARE(title, QStringLiteral(" Quelvane Videos"));
+    QCOMPARE(run.platform.videos.created(), 1);
+    QCOMPARE(run.platform.messages.count(), 0);
+    QVERIFY(run.form().isEnabled());
+}
+
+void TestViewWiring::videosWithoutTheDiscStayShut()
+{
+    Run run;
+    QVERIFY(run.start());
+    run.platform.messages.answer(MessageAnswer::Ok);
+    const QString title = titleOfModalWindow([&run] { run.form().barButton(1)->click(); });
+    QVERIFY(title.isEmpty());
+    QCOMPARE(run.platform.videos.created(), 0);
+    QVERIFY(run.lastMessage().startsWith(QStringLiteral("Error number: ER555")));
+}
+
+void TestViewWiring::soundPanelWithoutAudioOutput()
+{
+    Run run;
+    run.write(QStringLiteral("wav/backfrng.wav"), "RIFF");
+    QVERIFY(run.start());
+    SoundPanel *panel = run.shell->soundPanel();
+    QVERIFY(panel);
+    QVERIFY(!panel->isVisible());
+    run.shell->openSoundPanel();
+    QVERIFY(panel->isVisible());
+    QCOMPARE(panel->geometry(), QRect((1600 - 543) / 2, run.form().photo()->y() + 5, 543, 401));
+
+    // A machine that cannot play refuses the sound: the person is told, nothing else changes.
+    run.platform.audio.setOpenResult(false);
+    run.platform.messages.answer(MessageAnswer::Ok);
+    const QString title = run.context.catalog.browser.Title;
+    panel->playButton(0)->click();
+    QVERIFY(run.lastMessage().startsWith(QStringLiteral("Error number: ER038")));
+    QVERIFY(!run.platform.audio.isPlaying());
+    QCOMPARE(run.context.catalog.browser.Title, title);
+}
+
+QTEST_MAIN(TestViewWiring)
+#include "tst_viewwiring.moc"
