@@ -6,14 +6,15 @@
 #include "platform/contentfiles.h"
 
 #include "platform/controls/panel3d.h"
+#include "views/ui/detailsbox.h"
 #include <QAbstractButton>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTextBrowser>
 #include <QTextDocument>
+#include <QTextEdit>
 
 using namespace quelvarium;
 
@@ -118,10 +119,13 @@ void TestMainWindow::detailsBoxReload()
     Form1 form(files, false);
     // The catalogue writes names upper-cased; the file is found all the same.
     QVERIFY(form.reloadDetailsBox(dir.filePath(QStringLiteral("TTDETAILS.RTF"))));
-    const auto *box = form.findChild<QTextBrowser *>(QStringLiteral("rtbDetails"));
+    const DetailsBox *details = form.detailsBox();
+    QCOMPARE(details->objectName(), QStringLiteral("rtbDetails"));
+    const auto *box = details->findChild<QTextEdit *>();
     QVERIFY(box);
     QCOMPARE(box->toPlainText(), QStringLiteral("Ten notable people"));
-    QCOMPARE(box->pos(), QPoint(16, 32));
+    // Below the button bar, at the Description button.
+    QCOMPARE(details->geometry(), QRect(16, 32, 329, 106));
     QVERIFY(form.reloadDetailsBox(dir.filePath(QStringLiteral("ttdetails.rtf"))));
     QCOMPARE(box->findChildren<QTextDocument *>(QString(), Qt::FindDirectChildrenOnly).size(), 1);
     QVERIFY(!form.reloadDetailsBox(dir.filePath(QStringLiteral("missing.rtf"))));
