@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QIcon>
 #include <QLabel>
 #include <QStandardPaths>
 #include <QTimer>
@@ -21,6 +22,16 @@ QString installedContentFolder(const QString &applicationDir)
 {
     const QString configured = QStringLiteral(QUELVARIUM_CONTENT_FROM_BINDIR);
     return QDir::cleanPath(QDir(applicationDir).absoluteFilePath(configured));
+}
+
+// The icon of the installed desktop entry; found beside the program too when the theme does not know it
+// (a package unpacked anywhere).
+QIcon programIcon(const QString &applicationDir)
+{
+    const QIcon themed = QIcon::fromTheme(QStringLiteral("org.quelvarium.Quelvarium"));
+    if (!themed.isNull())
+        return themed;
+    return QIcon(QDir(applicationDir).absoluteFilePath(QStringLiteral(QUELVARIUM_ICON_FROM_BINDIR)));
 }
 
 // For install checks: the start-up has shown a photo in the main window, said on standard output.
@@ -47,11 +58,12 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quelvarium.Quelvarium"));
     // The closing step ends the run; the last window closing must not end it before that step.
     QApplication::setQuitOnLastWindowClosed(false);
+    const QString applicationDir = QCoreApplication::applicationDirPath();
+    QApplication::setWindowIcon(programIcon(applicationDir));
 
     QtPlatform platform(QStringLiteral("The Quelvarium"));
     AppContext context;
     AppShell shell(platform.services(), context);
-    const QString applicationDir = QCoreApplication::applicationDirPath();
     const StartOptions options{startFolderFrom(qEnvironmentVariable("QUELVARIUM_HOME"), applicationDir,
                                                installedContentFolder(applicationDir)),
                                QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
