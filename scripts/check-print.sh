@@ -77,14 +77,15 @@ sleep 1 # file times have a resolution of a second on some file systems
 
 sent="$(QT_QPA_PLATFORM=offscreen "$build/tools/quelvarium-printcheck" "$content")" || fail "printing failed"
 echo "$sent"
-expected="$(sed -n 's/^total: \([0-9]*\) pages$/\1/p' <<<"$sent")"
-jobs_sent="$(grep -c ' pages$' <<<"$sent")"
-jobs_sent=$((jobs_sent - 1))
+jobs_sent="$(sed -n 's/^total: \([0-9]*\) jobs, \([0-9]*\) pages$/\1/p' <<<"$sent")"
+expected="$(sed -n 's/^total: \([0-9]*\) jobs, \([0-9]*\) pages$/\2/p' <<<"$sent")"
+[ -n "$jobs_sent" ] && [ -n "$expected" ] || fail "the print tool did not say what it sent"
 
 # Wait until the queue is empty and every job's file has arrived.
 arrived=()
 for _ in $(seq 120); do
-  mapfile -t arrived < <(find "$outdir" -maxdepth 1 -name '*.pdf' -newer "$scratch/stamp" | sort)
+  mapfile -t arrived < <(find "$outdir" -maxdepth 1 -name '*.pdf' -newer "$scratch/stamp" -printf '%T@ %p\n' |
+    sort -n | cut -d' ' -f2-)
   if [ "${#arrived[@]}" -ge "$jobs_sent" ] && [ -z "$(lpstat -o PDF 2>/dev/null)" ]; then break; fi
   sleep 0.5
 done
@@ -98,15 +99,18 @@ for f in "${arrived[@]}"; do
 done
 [ "$pages" -eq "$expected" ] || fail "$pages pages arrived, $expected were sent"
 
-# The first page, rendered small in grey: some of it must be ink, not all paper.
-pdftoppm -gray -r 20 -f 1 -l 1 -singlefile "${arrived[0]}" "$scratch/page" 2>/dev/null
-header="$(head -n 3 "$scratch/page.pgm" | wc -c)"
-inked="$(tail -c +$((header + 1)) "$scratch/page.pgm" | od -An -v -tu1 |
-  awk '{ for (i = 1; i <= NF; i++) if ($i < 200) n++ } END { print n + 0 }')"
-[ "$inked" -ge 20 ] || fail "the first page is blank ($inked inked pixels)"
+# The first page of each job, rendered small in grey: some of it must be ink, not all paper.
+for f in "${arrived[@]}"; do
+  pdftoppm -gray -r 20 -f 1 -l 1 -singlefile "$f" "$scratch/page" 2>/dev/null
+  header="$(head -n 3 "$scratch/page.pgm" | wc -c)"
+  inked="$(tail -c +$((header + 1)) "$scratch/page.pgm" | od -An -v -tu1 |
+    awk '{ for (i = 1; i <= NF; i++) if ($i < 200) n++ } END { print n + 0 }')"
+  [ "$inked" -ge 20 ] || fail "the first page of $(basename "$f") is blank ($inked inked pixels)"
+  echo "rendered: $(basename "$f"): first page $inked inked pixels of $(($(wc -c <"$scratch/page.pgm") - header))"
+done
 if [ -n "${QUELVARIUM_PRINT_KEEP:-}" ]; then
   mkdir -p "$QUELVARIUM_PRINT_KEEP"
   cp "${arrived[@]}" "$QUELVARIUM_PRINT_KEEP"/
 fi
 rm -f "${arrived[@]}"
-echo "print check: passed ($pages pages in ${#arrived[@]} jobs, first page $inked inked pixels)"
+echo "print check: passed ($pages pages in ${#arrived[@]} jobs)"

@@ -68,7 +68,7 @@ int main(int argc, char *argv[])
     CountingPages pages(box);
     if (PrintRichText(pages, printers.current(), 1440, 1440, 1440, 1440) != PrintOutcome::Printed)
         return fail("The year text did not print");
-    std::printf("year text: %d pages\n", pages.pages());
-    std::printf("total: %d pages\n", pages.pages());
+    std::printf("year text: 1 jobs, %d pages\n", pages.pages());
+    std::printf("total: 1 jobs, %d pages\n", pages.pages());
     return 0;
 }
