@@ -119,6 +119,7 @@ private slots:
     void videosOpenTheVideoWindow();
     void videosWithoutTheDiscStayShut();
     void soundPanelWithoutAudioOutput();
+    void codecEntryAsksThenReports();
 };
 
 void TestViewWiring::documentEntriesOpenTheirDocuments_data()
@@ -259,6 +260,30 @@ void TestViewWiring::soundPanelWithoutAudioOutput()
     QVERIFY(run.lastMessage().startsWith(QStringLiteral("Error number: ER038")));
     QVERIFY(!run.platform.audio.isPlaying());
     QCOMPARE(run.context.catalog.browser.Title, title);
+}
+
+void TestViewWiring::codecEntryAsksThenReports()
+{
+    Run run;
+    QVERIFY(run.start());
+    QAction *codec = run.shell->menus()->action(QStringLiteral("mnuIndeo"));
+    // Hidden, and working once shown.
+    QVERIFY(!codec->isVisible());
+    codec->setVisible(true);
+    QVERIFY(codec->isEnabled());
+
+    // No: nothing more.
+    run.platform.messages.answer(MessageAnswer::No);
+    codec->trigger();
+    QCOMPARE(run.platform.messages.count(), 1);
+    QCOMPARE(run.platform.messages.last().buttons, MessageButtons::YesNo);
+
+    // Yes: there is no installer on this platform to run.
+    run.platform.messages.answer({MessageAnswer::Yes, MessageAnswer::Ok});
+    codec->trigger();
+    QCOMPARE(run.platform.messages.count(), 3);
+    QVERIFY(run.lastMessage().startsWith(QStringLiteral("Error number: ER003")));
+    QVERIFY(run.form().isEnabled());
 }
 
 QTEST_MAIN(TestViewWiring)
