@@ -25,6 +25,7 @@
 #include "platform/systeminfo.h"
 #include "platform/waveaudio.h"
 #include "reducedlayout.h"
+#include "screensaver/ui/phototools.h"
 #include "shellservices.h"
 #include "ui/buttonbar.h"
 #include "ui/form1.h"
@@ -76,6 +77,9 @@ AppShell::AppShell(const PlatformServices &services, AppContext &context)
 AppShell::~AppShell()
 {
     // The rules hold references to the window: they go first.
+    if (m_form)
+        m_form->setPhotoTools(nullptr);
+    m_photoTools.reset();
     m_menus.reset();
     m_documentMenus.reset();
     m_textViews.reset();
@@ -170,6 +174,7 @@ void AppShell::createMainWindow()
                                                  m_services.messages);
     createPictureViews();
     createTextViews();
+    createPhotoTools();
     wireMainWindow();
     createMenus();
 }
@@ -236,6 +241,19 @@ void AppShell::viewButtonPressed(ViewButton button)
     case ViewButton::Nostalgia:
         return m_material->ShowNostalgiaPage(*m_pictureHost, *m_viewer);
     }
+}
+
+void AppShell::createPhotoTools()
+{
+    m_photoTools = std::make_unique<PhotoTools>(
+        PhotoToolsContext{m_context.catalog, m_context.files, m_services.messages, m_services.settings,
+                          *m_errors, [this] { m_form->setMainWindowEnabled(true); }});
+    m_form->setPhotoTools(m_photoTools.get());
+}
+
+void AppShell::closePhotoTools()
+{
+    m_photoTools->close();
 }
 
 void AppShell::loadMainWindow()
@@ -313,6 +331,8 @@ void AppShell::createMenus()
         InstallVideoCodec(m_services.messages, m_context.catalog, *m_errors);
         ReturnToMainWindow();
     });
+    hooks.closePhotoTools = [this] { closePhotoTools(); };
+    hooks.commands.insert(QStringLiteral("OpenPhotoTools"), [this] { m_photoTools->OpenPhotoTools(); });
     m_menus = std::make_unique<MainMenus>(m_form.get(),
                                           MenuServices{m_context.manifest, m_context.catalog, *m_selection,
                                                        m_services.desktop, m_services.messages},

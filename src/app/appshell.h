@@ -22,6 +22,7 @@ class YearMaterialViews;
 class Form1;
 class MainMenus;
 class PhotoDeletion;
+class PhotoTools;
 class Selection;
 class YearBrowser;
 struct AppContext;
@@ -62,6 +63,10 @@ public:
     // Focus back to the year button of the selection (year button 1 when there is none).
     void ReturnToMainWindow();
     void toggleFileNames();
+    // Closes the photo tools window when it is open; commands that replace what the main window shows
+    // call this first.
+    void closePhotoTools();
+    PhotoTools *photoTools() const { return m_photoTools.get(); }
 
 signals:
     // The closing step has run; the process ends now.
@@ -75,6 +80,7 @@ private:
     void createPictureViews();
     void createTextViews();
     void viewButtonPressed(ViewButton button);
+    void createPhotoTools();
     void loadMainWindow();
     void wireMainWindow();
     void createMenus();
@@ -99,6 +105,7 @@ private:
     std::unique_ptr<YearTextViews> m_textViews;
     std::unique_ptr<DocumentMenus> m_documentMenus;
     SoundPanel *m_soundPanel = nullptr; // a child of the main window
+    std::unique_ptr<PhotoTools> m_photoTools;
 };
 
 } // namespace quelvarium

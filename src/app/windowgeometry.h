@@ -1,25 +1,13 @@
 #pragma once
 
+#include "platform/twips.h"
+
 #include <QList>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
 
 namespace quelvarium {
-
-// Window sizes and saved positions are kept in 1/1440 inch, 15 to a pixel.
-inline constexpr int kTwipsPerPixel = 15;
-
-// Rounded to the nearest pixel, as the window system places a window given in twips.
-inline constexpr int pixelsFromTwips(int twips)
-{
-    return twips >= 0 ? (twips + kTwipsPerPixel / 2) / kTwipsPerPixel
-                      : -((-twips + kTwipsPerPixel / 2) / kTwipsPerPixel);
-}
-inline constexpr int twipsFromPixels(int pixels)
-{
-    return pixels * kTwipsPerPixel;
-}
 
 // The main window's outer size in the normal layout: 18480 x 13120 twips, 1232 x 875 pixels.
 inline constexpr QSize kMainWindowOuterSize{pixelsFromTwips(18480), pixelsFromTwips(13120)};

@@ -34,7 +34,7 @@ public:
                const QString &value) override;
 
     // False when the last write did not reach the disk (damaged file, unwritable folder).
-    bool lastWriteSucceeded() const { return m_lastWriteSucceeded; }
+    bool lastWriteSucceeded() const override { return m_lastWriteSucceeded; }
 
 private:
     struct File

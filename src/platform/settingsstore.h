@@ -13,6 +13,8 @@ public:
                          const QString &defaultValue) const = 0;
     virtual void write(const QString &application, const QString &section, const QString &key,
                        const QString &value) = 0;
+    // False when the last write did not reach the disk.
+    virtual bool lastWriteSucceeded() const { return true; }
 };
 
 } // namespace quelvarium

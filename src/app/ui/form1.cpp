@@ -11,6 +11,7 @@
 #include "platform/controls/panel3d.h"
 #include "views/ui/detailsbox.h"
 #include "views/ui/richtextboxarea.h"
+#include "screensaver/ui/phototools.h"
 #include "views/ui/yearpictureviews.h"
 
 #include <QAction>
@@ -484,6 +485,36 @@ bool Form1::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void Form1::loadPhotoToolsPreview(const QString &path)
+{
+    if (m_photoTools)
+        m_photoTools->loadPreview(path);
+}
+
+void Form1::resetPhotoToolsGauge()
+{
+    if (m_photoTools)
+        m_photoTools->resetGauge();
+}
+
+void Form1::updateSaverButtons()
+{
+    if (m_photoTools)
+        m_photoTools->UpdateSaverButtons();
+}
+
+void Form1::closePhotoTools()
+{
+    if (m_photoTools)
+        m_photoTools->close();
+}
+
+void Form1::openPhotoTools(const QString &)
+{
+    if (m_photoTools)
+        m_photoTools->openFromPhoto();
 }
 
 } // namespace quelvarium

@@ -21,6 +21,7 @@ class ColorButton;
 class Panel3D;
 class ContentFiles;
 class DetailsBox;
+class PhotoTools;
 class YearPictureViews;
 
 // The main window: the button bar, the photo with its title and counter, the view buttons and the two
@@ -88,6 +89,15 @@ public:
     bool reloadDetailsBox(const QString &documentPath) override;
     void hidePicturePanel(PicturePanel panel) override;
     void reloadVisiblePicturePanels() override;
+    void loadPhotoToolsPreview(const QString &path) override;
+    void resetPhotoToolsGauge() override;
+    void updateSaverButtons() override;
+    void openPhotoTools(const QString &currentPhotoPath) override;
+
+    // The photo tools window the browser keeps current; the shell owns it.
+    void setPhotoTools(PhotoTools *tools) { m_photoTools = tools; }
+    // Closes the photo tools window when it is open; many commands do this before they act.
+    void closePhotoTools();
 
     // The script, emblem and clip-art pictures laid over the window; they are children of it.
     void setPictureViews(YearPictureViews *views) { m_pictures = views; }
@@ -157,6 +167,7 @@ private:
     std::array<bool, kYearButtonCount + 1> m_yearMarked{};
     int m_busyDepth = 0;
     YearPictureViews *m_pictures = nullptr;
+    PhotoTools *m_photoTools = nullptr;
 };
 
 } // namespace quelvarium

@@ -32,4 +32,9 @@ PictureLayoutGeometry Form1PictureHost::pictureGeometry() const
     return g;
 }
 
+void Form1PictureHost::closePhotoTools()
+{
+    m_form.closePhotoTools();
+}
+
 } // namespace quelvarium

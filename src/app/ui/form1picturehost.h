@@ -15,7 +15,7 @@ class Form1PictureHost : public YearPictureHost
 public:
     Form1PictureHost(Form1 &form, const bool &lowResMode, std::function<void()> returnToMainWindow);
 
-    void closePhotoTools() override {}
+    void closePhotoTools() override;
     void focusYearButton(int index) override;
     void ReturnToMainWindow() override { m_returnToMainWindow(); }
     PictureLayoutGeometry pictureGeometry() const override;

@@ -40,4 +40,9 @@ void Form1TextHost::showDetailsBox()
     m_form.detailsBox()->show();
 }
 
+void Form1TextHost::closePhotoTools()
+{
+    m_form.closePhotoTools();
+}
+
 } // namespace quelvarium

@@ -15,7 +15,7 @@ class Form1TextHost : public YearTextHost
 public:
     Form1TextHost(Form1 &form, std::function<void()> returnToMainWindow);
 
-    void closePhotoTools() override {}
+    void closePhotoTools() override;
     void focusYearButton(int index) override;
     void ReturnToMainWindow() override { m_returnToMainWindow(); }
 

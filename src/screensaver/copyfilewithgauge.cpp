@@ -1,0 +1,33 @@
+#include "copyfilewithgauge.h"
+
+#include "catalog/browserstate.h"
+#include "catalog/errorreporter.h"
+#include "harddrive/chunkedcopy.h"
+
+namespace quelvarium {
+
+namespace {
+constexpr qint64 kGaugeChunk = 1000;
+} // namespace
+
+bool CopyFileWithGauge(const QString &source, const QString &target, const std::function<void(double)> &gauge,
+                       BrowserState &state, ErrorReporter &reporter)
+{
+    if (gauge)
+        gauge(0);
+    const CopyOutcome outcome =
+        CopyFileChunked(source, target, kGaugeChunk, [&](qint64 chunk, qint64 length) {
+            if (gauge)
+                gauge(double(kGaugeChunk * chunk) / double(length) * 100.0);
+        });
+    if (!outcome.ok) {
+        state.PendingErrorCode = QStringLiteral("ER060");
+        reporter.report(true);
+        return false;
+    }
+    if (gauge)
+        gauge(100);
+    return true;
+}
+
+} // namespace quelvarium

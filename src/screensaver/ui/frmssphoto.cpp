@@ -1,0 +1,264 @@
+#include "screensaver/ui/frmssphoto.h"
+
+#include "catalog/catalogstate.h"
+#include "platform/contentfiles.h"
+#include "platform/controls/colorbutton.h"
+#include "platform/controls/panel3d.h"
+#include "platform/messageboxes.h"
+#include "platform/placewindow.h"
+#include "platform/twips.h"
+#include "screensaver/copyfilewithgauge.h"
+#include "screensaver/saverrules.h"
+#include "screensaver/saversettings.h"
+#include "views/picturefiles.h"
+#include "views/ui/viewerbuttons.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+
+namespace quelvarium {
+
+namespace {
+
+const QString kTitle = QStringLiteral("The Quelvarium");
+
+QRect pixelsOf(const QRect &twips)
+{
+    return {pixelsFromTwips(twips.x()), pixelsFromTwips(twips.y()), pixelsFromTwips(twips.width()),
+            pixelsFromTwips(twips.height())};
+}
+
+// Restores the default pointer however the command ends.
+class WaitPointer
+{
+public:
+    explicit WaitPointer(QWidget *window) : m_window(window) { m_window->setCursor(Qt::WaitCursor); }
+    ~WaitPointer() { m_window->unsetCursor(); }
+    WaitPointer(const WaitPointer &) = delete;
+    WaitPointer &operator=(const WaitPointer &) = delete;
+
+private:
+    QWidget *m_window;
+};
+
+} // namespace
+
+FrmSSPhoto::FrmSSPhoto(PhotoToolsContext context, QWidget *parent)
+    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      m_context(std::move(context)),
+      m_heading(new QLabel(QStringLiteral("Screen Saver Photo Selection"), this)),
+      m_preview(new QLabel(this)), m_gauge(new Panel3D(this))
+{
+    setObjectName(QStringLiteral("frmSSPhoto"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral(" The Quelvarium"));
+    setFixedSize(pixelsFromTwips(4590), pixelsFromTwips(6495));
+    setFont(viewerFont());
+    setAutoFillBackground(true);
+    QPalette background = palette();
+    background.setColor(QPalette::Window, Qt::black);
+    setPalette(background);
+
+    m_heading->setObjectName(QStringLiteral("Text4"));
+    // Across the whole window: the bold heading is wider in the fonts found here than in its design box.
+    m_heading->setGeometry(0, pixelsFromTwips(120), width(), pixelsFromTwips(300));
+    m_heading->setAlignment(Qt::AlignCenter);
+    QFont headingFont = viewerFont();
+    headingFont.setBold(true);
+    headingFont.setPointSize(12);
+    m_heading->setFont(headingFont);
+    m_heading->setStyleSheet(QStringLiteral("QLabel { color: #80c0ff; background: black; }"));
+
+    m_preview->setObjectName(QStringLiteral("Image1"));
+    m_preview->setGeometry(pixelsOf({240, 480, 4095, 2475}));
+    m_preview->setScaledContents(true);
+    m_preview->setFrameShape(QFrame::Box);
+    m_preview->setStyleSheet(QStringLiteral("QLabel { border: 1px solid #808080; background: black; }"));
+    m_preview->setAccessibleName(QStringLiteral("Photo preview"));
+
+    m_gauge->setObjectName(QStringLiteral("ProgressGuage"));
+    m_gauge->setGeometry(pixelsOf({240, 3000, 4095, 375}));
+    m_gauge->setGauge(true);
+    m_gauge->setBevel(Panel3D::Bevel::Sunken);
+    m_gauge->setAccessibleName(QStringLiteral("Copy progress"));
+
+    m_add = addCommand(QStringLiteral("SSCommand7"), QStringLiteral("Add this photo to Screen Saver"),
+                       {240, 3480, 4095, 375});
+    m_remove = addCommand(QStringLiteral("SSCommand8"), QStringLiteral("Remove this photo from Screen Saver"),
+                          {240, 3840, 4095, 375});
+    m_removeAll = addCommand(QStringLiteral("SSCommand2"),
+                             QStringLiteral("Remove all photos from Screen Saver"), {240, 4200, 4095, 375});
+    m_clipboard = addCommand(QStringLiteral("SSCommand3"), QStringLiteral("Copy this photo to Clipboard"),
+                             {240, 4680, 4095, 375});
+    m_disk = addCommand(QStringLiteral("SSCommand4"), QStringLiteral("Copy this photo to disk"),
+                        {240, 5040, 4095, 375});
+    m_print =
+        addCommand(QStringLiteral("SSCommand5"), QStringLiteral("Print this photo"), {240, 5520, 4095, 375});
+    m_help = addCommand(QStringLiteral("SSCommand1"), QStringLiteral("Help"), {240, 6000, 2055, 375});
+    m_exit = addCommand(QStringLiteral("SSCommand9"), QStringLiteral("Exit"), {2280, 6000, 2055, 375});
+
+    connect(m_add, &ColorButton::clicked, this, &FrmSSPhoto::AddPhotoToSaver);
+    connect(m_remove, &ColorButton::clicked, this, &FrmSSPhoto::RemovePhotoFromSaver);
+    connect(m_removeAll, &ColorButton::clicked, this, &FrmSSPhoto::RemoveAllSaverPhotos);
+    connect(m_clipboard, &ColorButton::clicked, this, &FrmSSPhoto::copyToClipboardRequested);
+    connect(m_disk, &ColorButton::clicked, this, &FrmSSPhoto::copyToDiskRequested);
+    connect(m_print, &ColorButton::clicked, this, &FrmSSPhoto::printRequested);
+    connect(m_help, &ColorButton::clicked, this, &FrmSSPhoto::helpRequested);
+    connect(m_exit, &ColorButton::clicked, this, &FrmSSPhoto::CloseSaverPhotoWindow);
+
+    UpdateSaverButtons();
+    PlaceWindow(this, true);
+}
+
+FrmSSPhoto::~FrmSSPhoto() = default;
+
+ColorButton *FrmSSPhoto::addCommand(const QString &name, const QString &caption, const QRect &twips)
+{
+    ColorButton *button = makeCommandButton(caption, this);
+    button->setObjectName(name);
+    button->setGeometry(pixelsOf(twips));
+    // The longest captions fit the design width only without bold.
+    QFont font = button->font();
+    font.setBold(false);
+    button->setFont(font);
+    return button;
+}
+
+void FrmSSPhoto::loadPreview(const QString &path)
+{
+    if (path.isEmpty()) {
+        m_preview->clear();
+        return;
+    }
+    const QImage picture = readPicture(m_context.files.resolve(QStringLiteral("/"), path));
+    if (picture.isNull())
+        m_preview->clear();
+    else
+        m_preview->setPixmap(QPixmap::fromImage(picture));
+}
+
+void FrmSSPhoto::resetGauge()
+{
+    m_gauge->setFloodPercent(0);
+}
+
+void FrmSSPhoto::setSaverButtons(bool inFolder)
+{
+    m_add->setEnabled(!inFolder);
+    m_remove->setEnabled(inFolder);
+}
+
+void FrmSSPhoto::UpdateSaverButtons()
+{
+    const ContentPaths &paths = m_context.state.paths;
+    const SaverCandidate candidate = SaverCandidateFor(m_context.state.browser, paths);
+    if (candidate.opening)
+        loadPreview(OpeningPicturePath(paths));
+    if (candidate.name.isEmpty()) {
+        m_add->setEnabled(false);
+        m_remove->setEnabled(false);
+        return;
+    }
+    setSaverButtons(m_context.files.exists(SelectedPhotosFolder(paths), candidate.name));
+}
+
+bool FrmSSPhoto::copyFileWithGauge(const QString &source, const QString &target)
+{
+    return CopyFileWithGauge(
+        source, target,
+        [this](double percent) {
+            m_gauge->setFloodPercent(percent);
+            QCoreApplication::processEvents();
+        },
+        m_context.state.browser, m_context.reporter);
+}
+
+void FrmSSPhoto::AddPhotoToSaver()
+{
+    const ContentPaths &paths = m_context.state.paths;
+    const SaverCandidate candidate = SaverCandidateFor(m_context.state.browser, paths);
+    if (candidate.name.isEmpty())
+        return;
+    bool copied = false;
+    {
+        const WaitPointer wait(this);
+        const QString folder = SelectedPhotosFolder(paths);
+        QDir().mkpath(folder);
+        // The folder may already hold the picture under another letter case: that file is the one replaced.
+        const QString target = m_context.files.pathForWriting(folder, candidate.name);
+        m_context.state.browser.PendingErrorCode = QStringLiteral(" ");
+        copied = copyFileWithGauge(m_context.files.resolve(QStringLiteral("/"), candidate.source), target);
+    }
+    if (copied)
+        setSaverButtons(true);
+}
+
+void FrmSSPhoto::RemovePhotoFromSaver()
+{
+    const ContentPaths &paths = m_context.state.paths;
+    const SaverCandidate candidate = SaverCandidateFor(m_context.state.browser, paths);
+    {
+        const WaitPointer wait(this);
+        const QString folder = SelectedPhotosFolder(paths);
+        // A file removed meanwhile by someone else counts as removed.
+        const QString path = m_context.files.resolve(folder, candidate.name);
+        if (!candidate.name.isEmpty() && !path.isEmpty())
+            QFile::remove(path);
+        m_context.files.invalidate(QDir::cleanPath(folder));
+    }
+    m_context.messages.show({kTitle, QStringLiteral("Photo Successfully Removed!"), MessageIcon::Exclamation,
+                             MessageButtons::Ok});
+    setSaverButtons(false);
+    resetGauge();
+}
+
+void FrmSSPhoto::RemoveAllSaverPhotos()
+{
+    if (m_context.messages.show({kTitle,
+                                 QStringLiteral("Would you like to remove all photos from the Quelvarium "
+                                                "Screen Saver list?"),
+                                 MessageIcon::Question, MessageButtons::YesNo}) != MessageAnswer::Yes)
+        return;
+    {
+        const WaitPointer wait(this);
+        const QString folder = SelectedPhotosFolder(m_context.state.paths);
+        for (const QString &name : m_context.files.list(folder, QStringLiteral("/"), QStringLiteral("*.jpg")))
+            QFile::remove(QDir(folder).filePath(name));
+        m_context.files.invalidate(QDir::cleanPath(folder));
+    }
+    m_context.messages.show({kTitle,
+                             QStringLiteral("All Photos Successfully Removed!\r\n\r\n"
+                                            "You must re-install the Quelvarium Screen Saver \r\n"
+                                            "if you have previously installed it to play Selected Photos."),
+                             MessageIcon::None, MessageButtons::Ok});
+    setSaverButtons(false);
+    m_removeAll->setEnabled(false);
+    resetGauge();
+}
+
+void FrmSSPhoto::CloseSaverPhotoWindow()
+{
+    PlaceWindow(this, false);
+    close();
+}
+
+void FrmSSPhoto::closeEvent(QCloseEvent *event)
+{
+    if (!m_closed) {
+        m_closed = true;
+        if (m_context.enableMainWindow)
+            m_context.enableMainWindow();
+        if (isVisible()) {
+            const QPoint place = frameGeometry().topLeft();
+            SaverSettings(m_context.settings)
+                .savePhotoToolsPositionTwips({twipsFromPixels(place.x()), twipsFromPixels(place.y())});
+        }
+        emit closed();
+    }
+    QWidget::closeEvent(event);
+}
+
+} // namespace quelvarium

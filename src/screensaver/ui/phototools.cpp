@@ -1,0 +1,89 @@
+#include "screensaver/ui/phototools.h"
+
+#include "catalog/catalogstate.h"
+#include "platform/twips.h"
+#include "screensaver/saverrules.h"
+#include "screensaver/saversettings.h"
+
+#include <QDir>
+
+namespace quelvarium {
+
+PhotoTools::PhotoTools(PhotoToolsContext context, QObject *parent)
+    : QObject(parent), m_context(std::move(context))
+{
+}
+
+PhotoTools::~PhotoTools()
+{
+    delete m_window.data();
+}
+
+FrmSSPhoto *PhotoTools::prepare()
+{
+    QDir().mkpath(SelectedPhotosFolder(m_context.state.paths));
+    if (m_window)
+        return m_window;
+    m_window = new FrmSSPhoto(m_context);
+    connect(m_window, &FrmSSPhoto::copyToClipboardRequested, this, &PhotoTools::copyToClipboardRequested);
+    connect(m_window, &FrmSSPhoto::copyToDiskRequested, this, &PhotoTools::copyToDiskRequested);
+    connect(m_window, &FrmSSPhoto::printRequested, this, &PhotoTools::printRequested);
+    connect(m_window, &FrmSSPhoto::helpRequested, this, &PhotoTools::helpRequested);
+    // The closed window deletes itself only later; the next opening must make a new one.
+    connect(m_window, &FrmSSPhoto::closed, this, [this, window = m_window.data()] {
+        if (m_window == window)
+            m_window.clear();
+    });
+    emit windowOpened(m_window);
+    return m_window;
+}
+
+void PhotoTools::show()
+{
+    const QPoint twips = SaverSettings(m_context.settings).photoToolsPositionTwips();
+    m_window->move(pixelsFromTwips(twips.x()), pixelsFromTwips(twips.y()));
+    m_window->show();
+    m_window->raise();
+}
+
+void PhotoTools::OpenPhotoTools()
+{
+    FrmSSPhoto *window = prepare();
+    window->loadPreview(m_context.state.browser.CurrentPhotoPath);
+    show();
+}
+
+void PhotoTools::openFromPhoto()
+{
+    FrmSSPhoto *window = prepare();
+    show();
+    const QString &path = m_context.state.browser.CurrentPhotoPath;
+    if (!path.isEmpty())
+        window->loadPreview(path);
+}
+
+void PhotoTools::close()
+{
+    if (m_window)
+        m_window->CloseSaverPhotoWindow();
+}
+
+void PhotoTools::loadPreview(const QString &path)
+{
+    if (m_window)
+        m_window->loadPreview(path);
+}
+
+void PhotoTools::resetGauge()
+{
+    if (m_window)
+        m_window->resetGauge();
+}
+
+void PhotoTools::UpdateSaverButtons()
+{
+    if (m_window)
+        m_window->UpdateSaverButtons();
+}
+
+} // namespace quelvarium
