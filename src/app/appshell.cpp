@@ -24,6 +24,9 @@
 #include "platform/placewindow.h"
 #include "platform/systeminfo.h"
 #include "platform/waveaudio.h"
+#include "printing/printsetup.h"
+#include "printing/ui/bookletpanel.h"
+#include "printing/ui/photocommands.h"
 #include "reducedlayout.h"
 #include "screensaver/ui/phototools.h"
 #include "shellservices.h"
@@ -79,6 +82,7 @@ AppShell::~AppShell()
     // The rules hold references to the window: they go first.
     if (m_form)
         m_form->setPhotoTools(nullptr);
+    m_photoCommands.reset();
     m_photoTools.reset();
     m_menus.reset();
     m_documentMenus.reset();
@@ -105,11 +109,11 @@ bool AppShell::start(const StartOptions &options)
     paths.DiscRoot = paths.ProgramFolder;
     if (!LoadPhotoCatalog(m_context.catalog, m_context.files, *m_errors))
         return false; // Cancel: the process is being ended, nothing is saved
-    createMainWindow();
-    loadMainWindow();
     const QStringList years = bookletYearList(m_context.manifest.booklet.caption);
     m_context.BookletFromYears = years;
     m_context.BookletToYears = years;
+    createMainWindow();
+    loadMainWindow();
     return true;
 }
 
@@ -175,6 +179,7 @@ void AppShell::createMainWindow()
     createPictureViews();
     createTextViews();
     createPhotoTools();
+    createBookletPanel();
     wireMainWindow();
     createMenus();
 }
@@ -249,6 +254,38 @@ void AppShell::createPhotoTools()
         PhotoToolsContext{m_context.catalog, m_context.files, m_services.messages, m_services.settings,
                           *m_errors, [this] { m_form->setMainWindowEnabled(true); }});
     m_form->setPhotoTools(m_photoTools.get());
+    MainPhoto mainPhoto{[this] { return m_form->photo()->pixmap().toImage(); },
+                        [this](const QString &path) { return m_form->showPhoto(path); }};
+    m_photoCommands = std::make_unique<PhotoCommands>(m_context.catalog, m_context.files, m_services,
+                                                      *m_errors, *m_photoTools, std::move(mainPhoto));
+    PhotoCommands *commands = m_photoCommands.get();
+    connect(m_photoTools.get(), &PhotoTools::copyToClipboardRequested, this,
+            [commands] { commands->CopyPhotoToClipboard(); });
+    connect(m_photoTools.get(), &PhotoTools::copyToDiskRequested, this,
+            [commands] { commands->CopyPhotoToDisk(); });
+    connect(m_photoTools.get(), &PhotoTools::printRequested, this, [commands] { commands->PrintPhoto(); });
+}
+
+void AppShell::createBookletPanel()
+{
+    m_booklet = new BookletPanel(BookletPanelContext{m_context.catalog, m_context.files, m_services.printers,
+                                                     m_services.messages, *m_errors},
+                                 m_context.BookletFromYears, m_context.manifest.booklet.key,
+                                 RichTextBoxArea::factory(), m_form.get());
+    connect(m_booklet, &BookletPanel::closed, this, &AppShell::ReturnToMainWindow);
+}
+
+void AppShell::openBooklet()
+{
+    closePhotoTools();
+    m_booklet->open(m_form->photo()->y());
+}
+
+void AppShell::printSetup()
+{
+    closePhotoTools();
+    PrintSetup(m_services.dialogs, m_services.printers);
+    ReturnToMainWindow();
 }
 
 void AppShell::closePhotoTools()
@@ -333,6 +370,9 @@ void AppShell::createMenus()
     });
     hooks.closePhotoTools = [this] { closePhotoTools(); };
     hooks.commands.insert(QStringLiteral("OpenPhotoTools"), [this] { m_photoTools->OpenPhotoTools(); });
+    hooks.commands.insert(QStringLiteral("mnuBooklet"), [this] { openBooklet(); });
+    hooks.commands.insert(QStringLiteral("mnuPrintSetup"), [this] { printSetup(); });
+    hooks.commands.insert(QStringLiteral("mnuPrintPhoto"), [this] { m_photoCommands->PrintPhoto(); });
     m_menus = std::make_unique<MainMenus>(m_form.get(),
                                           MenuServices{m_context.manifest, m_context.catalog, *m_selection,
                                                        m_services.desktop, m_services.messages},

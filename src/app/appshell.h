@@ -10,6 +10,7 @@
 
 namespace quelvarium {
 
+class BookletPanel;
 class DocumentMenus;
 class ErrorRoutine;
 class Form1PictureHost;
@@ -22,6 +23,7 @@ class YearMaterialViews;
 class Form1;
 class MainMenus;
 class PhotoDeletion;
+class PhotoCommands;
 class PhotoTools;
 class Selection;
 class YearBrowser;
@@ -67,6 +69,13 @@ public:
     // call this first.
     void closePhotoTools();
     PhotoTools *photoTools() const { return m_photoTools.get(); }
+    PhotoCommands *photoCommands() const { return m_photoCommands.get(); }
+    BookletPanel *bookletPanel() const { return m_booklet; }
+
+    // "Print &Booklet": the print panel over the photo.
+    void openBooklet();
+    // "Print &Setup": the platform's print dialog; the printer chosen there takes every later job.
+    void printSetup();
 
 signals:
     // The closing step has run; the process ends now.
@@ -81,6 +90,7 @@ private:
     void createTextViews();
     void viewButtonPressed(ViewButton button);
     void createPhotoTools();
+    void createBookletPanel();
     void loadMainWindow();
     void wireMainWindow();
     void createMenus();
@@ -106,6 +116,8 @@ private:
     std::unique_ptr<DocumentMenus> m_documentMenus;
     SoundPanel *m_soundPanel = nullptr; // a child of the main window
     std::unique_ptr<PhotoTools> m_photoTools;
+    std::unique_ptr<PhotoCommands> m_photoCommands;
+    BookletPanel *m_booklet = nullptr; // a child of the main window
 };
 
 } // namespace quelvarium

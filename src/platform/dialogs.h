@@ -10,6 +10,7 @@ namespace quelvarium {
 struct SaveFileRequest
 {
     QString title;
+    QString fileName;         // the name suggested in the dialog
     QString filter;           // Qt filter text, e.g. "JPEG (*.jpg)"
     QString defaultExtension; // without the dot
     QString initialDirectory;

@@ -1,16 +1,29 @@
 // Prints through the program's own print paths on the default printer, for the end-to-end check against a
-// real print spooler (scripts/check-print.sh). Says on standard output how many pages it sent, so the
-// check can count what arrives.
+// real print spooler (scripts/check-print.sh): a year's text as the viewers print it, a photo as "Print this
+// photo" prints it, and a booklet of a cover and two years as the booklet panel prints it. Says on standard
+// output how many jobs and pages it sent, so the check can count what arrives.
 //
 // Usage: quelvarium-printcheck CONTENT_ROOT
 // Exit status: 0 printed, 1 a job failed or the content is missing, 2 there is no default printer.
 
+#include "catalog/catalogstate.h"
+#include "catalog/errorreporter.h"
 #include "platform/contentfiles.h"
+#include "platform/messageboxes.h"
+#include "platform/qt/qtplatform.h"
 #include "platform/qt/qtprinters.h"
+#include "printing/bookletrules.h"
+#include "printing/ui/bookletpanel.h"
+#include "printing/ui/photocommands.h"
+#include "screensaver/ui/phototools.h"
+#include "views/picturefiles.h"
 #include "views/printrichtext.h"
 #include "views/ui/richtextboxarea.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QListWidget>
+#include <QTemporaryDir>
 #include <QWidget>
 #include <cstdio>
 
@@ -18,11 +31,19 @@ using namespace quelvarium;
 
 namespace {
 
-// Counts the pages a job puts out: each page renders once from the character where the last one stopped.
-class CountingPages : public RichTextPages
+// The program's text box, counting the pages a job puts out: each page renders once from the character
+// where the last one stopped.
+class CountingArea : public RichTextArea
 {
 public:
-    explicit CountingPages(RichTextPages &inner) : m_inner(inner) {}
+    explicit CountingArea(QWidget *parent, int &pages) : m_inner(parent), m_pages(pages) {}
+    QWidget *widget() override { return m_inner.widget(); }
+    bool load(const QString &path) override { return m_inner.load(path); }
+    void clear() override { m_inner.clear(); }
+    void setDoubleClickHandler(std::function<void()> handler) override
+    {
+        m_inner.setDoubleClickHandler(std::move(handler));
+    }
     int length() const override { return m_inner.length(); }
     int renderRange(QPainter &painter, const QRect &drawRect, const QRect &pageRect, int first,
                     int last) override
@@ -31,11 +52,42 @@ public:
         return m_inner.renderRange(painter, drawRect, pageRect, first, last);
     }
     void releaseRendering() override { m_inner.releaseRendering(); }
-    int pages() const { return m_pages; }
 
 private:
-    RichTextPages &m_inner;
-    int m_pages = 0;
+    RichTextBoxArea m_inner;
+    int &m_pages;
+};
+
+// Answers the print question and the booklet's closing message with OK; any other message is a failure.
+class AnsweringMessages : public MessageBoxes
+{
+public:
+    MessageAnswer show(const MessageRequest &request) override
+    {
+        if (request.text == QLatin1String("Would you like to print this photograph?") ||
+            request.text.startsWith(QLatin1String("Booklet printed!")))
+            return MessageAnswer::Ok;
+        std::fprintf(stderr, "Unexpected message: %s\n", qPrintable(request.text));
+        failed = true;
+        return MessageAnswer::Ok;
+    }
+    bool failed = false;
+};
+
+class PrintingReporter : public ErrorReporter
+{
+public:
+    explicit PrintingReporter(const BrowserState &browser) : m_browser(browser) {}
+    ErrorChoice report(bool) override
+    {
+        std::fprintf(stderr, "Error %s\n", qPrintable(m_browser.PendingErrorCode));
+        failed = true;
+        return ErrorChoice::Ok;
+    }
+    bool failed = false;
+
+private:
+    const BrowserState &m_browser;
 };
 
 int fail(const char *message)
@@ -55,20 +107,83 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "No default printer\n");
         return 2;
     }
-    QtPrinters printers;
-    const ContentFiles files;
+    const QTemporaryDir scratch; // settings and the selected-photos folder of this run
+    QtPlatform platform(QStringLiteral("The Quelvarium"), scratch.path());
+    AnsweringMessages messages;
+    const PlatformServices base = platform.services();
+    const PlatformServices services{messages,    base.dialogs,  base.printers, base.desktop,
+                                    base.system, base.settings, base.audio,    base.videos};
+    ContentFiles files;
+    CatalogState state;
     const QString root = QString::fromLocal8Bit(argv[1]);
+    state.paths.StartFolder = root;
+    state.paths.ProgramFolder = ContentPaths::programFolderOf(root);
+    state.paths.ContentRoot = state.paths.ProgramFolder;
+    state.paths.UserFolder = scratch.path();
+    PrintingReporter reporter(state.browser);
+    QWidget window;
+    int jobs = 0;
+    int totalPages = 0;
 
     // A year's description, as the viewer's Print button prints it: one-inch margins.
-    const QString text = files.resolve(root, QStringLiteral("/Text/63desc.rtf"));
-    QWidget window;
-    RichTextBoxArea box(&window);
-    if (text.isEmpty() || !box.load(text))
-        return fail("Cannot read the year text /Text/63desc.rtf");
-    CountingPages pages(box);
-    if (PrintRichText(pages, printers.current(), 1440, 1440, 1440, 1440) != PrintOutcome::Printed)
-        return fail("The year text did not print");
-    std::printf("year text: 1 jobs, %d pages\n", pages.pages());
-    std::printf("total: 1 jobs, %d pages\n", pages.pages());
+    {
+        int pages = 0;
+        CountingArea box(&window, pages);
+        const QString text = files.resolve(root, QStringLiteral("/Text/63desc.rtf"));
+        if (text.isEmpty() || !box.load(text))
+            return fail("Cannot read the year text /Text/63desc.rtf");
+        if (PrintRichText(box, services.printers.current(), 1440, 1440, 1440, 1440) != PrintOutcome::Printed)
+            return fail("The year text did not print");
+        std::printf("year text: 1 jobs, %d pages\n", pages);
+        jobs += 1;
+        totalPages += pages;
+    }
+
+    // The first photo of the catalogue, named as the catalogue keeps it (upper case).
+    {
+        const QStringList photos = files.list(root, QStringLiteral("/quelvanes"), QStringLiteral("*.jpg"));
+        if (photos.isEmpty())
+            return fail("No photo in /quelvanes");
+        state.browser.Title = QStringLiteral("Print check");
+        state.browser.CurrentPhotoPath = state.paths.photoFolder() + photos.first().toUpper();
+        PhotoTools tools(PhotoToolsContext{state, files, messages, services.settings, reporter, [] {}});
+        const QImage picture =
+            readPicture(files.resolve(QStringLiteral("/"), state.browser.CurrentPhotoPath));
+        if (picture.isNull())
+            return fail("Cannot read the photo");
+        PhotoCommands commands(
+            state, files, services, reporter, tools,
+            MainPhoto{[&picture] { return picture; }, [](const QString &) { return false; }});
+        commands.PrintPhoto();
+        if (reporter.failed || messages.failed)
+            return fail("The photo did not print");
+        std::printf("photo: 1 jobs, 1 pages\n");
+        jobs += 1;
+        totalPages += 1;
+    }
+
+    // A booklet: the cover, and the description and details of 1960 and 1961.
+    {
+        int pages = 0;
+        QStringList years;
+        for (int row = 0; row < kBookletYearRows; ++row)
+            years << QString::number(row);
+        BookletPanel panel(
+            BookletPanelContext{state, files, services.printers, messages, reporter}, years,
+            QStringLiteral("ZR"),
+            [&pages](QWidget *parent) { return std::make_unique<CountingArea>(parent, pages); }, &window);
+        panel.open(0);
+        for (QCheckBox *box : {panel.coverBox(), panel.descriptionBox(), panel.detailsBox()})
+            box->click();
+        panel.fromList()->item(1960 - 1953)->setSelected(true);
+        panel.toList()->item(1961 - 1953)->setSelected(true);
+        panel.printBooklet();
+        if (reporter.failed || messages.failed)
+            return fail("The booklet did not print");
+        std::printf("booklet: 5 jobs, %d pages\n", pages + 1);
+        jobs += 5;
+        totalPages += pages + 1;
+    }
+    std::printf("total: %d jobs, %d pages\n", jobs, totalPages);
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "qtprinters.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QStandardPaths>
@@ -17,8 +18,11 @@ bool QtPrinters::hasDefaultPrinter()
 
 QPrinter *QtPrinters::current()
 {
-    if (m_chosen)
+    if (m_chosen) {
+        if (!m_chosenFile.isEmpty())
+            m_printer->setOutputFileName(jobFileName(m_chosenFile, ++m_fileJobs));
         return m_printer.get();
+    }
     // Asked for each job, so that a printer added while the program runs is found.
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull())
@@ -32,8 +36,11 @@ QPrinter *QtPrinters::current()
 
 QPrinter &QtPrinters::setupTarget()
 {
-    if (m_printer)
+    if (m_printer) {
+        if (!m_chosenFile.isEmpty()) // the dialog shows the name chosen, not the last job's
+            m_printer->setOutputFileName(m_chosenFile);
         return *m_printer;
+    }
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (!info.isNull()) {
         m_printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
@@ -49,8 +56,21 @@ QPrinter &QtPrinters::setupTarget()
 
 void QtPrinters::acceptSetup()
 {
-    if (m_printer)
-        m_chosen = true;
+    if (!m_printer)
+        return;
+    m_chosen = true;
+    m_chosenFile = m_printer->outputFileName();
+    m_fileJobs = 0;
+}
+
+QString QtPrinters::jobFileName(const QString &chosenFile, int job)
+{
+    if (job <= 1)
+        return chosenFile;
+    const QFileInfo info(chosenFile);
+    const QString suffix = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
+    const QString stem = suffix.isEmpty() ? chosenFile : chosenFile.chopped(suffix.size());
+    return stem + QLatin1Char('-') + QString::number(job) + suffix;
 }
 
 } // namespace quelvarium

@@ -2,6 +2,7 @@
 
 #include "platform/printers.h"
 
+#include <QString>
 #include <memory>
 
 namespace quelvarium {
@@ -20,11 +21,16 @@ public:
     void acceptSetup() override;
 
     static bool hasDefaultPrinter();
+    // The file of the job-th job (from 1) since a file was chosen: the chosen name, then "name-2.pdf",
+    // "name-3.pdf"... A booklet is many jobs, and each must not overwrite the one before.
+    static QString jobFileName(const QString &chosenFile, int job);
 
 private:
     std::unique_ptr<QPrinter> m_printer;
     bool m_onDefault = false; // m_printer was made for the default printer
     bool m_chosen = false;    // the person accepted a print setup
+    QString m_chosenFile;     // the file chosen there, when the jobs go to a file
+    int m_fileJobs = 0;       // jobs written to files since
 };
 
 } // namespace quelvarium

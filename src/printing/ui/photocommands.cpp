@@ -1,0 +1,113 @@
+#include "printing/ui/photocommands.h"
+
+#include "catalog/catalogstate.h"
+#include "catalog/errorreporter.h"
+#include "platform/contentfiles.h"
+#include "platform/desktop.h"
+#include "platform/dialogs.h"
+#include "platform/messageboxes.h"
+#include "platform/printers.h"
+#include "printing/photorules.h"
+#include "printing/printercanvas.h"
+#include "printing/printsettings.h"
+#include "screensaver/copyfilewithgauge.h"
+#include "screensaver/saverrules.h"
+#include "screensaver/ui/phototools.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+
+namespace quelvarium {
+
+namespace {
+const QString kTitle = QStringLiteral("The Quelvarium");
+} // namespace
+
+PhotoCommands::PhotoCommands(CatalogState &state, ContentFiles &files, const PlatformServices &services,
+                             ErrorReporter &reporter, PhotoTools &tools, MainPhoto mainPhoto)
+    : m_state(state), m_files(files), m_services(services), m_reporter(reporter), m_tools(tools),
+      m_mainPhoto(std::move(mainPhoto))
+{
+}
+
+void PhotoCommands::CopyPhotoToClipboard()
+{
+    m_services.desktop.setClipboardImage(m_mainPhoto.picture ? m_mainPhoto.picture() : QImage());
+}
+
+void PhotoCommands::CopyPhotoToDisk()
+{
+    const PhotoCopySource copy = photoCopySource(m_state.browser, m_state.paths);
+    // The catalogue keeps names upper-cased; the file on disk may be spelt otherwise.
+    const QString onDisk = m_files.resolve(QStringLiteral("/"), copy.source);
+    const QString source = onDisk.isEmpty() ? copy.source : onDisk;
+
+    PrintSettings settings(m_services.settings);
+    SaveFileRequest request;
+    request.title = QStringLiteral("Copy Quelvane photo to disk");
+    request.fileName = copy.suggestedName;
+    request.filter = QStringLiteral("JPG Files (*.jpg);;All Files (*)");
+    request.defaultExtension = QStringLiteral("jpg");
+    request.initialDirectory = settings.initDir();
+
+    QString target;
+    for (;;) {
+        const std::optional<QString> chosen = m_services.dialogs.saveFileName(request);
+        if (!chosen || chosen->isEmpty())
+            return;
+        const CopyRefusal refusal = copyRefusal(*chosen, {copy.source, source}, m_state.paths.photoFolder());
+        if (refusal == CopyRefusal::None) {
+            target = *chosen;
+            break;
+        }
+        m_services.messages.show(
+            {kTitle, copyRefusalMessage(refusal), MessageIcon::Exclamation, MessageButtons::Ok});
+    }
+
+    m_state.browser.PendingErrorCode = QStringLiteral(" ");
+    if (copyWithGauge(source, target))
+        m_services.messages.show({kTitle, photoCopiedMessage(target), MessageIcon::None, MessageButtons::Ok});
+    settings.setInitDir(folderOfTarget(target));
+    m_state.browser.PendingErrorCode = QStringLiteral(" ");
+}
+
+bool PhotoCommands::copyWithGauge(const QString &source, const QString &target)
+{
+    if (FrmSSPhoto *window = m_tools.window())
+        return window->copyFileWithGauge(source, target);
+    return CopyFileWithGauge(source, target, {}, m_state.browser, m_reporter);
+}
+
+void PhotoCommands::PrintPhoto()
+{
+    m_tools.close();
+    if (m_services.messages.show({kTitle, QStringLiteral("Would you like to print this photograph?"),
+                                  MessageIcon::Question, MessageButtons::OkCancel}) != MessageAnswer::Ok)
+        return;
+    if (printPhotoPage())
+        return;
+    m_state.browser.PendingErrorCode = QStringLiteral("ER666");
+    m_reporter.report(true);
+}
+
+bool PhotoCommands::printPhotoPage()
+{
+    const bool opening = printsOpeningPicture(m_state.browser);
+    if (opening && !(m_mainPhoto.show && m_mainPhoto.show(OpeningPicturePath(m_state.paths))))
+        return false;
+    const QImage picture = m_mainPhoto.picture ? m_mainPhoto.picture() : QImage();
+    QPrinter *printer = m_services.printers.current();
+    if (!printer)
+        return false;
+    QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    PrinterCanvas canvas(*printer);
+    bool printed = canvas.begin();
+    if (printed) {
+        PrintPhotoPage(canvas, printedPhotoCaption(m_state.browser), picture);
+        printed = canvas.end();
+    }
+    QGuiApplication::restoreOverrideCursor();
+    return printed;
+}
+
+} // namespace quelvarium

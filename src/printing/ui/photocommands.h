@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/platformservices.h"
+
+#include <QImage>
+#include <QString>
+#include <functional>
+
+namespace quelvarium {
+
+struct CatalogState;
+class ContentFiles;
+class ErrorReporter;
+class PhotoTools;
+
+// The main window's photo as the photo commands use it.
+struct MainPhoto
+{
+    // The picture on show.
+    std::function<QImage()> picture;
+    // Loads a picture (a content path) into the main photo; false when it cannot be read.
+    std::function<bool(const QString &path)> show;
+};
+
+// The three photo buttons of the photo tools window: to the clipboard, to a file, to the printer.
+class PhotoCommands
+{
+public:
+    PhotoCommands(CatalogState &state, ContentFiles &files, const PlatformServices &services,
+                  ErrorReporter &reporter, PhotoTools &tools, MainPhoto mainPhoto);
+
+    // "Copy this photo to Clipboard": the main photo's picture, no question, no message.
+    void CopyPhotoToClipboard();
+    // "Copy this photo to disk": the save dialog until the person cancels or picks an allowed target,
+    // then the copy with the window's gauge.
+    void CopyPhotoToDisk();
+    // "Print this photo": closes the photo tools window, asks, prints the page; ER666 on any failure.
+    void PrintPhoto();
+
+private:
+    bool copyWithGauge(const QString &source, const QString &target);
+    bool printPhotoPage();
+
+    CatalogState &m_state;
+    ContentFiles &m_files;
+    PlatformServices m_services;
+    ErrorReporter &m_reporter;
+    PhotoTools &m_tools;
+    MainPhoto m_mainPhoto;
+};
+
+} // namespace quelvarium
