@@ -12,6 +12,7 @@
 #include "library/documentmenu.h"
 #include "library/documentmenus.h"
 #include "library/ui/mainmenus.h"
+#include "library/ui/seriesbrowser.h"
 #include "library/weblink.h"
 #include "mainwindowsettings.h"
 #include "media/mediacontext.h"
@@ -37,6 +38,7 @@
 #include "ui/photofile.h"
 #include "ui/resizeforlowres.h"
 #include "ui/resolutionwindow.h"
+#include "views/ui/frmscrollowner.h"
 #include "views/ui/richtextboxarea.h"
 #include "views/ui/richtextviewer.h"
 #include "views/ui/textads.h"
@@ -85,6 +87,8 @@ AppShell::~AppShell()
     m_photoCommands.reset();
     m_photoTools.reset();
     m_menus.reset();
+    m_series.reset();
+    m_pictureWindow.reset();
     m_documentMenus.reset();
     m_textViews.reset();
     m_viewer.reset();
@@ -178,6 +182,7 @@ void AppShell::createMainWindow()
                                                  m_services.messages);
     createPictureViews();
     createTextViews();
+    createSeries();
     createPhotoTools();
     createBookletPanel();
     wireMainWindow();
@@ -194,7 +199,8 @@ void AppShell::createPictureViews()
                                                                        m_services.desktop, *m_errors},
                                                     *m_pictureHost);
     m_form->setPictureViews(m_pictures.get());
-    m_material = std::make_unique<YearMaterialViews>(m_form.get(), m_context.catalog, m_context.files,
+    m_pictureWindow = std::make_unique<FrmScrollOwner>(m_form.get(), [this] { pictureWindowUnloaded(); });
+    m_material = std::make_unique<YearMaterialViews>(*m_pictureWindow, m_context.catalog, m_context.files,
                                                      m_services.messages, *m_errors);
 }
 
@@ -218,6 +224,24 @@ void AppShell::createTextViews()
     connect(m_soundPanel, &SoundPanel::closed, this, &AppShell::ReturnToMainWindow);
     connect(m_form.get(), &Form1::viewButtonPressed, this, &AppShell::viewButtonPressed);
     connect(m_form.get(), &Form1::detailsBoxClicked, this, [this] { m_textViews->clickDetails(); });
+}
+
+void AppShell::createSeries()
+{
+    m_series = std::make_unique<SeriesBrowser>(
+        m_form.get(),
+        SeriesContext{m_context.catalog, m_context.manifest, m_context.files, *m_errors, m_services.desktop,
+                      m_services.system},
+        *m_pictureWindow, *m_viewer,
+        SeriesHooks{[this] { closePhotoTools(); }, [this] { ReturnToMainWindow(); }});
+}
+
+void AppShell::pictureWindowUnloaded()
+{
+    if (m_series && m_series->focusPage1())
+        return;
+    m_form->show();
+    ReturnToMainWindow();
 }
 
 void AppShell::viewButtonPressed(ViewButton button)
@@ -364,6 +388,7 @@ void AppShell::createMenus()
     hooks.commands.insert(QStringLiteral("mnuResolution"), [this] { showResolutionWindow(); });
     hooks.commands.insert(QStringLiteral("mnuCheckRes"), [this] { showResolutionWindow(); });
     hooks.commands.insert(QStringLiteral("mnuVideos"), [this] { openVideos(); });
+    hooks.commands.insert(QStringLiteral("mnuMarrick"), [this] { m_series->OpenSeries(); });
     hooks.commands.insert(QStringLiteral("mnuIndeo"), [this] {
         InstallVideoCodec(m_services.messages, m_context.catalog, *m_errors);
         ReturnToMainWindow();

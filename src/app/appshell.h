@@ -12,6 +12,8 @@ namespace quelvarium {
 
 class BookletPanel;
 class DocumentMenus;
+class FrmScrollOwner;
+class SeriesBrowser;
 class ErrorRoutine;
 class Form1PictureHost;
 class Form1TextHost;
@@ -56,6 +58,8 @@ public:
     MainMenus *menus() const { return m_menus.get(); }
     RichTextViewer *documentViewer() const { return m_viewer.get(); }
     SoundPanel *soundPanel() const { return m_soundPanel; }
+    SeriesBrowser *series() const { return m_series.get(); }
+    FrmScrollOwner *pictureWindow() const { return m_pictureWindow.get(); }
 
     // The Videos button: the video window over the main window, when the video folder is found.
     void openVideos();
@@ -88,6 +92,9 @@ private:
     void createMainWindow();
     void createPictureViews();
     void createTextViews();
+    void createSeries();
+    // frmScroll has closed: the series' page 1 or the main window takes the focus.
+    void pictureWindowUnloaded();
     void viewButtonPressed(ViewButton button);
     void createPhotoTools();
     void createBookletPanel();
@@ -108,12 +115,14 @@ private:
     std::unique_ptr<PhotoDeletion> m_deletion;
     std::unique_ptr<Form1PictureHost> m_pictureHost;
     std::unique_ptr<YearPictureViews> m_pictures;
+    std::unique_ptr<FrmScrollOwner> m_pictureWindow;
     std::unique_ptr<MainMenus> m_menus;
     std::unique_ptr<YearMaterialViews> m_material;
     std::unique_ptr<RichTextViewer> m_viewer;
     std::unique_ptr<Form1TextHost> m_textHost;
     std::unique_ptr<YearTextViews> m_textViews;
     std::unique_ptr<DocumentMenus> m_documentMenus;
+    std::unique_ptr<SeriesBrowser> m_series;
     SoundPanel *m_soundPanel = nullptr; // a child of the main window
     std::unique_ptr<PhotoTools> m_photoTools;
     std::unique_ptr<PhotoCommands> m_photoCommands;

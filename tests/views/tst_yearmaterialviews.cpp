@@ -2,12 +2,15 @@
 #include "platform/contentfiles.h"
 #include "scriptedmessageboxes.h"
 #include "viewfakes.h"
-#include "views/ui/brochurewindow.h"
+#include "views/ui/frmscroll.h"
+#include "views/ui/frmscrollowner.h"
+#include "views/ui/picturebox.h"
 #include "views/ui/yearmaterialviews.h"
 #include "views/yearpicturehost.h"
 
 #include <QDir>
 #include <QImage>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
@@ -69,13 +72,26 @@ void YearMaterialViewsTest::brochureOpens()
     QWidget main;
     main.setGeometry(10, 20, 700, 600);
     RecordingReporter reporter(m_state.browser);
-    YearMaterialViews views(&main, m_state, m_files, m_messages, reporter);
+    FrmScrollOwner owner(&main);
+    YearMaterialViews views(owner, m_state, m_files, m_messages, reporter);
     m_state.browser.Title = QStringLiteral("1963");
+    const int closings = m_host.closings;
     views.ShowBrochureCover(m_host);
-    QVERIFY(views.brochureWindow());
-    QCOMPARE(views.brochureWindow()->windowTitle(),
-             QStringLiteral("The Quelvarium    1963 Marketing Brochure Cover"));
-    QCOMPARE(views.brochureWindow()->widget()->size(), QSize(300, 500));
+    FrmScroll *window = views.brochureWindow();
+    QVERIFY(window);
+    QVERIFY(window->isVisible());
+    QCOMPARE(window->windowTitle(), QStringLiteral("The Quelvarium    1963 Marketing Brochure Cover"));
+    QCOMPARE(window->picChild()->picture().size(), QSize(300, 500));
+    // Centred in the main window's width; the box runs to 900 so the cover scrolls past its foot.
+    QCOMPARE(window->picChild()->geometry(), QRect((700 - 300) / 2, 0, 300, 900));
+    QVERIFY(window->vScroll1()->isVisible() && window->vScroll1()->isEnabled());
+    QVERIFY(!window->hScroll1()->isEnabled());
+    QCOMPARE(window->picChild()->toolTip(), QStringLiteral("Click the Right mouse button to close."));
+    QCOMPARE(m_host.closings, closings + 1);
+
+    // A second press replaces the window.
+    views.ShowBrochureCover(m_host);
+    QVERIFY(views.brochureWindow() != window);
     QVERIFY(reporter.codes.isEmpty());
     QCOMPARE(m_messages.count(), 0);
 }
@@ -95,7 +111,8 @@ void YearMaterialViewsTest::brochureMissing()
     QFETCH(QStringList, codes);
     QFETCH(int, messages);
     RecordingReporter reporter(m_state.browser);
-    YearMaterialViews views(nullptr, m_state, m_files, m_messages, reporter);
+    FrmScrollOwner owner(nullptr);
+    YearMaterialViews views(owner, m_state, m_files, m_messages, reporter);
     m_state.browser.Title = title;
     m_messages.answer(MessageAnswer::Ok);
     views.ShowBrochureCover(m_host);
@@ -129,7 +146,8 @@ void YearMaterialViewsTest::nostalgia()
     QFETCH(QString, document);
     QFETCH(QString, caption);
     RecordingReporter reporter(m_state.browser);
-    YearMaterialViews views(nullptr, m_state, m_files, m_messages, reporter);
+    FrmScrollOwner owner(nullptr);
+    YearMaterialViews views(owner, m_state, m_files, m_messages, reporter);
     m_state.browser.Title = title;
     m_state.browser.CollectionCode = QStringLiteral("A5");
     views.ShowNostalgiaPage(m_host, m_viewer);
@@ -145,7 +163,8 @@ void YearMaterialViewsTest::nostalgiaMissing()
     RecordingReporter reporter(m_state.browser);
     QWidget main;
     main.setEnabled(false);
-    YearMaterialViews views(&main, m_state, m_files, m_messages, reporter);
+    FrmScrollOwner owner(&main);
+    YearMaterialViews views(owner, m_state, m_files, m_messages, reporter);
     m_state.browser.Title = QStringLiteral("1970");
     m_viewer.missing << QStringLiteral("nostalgia/nostalgia70.rtf");
     m_messages.answer(MessageAnswer::Ok);
@@ -162,7 +181,8 @@ void YearMaterialViewsTest::nostalgiaMissing()
 void YearMaterialViewsTest::nostalgiaBeforeTheFirstSelection()
 {
     RecordingReporter reporter(m_state.browser);
-    YearMaterialViews views(nullptr, m_state, m_files, m_messages, reporter);
+    FrmScrollOwner owner(nullptr);
+    YearMaterialViews views(owner, m_state, m_files, m_messages, reporter);
     views.ShowNostalgiaPage(m_host, m_viewer);
     QVERIFY(m_viewer.requests.isEmpty());
     QCOMPARE(m_messages.count(), 0);

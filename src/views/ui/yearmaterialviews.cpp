@@ -6,38 +6,54 @@
 #include "platform/messageboxes.h"
 #include "views/documentviewer.h"
 #include "views/picturefiles.h"
-#include "views/ui/brochurewindow.h"
+#include "views/scrolllayout.h"
+#include "views/ui/frmscroll.h"
+#include "views/ui/frmscrollowner.h"
+#include "views/ui/picturebox.h"
 #include "views/yearmaterial.h"
 #include "views/yearpicturehost.h"
 #include "views/yeartextdocuments.h"
 
 #include <QGuiApplication>
+#include <QScrollBar>
 #include <QWidget>
+#include <algorithm>
 
 namespace quelvarium {
 
-YearMaterialViews::YearMaterialViews(QWidget *mainWindow, CatalogState &state, const ContentFiles &files,
-                                     MessageBoxes &messages, ErrorReporter &reporter)
-    : m_mainWindow(mainWindow), m_state(state), m_files(files), m_messages(messages), m_reporter(reporter)
+namespace {
+
+// The brochure's picture box is kept at least this high, so that the cover can be scrolled a little past
+// its foot.
+constexpr int kBrochureBoxHeight = 900;
+constexpr int kImage1Width = 620;
+constexpr int kBrochureTop = 5;
+
+} // namespace
+
+YearMaterialViews::YearMaterialViews(FrmScrollOwner &pictureWindow, CatalogState &state,
+                                     const ContentFiles &files, MessageBoxes &messages,
+                                     ErrorReporter &reporter)
+    : m_pictureWindow(pictureWindow), m_mainWindow(pictureWindow.mainWindow()), m_state(state),
+      m_files(files), m_messages(messages), m_reporter(reporter)
 {
 }
 
-BrochureWindow *YearMaterialViews::brochureWindow() const
+FrmScroll *YearMaterialViews::brochureWindow() const
 {
-    return m_brochure;
+    return m_pictureWindow.window();
 }
 
 void YearMaterialViews::ShowBrochureCover(YearPictureHost &host)
 {
     host.closePhotoTools();
-    if (m_brochure)
-        m_brochure->close();
+    m_pictureWindow.close();
     const QString title = m_state.browser.Title;
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     const QString real = m_files.resolve(m_state.paths.ProgramFolder, brochureFile(title));
     const QImage picture = readPicture(real);
-    QGuiApplication::restoreOverrideCursor();
     if (picture.isNull()) {
+        QGuiApplication::restoreOverrideCursor();
         if (brochureMissingIsExpected(title)) {
             m_messages.show({QStringLiteral("The Quelvarium"), brochureSorryText(), MessageIcon::None,
                              MessageButtons::Ok});
@@ -47,10 +63,24 @@ void YearMaterialViews::ShowBrochureCover(YearPictureHost &host)
         }
         return;
     }
-    m_brochure = new BrochureWindow(brochureCaption(title), picture, m_mainWindow);
-    if (m_mainWindow)
-        m_brochure->setGeometry(m_mainWindow->geometry());
-    m_brochure->show();
+    FrmScroll *window = m_pictureWindow.create();
+    const QString closeTip = QStringLiteral("Click the Right mouse button to close.");
+    for (QWidget *part : {window->picParent(), static_cast<QWidget *>(window->picChild()),
+                          static_cast<QWidget *>(window->image1())})
+        part->setToolTip(closeTip);
+    const QRect place = m_mainWindow ? m_mainWindow->frameGeometry() : QRect(QPoint(0, 0), picture.size());
+    window->setWindowTitle(brochureCaption(title));
+    window->setPicture(picture);
+    window->setOuterGeometry(place);
+    // The bars are hidden at design; a cover taller or wider than the window needs them to be seen whole.
+    window->hScroll1()->show();
+    window->vScroll1()->show();
+    const int left = centredPictureLeft(place.width(), picture.width());
+    window->picChild()->setGeometry(left, 0, picture.width(), std::max(kBrochureBoxHeight, picture.height()));
+    window->LayoutScrollViewer();
+    window->image1()->setGeometry(left, kBrochureTop, kImage1Width, window->picParent()->height());
+    QGuiApplication::restoreOverrideCursor();
+    window->show();
 }
 
 void YearMaterialViews::ShowNostalgiaPage(YearPictureHost &host, DocumentViewer &viewer)

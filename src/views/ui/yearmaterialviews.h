@@ -1,15 +1,14 @@
 #pragma once
 
-#include <QPointer>
-
 class QWidget;
 
 namespace quelvarium {
 
-class BrochureWindow;
 class ContentFiles;
 class DocumentViewer;
 class ErrorReporter;
+class FrmScroll;
+class FrmScrollOwner;
 class MessageBoxes;
 class YearPictureHost;
 struct CatalogState;
@@ -18,22 +17,23 @@ struct CatalogState;
 class YearMaterialViews
 {
 public:
-    // The brochure window takes the main window's place; the nostalgia page opens in viewer.
-    YearMaterialViews(QWidget *mainWindow, CatalogState &state, const ContentFiles &files,
+    // The brochure opens in the picture window over the main window, in its place; the nostalgia page
+    // opens in the viewer passed to ShowNostalgiaPage.
+    YearMaterialViews(FrmScrollOwner &pictureWindow, CatalogState &state, const ContentFiles &files,
                       MessageBoxes &messages, ErrorReporter &reporter);
 
     void ShowBrochureCover(YearPictureHost &host);
     void ShowNostalgiaPage(YearPictureHost &host, DocumentViewer &viewer);
 
-    BrochureWindow *brochureWindow() const;
+    FrmScroll *brochureWindow() const;
 
 private:
+    FrmScrollOwner &m_pictureWindow;
     QWidget *m_mainWindow;
     CatalogState &m_state;
     const ContentFiles &m_files;
     MessageBoxes &m_messages;
     ErrorReporter &m_reporter;
-    QPointer<BrochureWindow> m_brochure;
 };
 
 } // namespace quelvarium

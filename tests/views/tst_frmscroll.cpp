@@ -1,0 +1,130 @@
+#include "platform/controls/colorbutton.h"
+#include "views/ui/frmscroll.h"
+#include "views/ui/frmscrollowner.h"
+#include "views/ui/picturebox.h"
+
+#include <QPointer>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace quelvarium;
+
+class FrmScrollTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void barsFollowThePicture_data();
+    void barsFollowThePicture();
+    void scrollingMovesThePicture();
+    void rightPressAndCloseButtonClose();
+    void oneWindowAtATime();
+
+private:
+    static QImage picture(QSize size)
+    {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(Qt::darkCyan);
+        return image;
+    }
+};
+
+void FrmScrollTest::barsFollowThePicture_data()
+{
+    QTest::addColumn<QSize>("pictureSize");
+    QTest::addColumn<bool>("horizontal");
+    QTest::addColumn<bool>("vertical");
+    QTest::newRow("narrower and lower") << QSize(300, 200) << false << false;
+    QTest::newRow("wider") << QSize(1500, 200) << true << false;
+    QTest::newRow("taller") << QSize(300, 1500) << false << true;
+}
+
+void FrmScrollTest::barsFollowThePicture()
+{
+    QFETCH(QSize, pictureSize);
+    QFETCH(bool, horizontal);
+    QFETCH(bool, vertical);
+    FrmScroll window;
+    window.setPicture(picture(pictureSize));
+    window.setOuterGeometry(QRect(0, 0, 640, 480));
+    window.hScroll1()->show();
+    window.vScroll1()->show();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.picChild()->size(), pictureSize);
+    const QSize view = window.picParent()->size();
+    QCOMPARE(window.hScroll1()->isEnabled(), horizontal);
+    QCOMPARE(window.vScroll1()->isEnabled(), vertical);
+    if (horizontal)
+        QCOMPARE(window.hScroll1()->maximum(), pictureSize.width() - view.width());
+    if (vertical)
+        QCOMPARE(window.vScroll1()->maximum(), pictureSize.height() - view.height());
+    QCOMPARE(window.hScroll1()->geometry().top(), view.height());
+    QCOMPARE(window.vScroll1()->geometry().left(), view.width());
+    QVERIFY(window.ssCommand1()->hasFocus() || !window.isActiveWindow());
+    QCOMPARE(window.focusWidget(), window.ssCommand1());
+
+    // Shrunk to nothing, as while it is minimised: laid out without a fault.
+    window.setOuterGeometry(QRect(0, 0, 0, 0));
+    window.LayoutScrollViewer();
+    QCOMPARE(window.picParent()->size(), QSize(0, 0));
+}
+
+void FrmScrollTest::scrollingMovesThePicture()
+{
+    FrmScroll window;
+    window.setPicture(picture(QSize(2000, 1500)));
+    window.setOuterGeometry(QRect(0, 0, 640, 480));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.hScroll1()->setValue(120);
+    window.vScroll1()->setValue(70);
+    QCOMPARE(window.picChild()->pos(), QPoint(-120, -70));
+}
+
+void FrmScrollTest::rightPressAndCloseButtonClose()
+{
+    for (int way = 0; way < 3; ++way) {
+        auto *window = new FrmScroll;
+        QPointer<FrmScroll> guard(window);
+        QSignalSpy unloaded(window, &FrmScroll::unloaded);
+        window->setPicture(picture(QSize(400, 300)));
+        window->setOuterGeometry(QRect(0, 0, 640, 480));
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        // A left click does nothing: the zoom is not offered.
+        QTest::mouseClick(window->picChild(), Qt::LeftButton, {}, QPoint(5, 5));
+        QVERIFY(window->isVisible());
+        if (way == 0)
+            QTest::mousePress(window->picChild(), Qt::RightButton, {}, QPoint(5, 5));
+        else if (way == 1)
+            QTest::mousePress(window->image1(), Qt::RightButton, {}, QPoint(1, 1));
+        else
+            QTest::mouseClick(window->ssCommand1(), Qt::LeftButton);
+        QCOMPARE(unloaded.count(), 1);
+        QTRY_VERIFY(guard.isNull());
+    }
+}
+
+void FrmScrollTest::oneWindowAtATime()
+{
+    QWidget main;
+    int unloads = 0;
+    FrmScrollOwner owner(&main, [&unloads] { ++unloads; });
+    FrmScroll *first = owner.create();
+    first->show();
+    QCOMPARE(owner.window(), first);
+    FrmScroll *second = owner.create();
+    QCOMPARE(unloads, 1);
+    QVERIFY(first->isHidden());
+    QCOMPARE(owner.window(), second);
+    owner.close();
+    QCOMPARE(unloads, 2);
+    QVERIFY(!owner.window());
+    owner.close();
+    QCOMPARE(unloads, 2);
+}
+
+QTEST_MAIN(FrmScrollTest)
+#include "tst_frmscroll.moc"
