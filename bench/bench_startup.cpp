@@ -7,6 +7,7 @@
 #include "app/appshell.h"
 #include "app/ui/form1.h"
 #include "fakeplatform.h"
+#include "largetree.h"
 #include "sample/samplegenerator.h"
 
 #include <QAbstractButton>
@@ -16,52 +17,12 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 
 namespace {
 
 using namespace quelvarium;
 
 constexpr int kPhotoCount = 40000;
-
-// The small sample tree, with hard links to one of its photos added under every code the catalogue
-// knows until the photo folder holds 40,000 names.
-QString largeTree()
-{
-    static QTemporaryDir dir;
-    static const bool made = [] {
-        SampleGenerator::Options options;
-        options.small = true;
-        options.videos = false;
-        SampleGenerator generator(options);
-        if (!generator.generate(dir.path()))
-            return false;
-        namespace fs = std::filesystem;
-        const fs::path photos = fs::path(dir.path().toStdString()) / "quelvanes";
-        const fs::path source = photos / "53001.jpg";
-        std::vector<std::string> codes;
-        for (int year = 53; year <= 99; ++year)
-            codes.push_back(std::to_string(year));
-        for (const char *code : {"A0", "A1", "A2", "A3", "A4", "A5", "A6", "A7", "A8", "A9", "AA",
-                                 "AB", "AC", "AD", "AE", "GS", "EM", "MA", "B0", "B1", "TT", "ZZ"})
-            codes.push_back(code);
-        int existing = 0;
-        for ([[maybe_unused]] const auto &entry : fs::directory_iterator(photos))
-            ++existing;
-        std::error_code error;
-        for (int i = 0; existing < kPhotoCount; ++i) {
-            const std::string &code = codes[size_t(i) % codes.size()];
-            char number[8];
-            std::snprintf(number, sizeof number, "%03d", 101 + int(i / codes.size()) % 899);
-            const fs::path target = photos / (code + (i / codes.size() >= 899 ? "x" : "") + number + ".jpg");
-            fs::create_hard_link(source, target, error);
-            if (!error)
-                ++existing;
-        }
-        return existing == kPhotoCount;
-    }();
-    return made ? dir.path() : QString();
-}
 
 struct Run
 {
@@ -79,7 +40,7 @@ struct Run
 
 void StartUpToFirstPhoto40000(benchmark::State &bench)
 {
-    const QString root = largeTree();
+    const QString root = largePhotoTree(kPhotoCount);
     if (root.isEmpty())
         return bench.SkipWithError("could not build the 40,000-photo tree");
     QTemporaryDir user;

@@ -2,6 +2,7 @@
 # Checks the program as a person installs it: validates the desktop entry and the AppStream file, builds
 # the Debian package, unpacks it into a scratch root with dpkg -x and starts the unpacked program,
 # without QUELVARIUM_HOME, on the content that came with it, offscreen, up to its first photo.
+# The installed content checker runs on the installed content.
 # Usage: scripts/check-install.sh [build folder, default build/dev]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -24,7 +25,7 @@ fail() { echo "install check: FAILED: $*" >&2; exit 1; }
 desktop-file-validate dist/org.quelvarium.Quelvarium.desktop
 appstreamcli validate --no-net dist/org.quelvarium.Quelvarium.metainfo.xml
 
-cmake --build "$build" --target quelvarium quelvarium-sample quelvarium_man_pages >/dev/null
+cmake --build "$build" --target quelvarium quelvarium-check quelvarium-sample quelvarium_man_pages >/dev/null
 rm -f "$build"/quelvarium_*.deb
 (cd "$build" && cpack -G DEB >/dev/null)
 deb="$(ls "$build"/quelvarium_*.deb)"
@@ -39,7 +40,7 @@ scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
 root="$scratch/root"
 dpkg -x "$deb" "$root"
-for f in usr/bin/quelvarium usr/share/applications/org.quelvarium.Quelvarium.desktop \
+for f in usr/bin/quelvarium usr/bin/quelvarium-check usr/share/man/man1/quelvarium-check.1.gz usr/share/applications/org.quelvarium.Quelvarium.desktop \
   usr/share/metainfo/org.quelvarium.Quelvarium.metainfo.xml \
   usr/share/icons/hicolor/scalable/apps/org.quelvarium.Quelvarium.svg \
   usr/share/icons/hicolor/256x256/apps/org.quelvarium.Quelvarium.png \
@@ -60,4 +61,8 @@ output="$(cd "$scratch" && env -u QUELVARIUM_HOME HOME="$scratch/home" XDG_RUNTI
 echo "$output"
 grep -q "^First photo shown: $root/usr/share/quelvarium/" <<<"$output" ||
   fail "the first photo did not come from the installed content"
+# The content that came with the package passes the content checker: nothing but the gaps the program
+# expects and answers with a message of its own.
+QT_QPA_PLATFORM=offscreen "$root/usr/bin/quelvarium-check" "$root/usr/share/quelvarium" ||
+  fail "the content checker found problems in the installed sample content (status $?)"
 echo "install check: passed"

@@ -335,9 +335,7 @@ void AppShell::loadMainWindow()
                                    screens, primary ? primary->geometry() : QRect()));
 
     if (m_context.LowResMode) {
-        const QString emblem =
-            m_context.catalog.paths.ProgramFolder + QStringLiteral("/graphics/Low_Res_Emblem.jpg");
-        ResizeForLowRes(form, PhotoFile::load(emblem, m_context.files));
+        ResizeForLowRes(form, PhotoFile::load(m_context.catalog.paths.lowResEmblemPicture(), m_context.files));
     } else {
         form.setOuterSize(kMainWindowOuterSize);
     }

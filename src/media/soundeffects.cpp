@@ -5,7 +5,6 @@
 #include "platform/contentfiles.h"
 #include "platform/waveaudio.h"
 
-#include <QFileInfo>
 
 namespace quelvarium {
 
@@ -16,12 +15,9 @@ SoundEffects::SoundEffects(QList<SoundRow> rows, WaveAudio &audio, const MediaCo
 
 QString SoundEffects::soundPath(int row) const
 {
-    if (row < 0 || row >= m_rows.size() || m_rows.at(row).file.isEmpty() ||
-        !ContentFiles::isSafeRelativePath(m_rows.at(row).file))
+    if (row < 0 || row >= m_rows.size())
         return {};
-    const QString path = m_context.files.resolve(m_context.state.paths.StartFolder,
-                                                 QStringLiteral("wav/") + m_rows.at(row).file);
-    return QFileInfo(path).isFile() ? path : QString();
+    return soundFilePath(m_context.files, m_context.state.paths.StartFolder, m_rows.at(row).file);
 }
 
 bool SoundEffects::play(int row)

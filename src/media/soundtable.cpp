@@ -1,6 +1,9 @@
 #include "media/soundtable.h"
 
 #include "content/manifestentries.h"
+#include "platform/contentfiles.h"
+
+#include <QFileInfo>
 
 #include <array>
 
@@ -61,6 +64,14 @@ QRect SoundPanelGeometry(int photoTop, int screenWidthPixels)
     constexpr int Width = 543;
     constexpr int Height = 401;
     return QRect((screenWidthPixels - Width) / 2, photoTop + 5, Width, Height);
+}
+
+QString soundFilePath(const ContentFiles &files, const QString &startFolder, const QString &file)
+{
+    if (file.isEmpty() || !ContentFiles::isSafeRelativePath(file))
+        return {};
+    const QString path = files.resolve(startFolder, QStringLiteral("wav/") + file);
+    return QFileInfo(path).isFile() ? path : QString();
 }
 
 } // namespace quelvarium

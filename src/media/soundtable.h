@@ -6,6 +6,7 @@
 
 namespace quelvarium {
 
+class ContentFiles;
 struct SoundEntry;
 
 // One row of the sound-effects panel: the label and the file name in the sound folder.
@@ -26,6 +27,10 @@ QString FixedSoundFile(int row);
 QList<SoundRow> SoundTable(const QList<SoundEntry> &sounds);
 
 // Column (0 to 2) and line within it of a row: rows 0-12, 13-20 and 21-28.
+// A row's sound file below the start folder's "wav/", with its real letter case; empty when there is none.
+// The name comes from the content: it may name a file below that folder but never leave it.
+QString soundFilePath(const ContentFiles &files, const QString &startFolder, const QString &file);
+
 int SoundColumn(int row);
 int SoundLine(int row);
 

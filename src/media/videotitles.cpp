@@ -2,6 +2,10 @@
 
 #include "content/manifestentries.h"
 #include "media/videowindowlayout.h"
+#include "platform/contentfiles.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 namespace quelvarium {
 
@@ -13,6 +17,15 @@ QList<VideoTitle> VideoTitleTable(const QList<VideoEntry> &videos)
             titles[entry.index] = {entry.caption, entry.file};
     }
     return titles;
+}
+
+QString videoFilePath(const ContentFiles &files, const QString &videoFolder, const QString &file)
+{
+    if (videoFolder.isEmpty() || file.isEmpty() || !ContentFiles::isSafeRelativePath(file))
+        return {};
+    const QString folder = QDir::cleanPath(videoFolder);
+    const QString path = files.resolve(QStringLiteral("/"), folder + QLatin1Char('/') + file);
+    return QFileInfo(path).isFile() ? path : QString();
 }
 
 } // namespace quelvarium

@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QImageReader>
 
+#include <algorithm>
+
 namespace quelvarium {
 
 namespace {
@@ -216,21 +218,49 @@ QPoint picturePosition(PicturePanel panel, QSize picture, const PictureLayoutGeo
     return {};
 }
 
-QImage readPicture(const QString &realPath)
+namespace {
+
+// Decodes the picture with the guards every reader of content pictures needs; `scaleDivisor` above 1
+// decodes at a fraction of the size (a JPEG then decodes much faster), which is enough to know whether
+// the whole file decodes.
+QImage readGuarded(const QString &realPath, int scaleDivisor, QString *problem)
 {
+    auto fail = [problem](const QString &why) {
+        if (problem)
+            *problem = why;
+        return QImage();
+    };
     if (realPath.isEmpty())
-        return {};
+        return fail(QStringLiteral("missing"));
     QImageReader reader(realPath);
     reader.setAutoTransform(true);
     const QSize size = reader.size();
     if (size.isValid() && qint64(size.width()) * size.height() * 4 > kMaxDecodedBytes)
-        return {};
+        return fail(QStringLiteral("too large to show (%1 x %2 pixels)").arg(size.width()).arg(size.height()));
+    if (scaleDivisor > 1 && size.isValid())
+        reader.setScaledSize(QSize(std::max(1, size.width() / scaleDivisor), std::max(1, size.height() / scaleDivisor)));
+    // Asked before the read: once the data has been read, the reader no longer tells the format.
+    const QByteArray format = reader.format();
     QImage image = reader.read();
     if (image.isNull())
-        return {};
-    if (reader.format() == "jpeg" && !jpegIsComplete(realPath))
-        return {};
+        return fail(QStringLiteral("cannot be decoded as a picture (%1)").arg(reader.errorString()));
+    if (format == "jpeg" && !jpegIsComplete(realPath))
+        return fail(QStringLiteral("cut off: the JPEG data ends early"));
     return image;
+}
+
+} // namespace
+
+QImage readPicture(const QString &realPath)
+{
+    return readGuarded(realPath, 1, nullptr);
+}
+
+QString pictureProblem(const QString &realPath)
+{
+    QString problem;
+    readGuarded(realPath, 8, &problem);
+    return problem;
 }
 
 } // namespace quelvarium

@@ -46,4 +46,8 @@ QPoint picturePosition(PicturePanel panel, QSize picture, const PictureLayoutGeo
 // file: a truncated JPEG otherwise decodes as a picture greyed out from the cut on.
 QImage readPicture(const QString &realPath);
 
+// Whether readPicture would give a picture, decoded at a fraction of the size to be quick: empty when
+// it would, else why not ("missing", "cut off: ...", ...).
+QString pictureProblem(const QString &realPath);
+
 } // namespace quelvarium

@@ -2,35 +2,19 @@
 
 #include "catalog/catalogstate.h"
 #include "catalog/errorreporter.h"
+#include "media/videotitles.h"
 #include "media/videowindowlayout.h"
 #include "platform/contentfiles.h"
 #include "platform/videoplayer.h"
 #include "platform/videoplayers.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <QScopeGuard>
 
 namespace quelvarium {
-
-namespace {
-
-// The film's file in the video folder, with its real letter case; empty when there is none. The name
-// comes from the content, so it may name a file below that folder but never leave it.
-QString videoPath(const ContentFiles &files, const QString &videoFolder, const QString &file)
-{
-    if (videoFolder.isEmpty() || file.isEmpty() || !ContentFiles::isSafeRelativePath(file))
-        return {};
-    const QString folder = QDir::cleanPath(videoFolder);
-    const QString path = files.resolve(QStringLiteral("/"), folder + QLatin1Char('/') + file);
-    return QFileInfo(path).isFile() ? path : QString();
-}
-
-} // namespace
 
 VideoWindow::VideoWindow(QList<VideoTitle> titles, const MediaContext &context, VideoPlayers &players,
                          QWidget *mainWindow)
@@ -169,7 +153,7 @@ void VideoWindow::playTitle(int index)
     m_fullScreen->setEnabled(true);
 
     const VideoTitle &title = m_titles.at(index);
-    const QString path = videoPath(m_context.files, m_context.state.paths.VideoFolder, title.file);
+    const QString path = videoFilePath(m_context.files, m_context.state.paths.VideoFolder, title.file);
     if (path.isEmpty()) {
         restorePointer.dismiss();
         QApplication::restoreOverrideCursor();
