@@ -31,6 +31,8 @@
 #include "reducedlayout.h"
 #include "screensaver/ui/phototools.h"
 #include "shellservices.h"
+#include "slideshow/slidehandback.h"
+#include "slideshow/ui/frmslide.h"
 #include "ui/buttonbar.h"
 #include "ui/form1.h"
 #include "ui/form1picturehost.h"
@@ -54,7 +56,10 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRandomGenerator>
 #include <QScreen>
+
+#include <cmath>
 
 namespace quelvarium {
 
@@ -86,6 +91,7 @@ AppShell::~AppShell()
         m_form->setPhotoTools(nullptr);
     m_photoCommands.reset();
     m_photoTools.reset();
+    m_slideHandBack.reset();
     m_menus.reset();
     m_series.reset();
     m_pictureWindow.reset();
@@ -185,6 +191,8 @@ void AppShell::createMainWindow()
     createSeries();
     createPhotoTools();
     createBookletPanel();
+    m_slideHandBack =
+        std::make_unique<SlideHandBack>(m_context.catalog, m_context.manifest, *m_selection, *m_form);
     wireMainWindow();
     createMenus();
 }
@@ -396,6 +404,7 @@ void AppShell::createMenus()
     hooks.commands.insert(QStringLiteral("mnuBooklet"), [this] { openBooklet(); });
     hooks.commands.insert(QStringLiteral("mnuPrintSetup"), [this] { printSetup(); });
     hooks.commands.insert(QStringLiteral("mnuPrintPhoto"), [this] { m_photoCommands->PrintPhoto(); });
+    hooks.commands.insert(QStringLiteral("OpenSlideShow"), [this] { OpenSlideShow(); });
     m_menus = std::make_unique<MainMenus>(m_form.get(),
                                           MenuServices{m_context.manifest, m_context.catalog, *m_selection,
                                                        m_services.desktop, m_services.messages},
@@ -429,6 +438,43 @@ void AppShell::openVideos()
 void AppShell::openSoundPanel()
 {
     m_soundPanel->open(m_form->photo()->y(), m_services.system.screenSize().width());
+}
+
+void AppShell::OpenSlideShow()
+{
+    m_form->hideDetailsBox();
+    // The photo tools window stays open beneath the show, out of the always-on-top layer.
+    if (FrmSSPhoto *tools = m_photoTools->window())
+        PlaceWindow(tools, false);
+
+    SlideShowHooks hooks;
+    hooks.lowResMode = m_context.LowResMode;
+    const QRect frame = m_form->frameGeometry();
+    hooks.mainWindow = QRect(twipsFromPixels(frame.x()), twipsFromPixels(frame.y()),
+                             twipsFromPixels(frame.width()), twipsFromPixels(frame.height()));
+    const QSize screen =
+        m_form->screen() ? m_form->screen()->geometry().size() : m_services.system.screenSize();
+    hooks.screen = QSize(twipsFromPixels(screen.width()), twipsFromPixels(screen.height()));
+    hooks.handBack = [this](int position) { return m_slideHandBack->HandBack(position); };
+    hooks.refreshMainWindow = [this] { m_selection->RefreshViewButtons(); };
+    hooks.resetMainFileNames = [this] {
+        const FileNameBoxChange change = HideFileNames(m_context.catalog.browser);
+        m_form->showFileNamesAction()->setText(change.commandCaption);
+        m_form->showFileNamesAction()->setEnabled(true);
+        m_form->setFileNameBoxVisible(false);
+    };
+    // Single precision as drawn, kept below 1 so that no draw lands past the last picture.
+    hooks.random = [] {
+        return std::min(float(QRandomGenerator::global()->generateDouble()), std::nextafter(1.0f, 0.0f));
+    };
+    hooks.now = [] { return QDateTime::currentDateTime(); };
+
+    FrmSlide window(SlideShowContext{m_context.catalog, m_context.manifest, m_context.files, *m_errors,
+                                     m_services.messages, m_services.desktop},
+                    std::move(hooks), m_form.get());
+    window.OpenSlideShow();
+    // The main window re-evaluates its views when it next loses the focus.
+    m_context.catalog.browser.SlideShowOpen = true;
 }
 
 void AppShell::ReturnToMainWindow()

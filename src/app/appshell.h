@@ -28,6 +28,7 @@ class PhotoDeletion;
 class PhotoCommands;
 class PhotoTools;
 class Selection;
+class SlideHandBack;
 class YearBrowser;
 struct AppContext;
 
@@ -65,6 +66,8 @@ public:
     void openVideos();
     // mnuSound: the sound-effects panel over the photo. No menu shows that command.
     void openSoundPanel();
+    // Bar button "Slide Show": the slide show over the main window, modal; it hands its photo back.
+    void OpenSlideShow();
 
     // Focus back to the year button of the selection (year button 1 when there is none).
     void ReturnToMainWindow();
@@ -127,6 +130,7 @@ private:
     std::unique_ptr<PhotoTools> m_photoTools;
     std::unique_ptr<PhotoCommands> m_photoCommands;
     BookletPanel *m_booklet = nullptr; // a child of the main window
+    std::unique_ptr<SlideHandBack> m_slideHandBack;
 };
 
 } // namespace quelvarium

@@ -5,6 +5,8 @@
 #include "fakeplatform.h"
 #include "library/ui/mainmenus.h"
 #include "media/ui/soundpanel.h"
+#include "platform/controls/panel3d.h"
+#include "slideshow/ui/frmslide.h"
 #include "views/ui/detailsbox.h"
 
 #include <QAbstractButton>
@@ -120,6 +122,7 @@ private slots:
     void videosWithoutTheDiscStayShut();
     void soundPanelWithoutAudioOutput();
     void codecEntryAsksThenReports();
+    void slideShowOpensOverTheMainWindowAndHandsBack();
 };
 
 void TestViewWiring::documentEntriesOpenTheirDocuments_data()
@@ -288,3 +291,36 @@ void TestViewWiring::codecEntryAsksThenReports()
 
 QTEST_MAIN(TestViewWiring)
 #include "tst_viewwiring.moc"
+
+void TestViewWiring::slideShowOpensOverTheMainWindowAndHandsBack()
+{
+    Run run;
+    QVERIFY(run.start());
+    Form1 &form = run.form();
+    QVERIFY(form.barButton(7)->isEnabled());
+    form.yearButton(2)->click(); // 1954: photo 3 of the catalogue on show
+    QRect slideGeometry;
+    QString opening;
+    // The show is modal: step and leave it from inside its own event loop.
+    QTimer::singleShot(0, [&] {
+        auto *show = qobject_cast<FrmSlide *>(QApplication::activeModalWidget());
+        QVERIFY(show);
+        slideGeometry = show->geometry();
+        opening = show->titlePanel()->caption();
+        static_cast<QAbstractButton *>(show->control(SlideControl::StepBackOne))->click();
+        static_cast<QAbstractButton *>(show->control(SlideControl::ExitSlideShow))->click();
+    });
+    form.barButton(7)->click();
+    QVERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(slideGeometry, form.frameGeometry());
+    QCOMPARE(opening, QString("1954"));
+    // Photo 2 of 1953 handed back, with its year's state.
+    const BrowserState &browser = run.context.catalog.browser;
+    QCOMPARE(browser.Title, QString("1953"));
+    QCOMPARE(browser.CurrentPhotoIndex, 2);
+    QCOMPARE(browser.CurrentYearButton, 1);
+    QCOMPARE(browser.CollectionCode, QString("53"));
+    QVERIFY(browser.SlideShowOpen);
+    QVERIFY(form.isEnabled());
+    QCOMPARE(run.platform.messages.count(), 0);
+}

@@ -48,13 +48,17 @@ SlideHarness::SlideHarness()
 
 SlideHarness::~SlideHarness() = default;
 
-SlideShow &SlideHarness::open(int shownPhoto)
+void SlideHarness::showInMainWindow(int shownPhoto)
 {
     if (shownPhoto > 0) {
         browser.SelectYear(1);
         state.browser.ShownPhotoIndex = shownPhoto;
         state.browser.CurrentPhotoIndex = shownPhoto;
     }
+}
+
+SlideShowHooks SlideHarness::hooks()
+{
     SlideShowHooks hooks;
     hooks.mainWindow = QRect(100 * kTwipsPerPixel, 50 * kTwipsPerPixel, 18480, 13120);
     hooks.screen = QSize(1600 * kTwipsPerPixel, 1200 * kTwipsPerPixel);
@@ -63,8 +67,13 @@ SlideShow &SlideHarness::open(int shownPhoto)
     hooks.resetMainFileNames = [this] { ++fileNameResets; };
     hooks.random = [this] { return randoms.isEmpty() ? 0.0f : randoms.takeFirst(); };
     hooks.now = [this] { return now; };
-    m_show = std::make_unique<SlideShow>(
-        SlideShowContext{state, manifest, files, reporter, messages, desktop}, std::move(hooks), *this);
+    return hooks;
+}
+
+SlideShow &SlideHarness::open(int shownPhoto)
+{
+    showInMainWindow(shownPhoto);
+    m_show = std::make_unique<SlideShow>(context(), hooks(), *this);
     m_show->open();
     return *m_show;
 }

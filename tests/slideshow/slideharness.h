@@ -33,6 +33,10 @@ struct SlideHarness : SlideView
 
     // Opens the show with the main window showing photo p (0: none shown yet).
     SlideShow &open(int shownPhoto);
+    // The main window showing photo p (0: none shown yet), as the opening finds it.
+    void showInMainWindow(int shownPhoto);
+    SlideShowContext context() { return {state, manifest, files, reporter, messages, desktop}; }
+    SlideShowHooks hooks();
     SlideShow &show() { return *m_show; }
     const SlideScreen &screen() const { return m_show->screen(); }
     // File name of the picture in Image1 ("" for the built-in picture).
