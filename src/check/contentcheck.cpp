@@ -10,10 +10,12 @@
 #include "content/manifestgaps.h"
 #include "content/manifestreader.h"
 #include "library/documentmenu.h"
+#include "library/seriesrules.h"
 #include "media/soundtable.h"
 #include "media/videotitles.h"
 #include "platform/rtf/rtfreader.h"
 #include "platform/waveformat.h"
+#include "printing/bookletrules.h"
 #include "screensaver/saverrules.h"
 #include "views/picturefiles.h"
 #include "views/viewerrules.h"
@@ -187,6 +189,8 @@ CheckReport ContentCheck::run()
         checkTitle(titles.at(i));
     }
     checkMenus();
+    checkBooklet();
+    checkSeries();
     checkMedia();
     checkGraphics();
     progress(QStringLiteral("done"), 1, 1);
@@ -383,6 +387,30 @@ void ContentCheck::checkMenus()
             continue;
         }
         need({FileKind::Document, entry.file.isEmpty() ? QString() : QStringLiteral("Text/") + entry.file, neededBy});
+    }
+}
+
+void ContentCheck::checkBooklet()
+{
+    // Every piece a booklet of all years can print: the cover, the introduction, both documents of each year.
+    BookletChoice all{true, true, true, true, 0, kBookletYearRows - 1};
+    const QString neededBy = QStringLiteral("Print Booklet");
+    for (const BookletJob &job : PlanBooklet(all, m_manifest.booklet.key).jobs) {
+        if (job.kind == BookletJob::Kind::Text)
+            need({FileKind::Document, job.document, neededBy});
+    }
+    for (const CoverPicture &picture : kCoverPictures)
+        need({FileKind::Picture, QString::fromLatin1(picture.path), QStringLiteral("cover of Print Booklet")});
+}
+
+void ContentCheck::checkSeries()
+{
+    const QString series = m_manifest.series.name.isEmpty() ? QStringLiteral("the illustrated series")
+                                                            : m_manifest.series.name;
+    need({FileKind::Document, seriesCreditsDocument(), QStringLiteral("biography of ") + series});
+    for (int index = kFirstShownDrawing; index <= kLastShownDrawing; ++index) {
+        if (isShownDrawing(index))
+            need({FileKind::Picture, seriesPictureFile(index), QStringLiteral("drawing %1 of %2").arg(index).arg(series)});
     }
 }
 

@@ -45,6 +45,8 @@ private:
     void checkPhotos();
     void checkTitle(const QString &title);
     void checkMenus();
+    void checkBooklet();
+    void checkSeries();
     void checkMedia();
     void checkGraphics();
 
