@@ -9,6 +9,7 @@
 #include "content/manifestreader.h"
 #include "errorroutine.h"
 #include "filenamebox.h"
+#include "harddrive/ui/harddrivecopy.h"
 #include "library/documentmenu.h"
 #include "library/documentmenus.h"
 #include "library/ui/mainmenus.h"
@@ -29,7 +30,10 @@
 #include "printing/ui/bookletpanel.h"
 #include "printing/ui/photocommands.h"
 #include "reducedlayout.h"
+#include "screensaver/ui/installhelp.h"
 #include "screensaver/ui/phototools.h"
+#include "screensaver/ui/saverinstaller.h"
+#include "screensaver/ui/txtsshelp.h"
 #include "shellservices.h"
 #include "slideshow/slidehandback.h"
 #include "slideshow/ui/frmslide.h"
@@ -90,6 +94,8 @@ AppShell::~AppShell()
     if (m_form)
         m_form->setPhotoTools(nullptr);
     m_photoCommands.reset();
+    m_installer.reset();
+    m_copy.reset();
     m_photoTools.reset();
     m_slideHandBack.reset();
     m_menus.reset();
@@ -193,6 +199,7 @@ void AppShell::createMainWindow()
     createBookletPanel();
     m_slideHandBack =
         std::make_unique<SlideHandBack>(m_context.catalog, m_context.manifest, *m_selection, *m_form);
+    createSaverTools();
     wireMainWindow();
     createMenus();
 }
@@ -296,6 +303,7 @@ void AppShell::createPhotoTools()
     connect(m_photoTools.get(), &PhotoTools::copyToDiskRequested, this,
             [commands] { commands->CopyPhotoToDisk(); });
     connect(m_photoTools.get(), &PhotoTools::printRequested, this, [commands] { commands->PrintPhoto(); });
+    connect(m_photoTools.get(), &PhotoTools::helpRequested, this, &AppShell::ShowSaverHelp);
 }
 
 void AppShell::createBookletPanel()
@@ -318,6 +326,33 @@ void AppShell::printSetup()
     closePhotoTools();
     PrintSetup(m_services.dialogs, m_services.printers);
     ReturnToMainWindow();
+}
+
+void AppShell::createSaverTools()
+{
+    m_copy = std::make_unique<HardDriveCopy>(
+        HardDriveCopyContext{m_context.catalog, m_context.files, m_services.messages, m_services.system, *m_errors,
+                             [this](bool enabled) { m_form->setMainWindowEnabled(enabled); },
+                             [this] { m_form->close(); }},
+        m_form.get());
+    m_installer = std::make_unique<SaverInstaller>(
+        SaverInstallerContext{m_context.catalog, m_context.files, m_services.messages, m_services.settings,
+                              *m_errors, [this] { return m_copy->copyPhotosAndWait(); },
+                              [this] { ShowInstallHelp(*m_viewer, m_context.catalog, m_context.files, *m_errors); },
+                              [this] { ReturnToMainWindow(); }},
+        m_form.get());
+}
+
+void AppShell::ShowSaverHelp()
+{
+    if (!m_saverHelp)
+        m_saverHelp = new TxtSSHelp(m_viewer->context(), m_form.get());
+    m_saverHelp->ShowSaverHelp();
+}
+
+TxtSSHelp *AppShell::saverHelp() const
+{
+    return m_saverHelp;
 }
 
 void AppShell::closePhotoTools()
@@ -405,6 +440,20 @@ void AppShell::createMenus()
     hooks.commands.insert(QStringLiteral("mnuPrintSetup"), [this] { printSetup(); });
     hooks.commands.insert(QStringLiteral("mnuPrintPhoto"), [this] { m_photoCommands->PrintPhoto(); });
     hooks.commands.insert(QStringLiteral("OpenSlideShow"), [this] { OpenSlideShow(); });
+    hooks.commands.insert(QStringLiteral("mnuSSaver"), [this] {
+        closePhotoTools();
+        m_installer->OpenSaverInstaller();
+    });
+    hooks.commands.insert(QStringLiteral("mnuCopyPhotos"), [this] {
+        closePhotoTools();
+        m_copy->openFromMenu(CopyKind::Photos);
+    });
+    hooks.commands.insert(QStringLiteral("mnuCopyMovies"), [this] {
+        closePhotoTools();
+        m_copy->openFromMenu(CopyKind::Videos);
+    });
+    hooks.commands.insert(QStringLiteral("mnuRemovePhotos"), [this] { m_copy->removePhotos(); });
+    hooks.commands.insert(QStringLiteral("mnuRemoveMovies"), [this] { m_copy->removeVideos(); });
     m_menus = std::make_unique<MainMenus>(m_form.get(),
                                           MenuServices{m_context.manifest, m_context.catalog, *m_selection,
                                                        m_services.desktop, m_services.messages},
@@ -446,6 +495,7 @@ void AppShell::OpenSlideShow()
     // The photo tools window stays open beneath the show, out of the always-on-top layer.
     if (FrmSSPhoto *tools = m_photoTools->window())
         PlaceWindow(tools, false);
+    m_installer->close();
 
     SlideShowHooks hooks;
     hooks.lowResMode = m_context.LowResMode;

@@ -4,6 +4,7 @@
 #include "platform/platformservices.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -27,6 +28,9 @@ class MainMenus;
 class PhotoDeletion;
 class PhotoCommands;
 class PhotoTools;
+class HardDriveCopy;
+class SaverInstaller;
+class TxtSSHelp;
 class Selection;
 class SlideHandBack;
 class YearBrowser;
@@ -83,6 +87,11 @@ public:
     void openBooklet();
     // "Print &Setup": the platform's print dialog; the printer chosen there takes every later job.
     void printSetup();
+    HardDriveCopy *hardDriveCopy() const { return m_copy.get(); }
+    SaverInstaller *saverInstaller() const { return m_installer.get(); }
+    // The photo tools window's "Help": the instructions window txtSSHelp, made once per showing.
+    void ShowSaverHelp();
+    TxtSSHelp *saverHelp() const;
 
 signals:
     // The closing step has run; the process ends now.
@@ -101,6 +110,7 @@ private:
     void viewButtonPressed(ViewButton button);
     void createPhotoTools();
     void createBookletPanel();
+    void createSaverTools();
     void loadMainWindow();
     void wireMainWindow();
     void createMenus();
@@ -131,6 +141,9 @@ private:
     std::unique_ptr<PhotoCommands> m_photoCommands;
     BookletPanel *m_booklet = nullptr; // a child of the main window
     std::unique_ptr<SlideHandBack> m_slideHandBack;
+    std::unique_ptr<HardDriveCopy> m_copy;
+    std::unique_ptr<SaverInstaller> m_installer;
+    QPointer<TxtSSHelp> m_saverHelp;
 };
 
 } // namespace quelvarium

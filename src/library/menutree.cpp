@@ -113,10 +113,10 @@ void fileMenu(TreeBuilder &t)
     t.documents(kFile, "mnuWallPaper");
     t.entry(kFile, "mnuCopyPrint", "Copy/Print Photo");
     t.separator(kFile);
-    t.entry(kFile, "mnuCopyPhotos", "&Copy Photos to Hard Drive", true);
-    t.entry(kFile, "mnuRemovePhotos", "&Remove Photos from Hard Drive", true);
-    t.entry(kFile, "mnuCopyMovies", "Copy &Movies to Hard Drive", true);
-    t.entry(kFile, "mnuRemoveMovies", "Remove Mo&vies from Hard Drive", true);
+    t.entry(kFile, "mnuCopyPhotos", "&Copy CD-ROM photos to hard drive", true);
+    t.entry(kFile, "mnuRemovePhotos", "&Remove photos from hard drive", true);
+    t.entry(kFile, "mnuCopyMovies", "&Copy CD-ROM movies to hard drive", true);
+    t.entry(kFile, "mnuRemoveMovies", "&Remove movies from hard drive", true);
     t.entry(kFile, "mnuSSaver", "&Install Screen saver");
     t.entry(kFile, "mnuIndeo", "Install Intel &Video Software", true);
     t.separator(kFile);

@@ -3,6 +3,7 @@
 #include "catalog/browserstate.h"
 #include "catalog/catalogstate.h"
 #include "catalog/errorreporter.h"
+#include "recordingreporter.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,22 +11,6 @@
 #include <QTemporaryDir>
 
 namespace quelvarium {
-
-// Records the codes reported; every code gets OK.
-class RecordingReporter : public ErrorReporter
-{
-public:
-    explicit RecordingReporter(const BrowserState &state) : m_state(state) {}
-    ErrorChoice report(bool) override
-    {
-        codes << m_state.PendingErrorCode;
-        return ErrorChoice::Ok;
-    }
-    QStringList codes;
-
-private:
-    const BrowserState &m_state;
-};
 
 // A content folder with a few photos and the opening picture, and an empty hard-drive folder.
 struct SaverFixture

@@ -1,0 +1,73 @@
+#include "copymessages.h"
+
+#include <QStringList>
+
+namespace quelvarium {
+
+QString FormatByteFigure(qint64 bytes)
+{
+    if (bytes <= 0)
+        return {};
+    QString digits = QString::number(bytes);
+    for (qsizetype comma = digits.size() - 3; comma > 0; comma -= 3)
+        digits.insert(comma, QLatin1Char(','));
+    return digits;
+}
+
+qint64 CountedFreeBytes(qint64 bytesAvailable)
+{
+    if (bytesAvailable < 0)
+        return 0;
+    return bytesAvailable / 1024 * 1000;
+}
+
+QString ShortageMessage(qint64 freeBytes, qint64 neededBytes)
+{
+    const QStringList lines{QStringLiteral("Not enough available hard disk space to perform copy."),
+                            QString(),
+                            QStringLiteral("Free some up and try again."),
+                            QString(),
+                            QStringLiteral("You have:  ") + FormatByteFigure(freeBytes) + QStringLiteral(" bytes"),
+                            QString(),
+                            QStringLiteral("You need:   ") + FormatByteFigure(neededBytes - freeBytes) +
+                                QStringLiteral(" bytes more"),
+                            QString(),
+                            QStringLiteral("For a total of:   ") + FormatByteFigure(neededBytes) +
+                                QStringLiteral(" bytes free.")};
+    QString text;
+    for (const QString &line : lines)
+        text += line + QStringLiteral("\r\n");
+    return text;
+}
+
+QString CopyAgainQuestion()
+{
+    return QStringLiteral("These files have already been copied\r\nto your hard drive.\r\n\r\n"
+                          "Would you like to copy them again?");
+}
+
+QString RemovePhotosQuestion()
+{
+    return QStringLiteral("Would you like to remove all Quelvarium photos from your hard drive?");
+}
+
+QString PhotosRemovedMessage()
+{
+    return QStringLiteral("All Photos Successfully Removed!\r\n\r\n"
+                          "You must now exit and re-enter the Quelvarium to allow \r\n"
+                          "the software to find the photos on the disk drive.\r\n\r\n"
+                          "You must also re-install the Quelvarium Screen Saver \r\n"
+                          "if you have previously installed it.");
+}
+
+QString RemoveVideosQuestion()
+{
+    return QStringLiteral("Would you like to remove all Quelvarium movies from your hard drive?");
+}
+
+QString VideosRemovedMessage()
+{
+    return QStringLiteral("All movies successfully removed!");
+}
+
+} // namespace quelvarium

@@ -1,0 +1,262 @@
+#include "harddrive/ui/harddrivecopy.h"
+
+#include "catalog/catalogloader.h"
+#include "catalog/catalogstate.h"
+#include "harddrive/copyjob.h"
+#include "harddrive/copymessages.h"
+#include "harddrive/ui/copypanel.h"
+#include "platform/contentfiles.h"
+#include "platform/controls/colorbutton.h"
+#include "platform/controls/panel3d.h"
+#include "platform/messageboxes.h"
+#include "platform/systeminfo.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLineEdit>
+
+namespace quelvarium {
+
+namespace {
+
+const QString kTitle = QStringLiteral("The Quelvarium");
+
+// The hourglass over the whole screen until the scope ends, however it ends.
+class Hourglass
+{
+public:
+    Hourglass() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~Hourglass() { QGuiApplication::restoreOverrideCursor(); }
+    Hourglass(const Hourglass &) = delete;
+    Hourglass &operator=(const Hourglass &) = delete;
+};
+
+// The free space is asked of the folder the copy goes to, or of the nearest folder above it that exists.
+QString existingFolderOf(QString folder)
+{
+    while (!folder.isEmpty() && !QFileInfo(folder).isDir()) {
+        const QString parent = QFileInfo(QDir::cleanPath(folder)).path();
+        if (parent == folder)
+            break;
+        folder = parent;
+    }
+    return folder;
+}
+
+void removeFolderWith(const ContentFiles &files, const QString &folder, const QString &pattern)
+{
+    for (const QString &name : files.list(folder, QStringLiteral("/"), pattern))
+        QFile::remove(QDir(folder).filePath(name));
+    QDir().rmdir(folder); // only when nothing else is left in it
+}
+
+} // namespace
+
+HardDriveCopy::HardDriveCopy(HardDriveCopyContext context, QWidget *host)
+    : m_context(std::move(context)), m_host(host), m_panel(new CopyPanel(host))
+{
+    connect(m_panel->copyButton(), &ColorButton::clicked, this, &HardDriveCopy::copyPressed);
+    connect(m_panel->cancelButton(), &ColorButton::clicked, this, &HardDriveCopy::cancelPressed);
+}
+
+HardDriveCopy::~HardDriveCopy() = default;
+
+QString HardDriveCopy::targetFolder(CopyKind kind) const
+{
+    return m_context.state.paths.UserFolder + copyKindInfo(kind).subfolder;
+}
+
+void HardDriveCopy::placePanel()
+{
+    // Over the middle of the main window, wholly inside it whatever its size.
+    const int left = std::max(0, (m_host->width() - CopyPanel::kWidth) / 2);
+    const int top = std::max(0, (m_host->height() - CopyPanel::kHeight) / 2);
+    m_panel->move(left, top);
+}
+
+void HardDriveCopy::ShowCopyPanel(CopyKind kind)
+{
+    m_copy.kind = kind;
+    const CopyKindInfo &info = copyKindInfo(kind);
+    m_panel->setTitle(info.panelTitle);
+    m_panel->copyButton()->setCaption(info.copyCaption);
+    placePanel();
+
+    const qint64 available = m_context.system.freeSpace(existingFolderOf(m_context.state.paths.UserFolder));
+    if (available < 0)
+        m_context.messages.show({kTitle, QStringLiteral("Internal GetDisk error!"), MessageIcon::None,
+                                 MessageButtons::Ok});
+    const qint64 freeBytes = CountedFreeBytes(available);
+    if (freeBytes < info.sizeEstimate) {
+        m_context.messages.show(
+            {kTitle, ShortageMessage(freeBytes, info.sizeEstimate), MessageIcon::Critical, MessageButtons::Ok});
+        hidePanel();
+        return;
+    }
+    m_panel->resetGauges();
+    m_panel->show();
+    m_panel->raise();
+    m_panel->setButtonsEnabled(true);
+    m_panel->cancelButton()->setFocus();
+}
+
+void HardDriveCopy::openFromMenu(CopyKind kind)
+{
+    m_panel->setFileText(QStringLiteral(" "));
+    ShowCopyPanel(kind);
+}
+
+bool HardDriveCopy::copyPhotosAndWait()
+{
+    m_copy.CopyPending = true;
+    ShowCopyPanel(CopyKind::Photos);
+    // The copy runs in the events processed here. The wait also ends when the panel goes away without a
+    // completed copy (space short, cancelled, refused), which would otherwise leave it waiting for ever.
+    if (m_panel->isVisible()) {
+        QEventLoop wait;
+        connect(this, &HardDriveCopy::panelClosed, &wait, &QEventLoop::quit);
+        wait.exec();
+    }
+    const bool copied = !m_copy.CopyPending;
+    m_copy.CopyPending = false;
+    return copied;
+}
+
+void HardDriveCopy::PrepareTargetFolder(const QString &folder)
+{
+    const QString path = QDir::cleanPath(folder);
+    QDir().mkpath(QFileInfo(path).path());
+    if (QDir().mkdir(path))
+        return;
+    if (m_context.messages.show({kTitle, CopyAgainQuestion(), MessageIcon::Question, MessageButtons::OkCancel}) !=
+        MessageAnswer::Ok)
+        m_copy.CopyRefused = true;
+}
+
+void HardDriveCopy::copyPressed()
+{
+    const CopyKind kind = m_copy.kind;
+    m_panel->setButtonsEnabled(false);
+    m_copy.CopyRefused = false;
+    PrepareTargetFolder(targetFolder(kind));
+    if (m_copy.CopyRefused) {
+        m_panel->setButtonsEnabled(true);
+        hidePanel();
+        return;
+    }
+    ContentPaths &paths = m_context.state.paths;
+    if (kind == CopyKind::Photos) {
+        CopyPhotosToHardDrive();
+        paths.ContentRoot = paths.UserFolder;
+        m_context.files.invalidateAll();
+        if (!LoadPhotoCatalog(m_context.state, m_context.files, m_context.reporter))
+            return; // Cancel on the listing error: the process is being ended
+    } else if (!CopyVideosToHardDrive()) {
+        m_panel->setButtonsEnabled(true);
+        hidePanel();
+        return;
+    }
+    m_copy.CopyPending = false;
+    hidePanel();
+}
+
+void HardDriveCopy::cancelPressed()
+{
+    hidePanel();
+}
+
+void HardDriveCopy::hidePanel()
+{
+    const bool wasVisible = m_panel->isVisible();
+    m_panel->hide();
+    if (wasVisible)
+        emit panelClosed();
+}
+
+void HardDriveCopy::copyFiles(const QList<CopyItem> &items)
+{
+    const CopyGauges gauges{[this](const QString &file) { m_panel->setFileText(file); },
+                            [this](double percent) { m_panel->fileGauge()->setFloodPercent(percent); },
+                            [this](double percent) { m_panel->overallGauge()->setFloodPercent(percent); },
+                            [] { QCoreApplication::processEvents(); }};
+    for (const CopyItem &item : items) {
+        const CopyOutcome outcome = CopyFileInChunks(item.source, item.target, m_copy, gauges);
+        // That file is given up; the others still copy.
+        if (!outcome.ok)
+            m_context.messages.show({kTitle, outcome.error, MessageIcon::None, MessageButtons::Ok});
+    }
+    m_context.files.invalidateAll();
+}
+
+void HardDriveCopy::CopyPhotosToHardDrive()
+{
+    const CopyKindInfo &info = copyKindInfo(CopyKind::Photos);
+    {
+        const Hourglass hourglass;
+        m_copy.BytesLeft = info.sizeEstimate;
+        m_context.enableMainWindow(false);
+        ContentPaths &paths = m_context.state.paths;
+        paths.ContentRoot = paths.ProgramFolder;
+        if (LoadPhotoCatalog(m_context.state, m_context.files, m_context.reporter))
+            copyFiles(PhotoCopyItems(m_context.state.catalog.Photos, m_context.files, targetFolder(CopyKind::Photos)));
+        m_panel->overallGauge()->setFloodPercent(100);
+    }
+    m_context.messages.show(
+        {kTitle, info.successMessage + QStringLiteral("\r\n"), MessageIcon::Exclamation, MessageButtons::Ok});
+    m_context.enableMainWindow(true);
+}
+
+bool HardDriveCopy::CopyVideosToHardDrive()
+{
+    const CopyKindInfo &info = copyKindInfo(CopyKind::Videos);
+    {
+        const Hourglass hourglass;
+        m_copy.BytesLeft = info.sizeEstimate;
+        m_context.enableMainWindow(false);
+        if (!BuildVideoList(m_copy, m_context.state, m_context.files, m_context.reporter)) {
+            m_context.enableMainWindow(true);
+            return false;
+        }
+        copyFiles(VideoCopyItems(m_copy.VideoList, m_context.state.paths.ProgramFolder, m_context.files,
+                                 targetFolder(CopyKind::Videos)));
+        m_panel->overallGauge()->setFloodPercent(100);
+    }
+    m_context.messages.show(
+        {kTitle, info.successMessage + QStringLiteral("\r\n"), MessageIcon::Exclamation, MessageButtons::Ok});
+    m_context.enableMainWindow(true);
+    return true;
+}
+
+void HardDriveCopy::removePhotos()
+{
+    if (m_context.messages.show({kTitle, RemovePhotosQuestion(), MessageIcon::Question, MessageButtons::YesNo}) !=
+        MessageAnswer::Yes)
+        return;
+    {
+        const Hourglass hourglass;
+        const QString folder = QDir::cleanPath(targetFolder(CopyKind::Photos));
+        removeFolderWith(m_context.files, folder, QStringLiteral("*.jpg"));
+        m_context.files.invalidateAll();
+        ContentPaths &paths = m_context.state.paths;
+        paths.ContentRoot = paths.ProgramFolder;
+        m_context.messages.show({kTitle, PhotosRemovedMessage(), MessageIcon::None, MessageButtons::Ok});
+    }
+    m_context.closeMainWindow();
+}
+
+void HardDriveCopy::removeVideos()
+{
+    if (m_context.messages.show({kTitle, RemoveVideosQuestion(), MessageIcon::Question, MessageButtons::YesNo}) !=
+        MessageAnswer::Yes)
+        return;
+    const Hourglass hourglass;
+    removeFolderWith(m_context.files, QDir::cleanPath(targetFolder(CopyKind::Videos)), QStringLiteral("*.*"));
+    m_context.files.invalidateAll();
+    m_context.messages.show({kTitle, VideosRemovedMessage(), MessageIcon::None, MessageButtons::Ok});
+}
+
+} // namespace quelvarium

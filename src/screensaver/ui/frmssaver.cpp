@@ -1,0 +1,201 @@
+#include "screensaver/ui/frmssaver.h"
+
+#include "catalog/catalogstate.h"
+#include "catalog/errorreporter.h"
+#include "platform/contentfiles.h"
+#include "platform/controls/colorbutton.h"
+#include "platform/controls/panel3d.h"
+#include "platform/controls/spinbutton.h"
+#include "platform/messageboxes.h"
+#include "platform/placewindow.h"
+#include "platform/twips.h"
+#include "screensaver/saverinstallrules.h"
+#include "screensaver/saverrules.h"
+#include "screensaver/saversettings.h"
+#include "views/ui/viewerbuttons.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QRadioButton>
+
+namespace quelvarium {
+
+namespace {
+
+const QString kTitle = QStringLiteral("The Quelvarium");
+const QString kLightBlue = QStringLiteral("#80c0ff");
+
+QRect pixelsOf(const QRect &twips)
+{
+    return {pixelsFromTwips(twips.x()), pixelsFromTwips(twips.y()), pixelsFromTwips(twips.width()),
+            pixelsFromTwips(twips.height())};
+}
+
+QFont windowFont(int points, bool bold)
+{
+    QFont font = viewerFont();
+    font.setPointSize(points);
+    font.setBold(bold);
+    return font;
+}
+
+} // namespace
+
+FrmSSaver::FrmSSaver(SaverInstallerContext context, QWidget *parent)
+    : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      m_context(std::move(context)), m_allPhotos(new QRadioButton(QStringLiteral("All Photos"), this)),
+      m_selectedPhotos(new QRadioButton(QStringLiteral("Selected Photos"), this)), m_spin(new SpinButton(this)),
+      m_interval(new Panel3D(QStringLiteral("1 Second"), this)),
+      m_install(makeCommandButton(QStringLiteral("Install"), this)),
+      m_cancel(makeCommandButton(QStringLiteral("Cancel"), this)),
+      m_help(makeCommandButton(QStringLiteral("Help"), this)), m_delay(kFirstSaverDelay)
+{
+    setObjectName(QStringLiteral("frmSSaver"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Install Quelvane Screen Saver"));
+    setFixedSize(pixelsFromTwips(5910), pixelsFromTwips(3090));
+    setAutoFillBackground(true);
+    QPalette look = palette();
+    look.setColor(QPalette::Window, Qt::black);
+    look.setColor(QPalette::WindowText, QColor(kLightBlue));
+    setPalette(look);
+    setFont(windowFont(10, false));
+
+    addLabel(QStringLiteral("Label7"), QStringLiteral("The Quelvarium"), {0, 240, 5895, 375}, 12, false)
+        ->setAlignment(Qt::AlignCenter);
+    addLabel(QStringLiteral("Label8"), QStringLiteral("Install Screen Saver"), {0, 600, 5895, 375}, 12, false)
+        ->setAlignment(Qt::AlignCenter);
+
+    const QString optionLook = QStringLiteral("QRadioButton { color: %1; } QRadioButton:disabled { color: #506070; }")
+                                   .arg(kLightBlue);
+    m_allPhotos->setObjectName(QStringLiteral("Option1(0)"));
+    m_allPhotos->setGeometry(pixelsOf({960, 1200, 1815, 375}));
+    m_selectedPhotos->setObjectName(QStringLiteral("Option1(1)"));
+    m_selectedPhotos->setGeometry(pixelsOf({2880, 1200, 2055, 375}));
+    for (QRadioButton *option : {m_allPhotos, m_selectedPhotos}) {
+        option->setFont(windowFont(10, true));
+        option->setStyleSheet(optionLook);
+    }
+    m_allPhotos->setChecked(true);
+
+    addLabel(QStringLiteral("Label9"), QStringLiteral("Select the photo delay:"), {600, 1920, 2415, 375}, 10, true);
+    m_spin->setObjectName(QStringLiteral("SpinInterval"));
+    m_spin->setOrientation(Qt::Horizontal);
+    m_spin->setGeometry(pixelsOf({3120, 1920, 735, 255}));
+    m_spin->setToolTip(QStringLiteral("Set Slide Show Delay"));
+    m_interval->setObjectName(QStringLiteral("panInterval"));
+    m_interval->setGeometry(pixelsOf({3960, 1920, 1410, 255}));
+    m_interval->setBevel(Panel3D::Bevel::Sunken);
+    m_interval->setBackColor(Qt::black);
+    m_interval->setForeColor(QColor(kLightBlue));
+    m_interval->setAccessibleName(QStringLiteral("Photo delay"));
+
+    m_install->setObjectName(QStringLiteral("SSCommand4"));
+    m_install->setGeometry(pixelsOf({240, 2400, 1815, 375}));
+    m_cancel->setObjectName(QStringLiteral("SSCommand6"));
+    m_cancel->setGeometry(pixelsOf({2040, 2400, 1815, 375}));
+    m_help->setObjectName(QStringLiteral("SSCommand5"));
+    m_help->setGeometry(pixelsOf({3840, 2400, 1815, 375}));
+
+    connect(m_spin, &SpinButton::downPressed, this, &FrmSSaver::delayDown);
+    connect(m_spin, &SpinButton::upPressed, this, &FrmSSaver::delayUp);
+    connect(m_install, &ColorButton::clicked, this, &FrmSSaver::InstallScreenSaver);
+    connect(m_cancel, &ColorButton::clicked, this, &FrmSSaver::CloseSaverInstaller);
+    connect(m_help, &ColorButton::clicked, this, [this] {
+        if (m_context.showInstallHelp)
+            m_context.showInstallHelp();
+    });
+}
+
+FrmSSaver::~FrmSSaver() = default;
+
+QLabel *FrmSSaver::addLabel(const QString &name, const QString &text, const QRect &twips, int points, bool bold)
+{
+    auto *label = new QLabel(text, this);
+    label->setObjectName(name);
+    label->setGeometry(pixelsOf(twips));
+    label->setFont(windowFont(points, bold));
+    return label;
+}
+
+void FrmSSaver::prepare()
+{
+    const bool selectable = FolderHoldsJpeg(m_context.files, SelectedPhotosFolder(m_context.state.paths));
+    m_selectedPhotos->setEnabled(selectable);
+    // A choice that has gone away cannot stay chosen.
+    if (!selectable && m_selectedPhotos->isChecked())
+        m_allPhotos->setChecked(true);
+    m_cancel->setCaption(QStringLiteral("Cancel"));
+    m_delay = kFirstSaverDelay;
+    m_interval->setCaption(QStringLiteral("1 Second"));
+    m_cancel->setFocus();
+}
+
+void FrmSSaver::delayDown()
+{
+    m_delay = SaverDelayDown(m_delay);
+    m_interval->setCaption(SaverDelayCaption(m_delay));
+}
+
+void FrmSSaver::delayUp()
+{
+    m_delay = SaverDelayUp(m_delay);
+    m_interval->setCaption(SaverDelayCaption(m_delay));
+}
+
+QString FrmSSaver::chooseFolder()
+{
+    const ContentPaths &paths = m_context.state.paths;
+    const SaverSource source = m_selectedPhotos->isChecked() ? SaverSource::SelectedPhotos : SaverSource::AllPhotos;
+    switch (ChooseSaverFolder(source, FolderHoldsJpeg(m_context.files, HardDrivePhotoFolder(paths)))) {
+    case SaverFolderChoice::SelectedPhotos:
+        return SelectedPhotosFolder(paths);
+    case SaverFolderChoice::HardDriveCopy:
+        return HardDrivePhotoFolder(paths);
+    case SaverFolderChoice::AskToCopy:
+        break;
+    }
+    m_context.state.browser.PendingErrorCode = QStringLiteral("ER049");
+    if (m_context.messages.show({kTitle, CopyBeforeInstallQuestion(), MessageIcon::Question,
+                                 MessageButtons::YesNo}) != MessageAnswer::Yes)
+        return DiscPhotoFolderFound(m_context.files, paths);
+    // The window's own buttons wait with it: a second Install must not start inside the first.
+    setEnabled(false);
+    const bool copied = m_context.copyPhotosFirst && m_context.copyPhotosFirst();
+    setEnabled(true);
+    return copied ? HardDrivePhotoFolder(paths) : QString();
+}
+
+void FrmSSaver::InstallScreenSaver()
+{
+    const QString folder = chooseFolder();
+    if (folder.isEmpty())
+        return; // no copy was made: the saver would find no pictures in that folder
+    m_context.state.browser.PendingErrorCode = QStringLiteral("ER049");
+    if (!SaverSettings(m_context.settings).writeSaverValues(SaverIntervalText(m_delay), folder)) {
+        m_context.reporter.report(true);
+        return;
+    }
+    m_context.messages.show({kTitle, SaverInstalledMessage(), MessageIcon::None, MessageButtons::Ok});
+    m_cancel->setCaption(QStringLiteral("Exit"));
+}
+
+void FrmSSaver::CloseSaverInstaller()
+{
+    PlaceWindow(this, false);
+    close();
+    if (m_context.returnToMainWindow)
+        m_context.returnToMainWindow();
+}
+
+void FrmSSaver::closeEvent(QCloseEvent *event)
+{
+    if (!m_closed) {
+        m_closed = true;
+        emit closed();
+    }
+    QWidget::closeEvent(event);
+}
+
+} // namespace quelvarium

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace quelvarium {
+
+struct CatalogState;
+class ContentFiles;
+class ErrorReporter;
+class RichTextViewer;
+
+// "Help" of the installation window: the installation help "Text\sshelp.rtf" of the content in the document
+// window, without modality. A missing or unreadable file is reported as ER052.
+void ShowInstallHelp(RichTextViewer &viewer, CatalogState &state, const ContentFiles &files,
+                     ErrorReporter &reporter);
+
+} // namespace quelvarium
