@@ -4,15 +4,22 @@
 #include "contentfixture.h"
 #include "fakeplatform.h"
 #include "library/ui/mainmenus.h"
+#include "library/ui/seriesbrowser.h"
+#include "library/ui/seriespage.h"
 #include "media/ui/soundpanel.h"
+#include "platform/controls/colorbutton.h"
 #include "platform/controls/panel3d.h"
 #include "slideshow/ui/frmslide.h"
 #include "views/ui/detailsbox.h"
+#include "views/ui/frmscroll.h"
+#include "views/ui/frmscrollowner.h"
+#include "views/ui/picturebox.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
@@ -123,6 +130,7 @@ private slots:
     void soundPanelWithoutAudioOutput();
     void codecEntryAsksThenReports();
     void slideShowOpensOverTheMainWindowAndHandsBack();
+    void pictureWindowHandsTheFocusBack();
 };
 
 void TestViewWiring::documentEntriesOpenTheirDocuments_data()
@@ -287,6 +295,48 @@ void TestViewWiring::codecEntryAsksThenReports()
     QCOMPARE(run.platform.messages.count(), 3);
     QVERIFY(run.lastMessage().startsWith(QStringLiteral("Error number: ER003")));
     QVERIFY(run.form().isEnabled());
+}
+
+void TestViewWiring::pictureWindowHandsTheFocusBack()
+{
+    Run run;
+    QImage picture(200, 150, QImage::Format_RGB32);
+    picture.fill(Qt::darkBlue);
+    QDir().mkpath(run.content.root() + QStringLiteral("/SMarrick"));
+    QDir().mkpath(run.content.root() + QStringLiteral("/Brochures"));
+    QVERIFY(picture.save(run.content.root() + QStringLiteral("/SMarrick/st001.jpg"), "JPEG"));
+    QVERIFY(picture.save(run.content.root() + QStringLiteral("/Brochures/br1953.jpg"), "JPEG"));
+    run.manifest.series.name = QStringLiteral("Drawings");
+    QVERIFY(run.start());
+    QAction *entry = run.shell->menus()->action(QStringLiteral("mnuMarrick"));
+    QVERIFY(entry->isEnabled());
+    entry->trigger();
+    SeriesBrowser *series = run.shell->series();
+    QVERIFY(series->page(1)->isVisible());
+    QWidget *page1Close = series->page(1)->closeButton();
+    QCOMPARE(run.form().focusWidget(), page1Close);
+
+    // A drawing's window closing while page 2 is in front: page 1's Close behind it takes the focus.
+    series->ShowSeriesPage(2);
+    series->OpenSeriesPicture(1);
+    FrmScroll *window = run.shell->pictureWindow()->window();
+    QVERIFY(window && window->isVisible());
+    QTest::mousePress(window->picChild(), Qt::RightButton);
+    QCOMPARE(run.form().focusWidget(), page1Close);
+
+    // Closing the series hands the focus back to the year button.
+    QTest::mouseClick(series->page(2)->closeButton(), Qt::LeftButton);
+    QVERIFY(series->page(1)->isHidden() && series->page(2)->isHidden());
+    QCOMPARE(run.form().focusWidget(), run.form().yearButton(1));
+
+    // The brochure window closing without the series up: the year button again.
+    run.form().viewButton(ViewButton::Brochure)->click();
+    window = run.shell->pictureWindow()->window();
+    QVERIFY(window && window->isVisible());
+    run.form().yearButton(1)->clearFocus();
+    window->ssCommand1()->click();
+    QCOMPARE(run.form().focusWidget(), run.form().yearButton(1));
+    QCOMPARE(run.platform.messages.count(), 0);
 }
 
 QTEST_MAIN(TestViewWiring)

@@ -62,6 +62,7 @@ FrmScroll::FrmScroll(QWidget *parent)
     m_image1->show();
     m_hint = new QLabel(QStringLiteral("Click image to zoom in and zoom out."), this);
     m_hint->setObjectName(QStringLiteral("Label1"));
+    m_hint->move(10, 40);
 
     m_viewport = new QWidget(this);
     m_viewport->setObjectName(QStringLiteral("picParent"));
