@@ -633,9 +633,10 @@ void SlideShow::LayoutSlidePicture()
         m_screen.setEnabled(SlideControl::FullScreen, false);
         image.controlSize = QSize(16500, 9810);
         image.stretch = true;
-        // The reduced screen is narrower than the picture; its left edge stays on the screen.
-        image.pos = QPoint(std::max(0, (screen.width() - 16500) / 10), 2);
-        m_screen.panelPos = QPoint(std::max(0, (screen.width() - slidelayout::kPanel.width()) / 15),
+        // A reduced screen is narrower than the picture and the panel: both are centred on it, so that
+        // what is cut off is shared by the two edges and the step and exit buttons stay on the screen.
+        image.pos = QPoint((screen.width() - 16500) / 2, 2);
+        m_screen.panelPos = QPoint((screen.width() - slidelayout::kPanel.width()) / 2,
                                    image.controlSize.height() + image.pos.y() + 6);
         return;
     }

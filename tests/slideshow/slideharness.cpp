@@ -60,6 +60,7 @@ void SlideHarness::showInMainWindow(int shownPhoto)
 SlideShowHooks SlideHarness::hooks()
 {
     SlideShowHooks hooks;
+    hooks.lowResMode = lowResMode;
     hooks.mainWindow = QRect(100 * kTwipsPerPixel, 50 * kTwipsPerPixel, 18480, 13120);
     hooks.screen = QSize(1600 * kTwipsPerPixel, 1200 * kTwipsPerPixel);
     hooks.handBack = [this](int position) { return handBack.HandBack(position); };

@@ -63,6 +63,7 @@ struct SlideHarness : SlideView
 
     QList<float> randoms; // drawn in order; 0 once empty
     QDateTime now{QDate(2026, 12, 13), QTime(15, 4, 5)};
+    bool lowResMode = false;
     int fileNameResets = 0;
     int refreshes = 0;
     int closes = 0;

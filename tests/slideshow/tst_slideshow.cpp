@@ -23,6 +23,8 @@ private slots:
     void insignias();
     void clipArt();
     void fullScreen();
+    void reducedLayoutHasNoFullScreen();
+    void missingModePictureReportsER039();
     void failingTickReportsOnce();
     void failingStepKeepsNewPosition();
     void fileNameAndClipboard();
@@ -379,6 +381,38 @@ void TestSlideShow::fullScreen()
     QCOMPARE(s.panelPos, QPoint(220, 11460));
     QCOMPARE(s.image1.pos, QPoint(220, 300));
     QVERIFY(s.isEnabled(SlideControl::ClipArt) && s.isEnabled(SlideControl::Insignias));
+}
+
+void TestSlideShow::reducedLayoutHasNoFullScreen()
+{
+    SlideHarness h;
+    h.lowResMode = true;
+    SlideShow &show = h.open(2);
+    const SlideScreen &s = h.screen();
+    QVERIFY(!s.isEnabled(SlideControl::FullScreen));
+    QVERIFY(s.image1.stretch);
+    QCOMPARE(s.image1.size(), QSize(16500, 9810));
+    QCOMPARE(s.image1.pos, QPoint((24000 - 16500) / 2, 2));
+    QCOMPARE(s.panelPos, QPoint((24000 - 18015) / 2, 9810 + 2 + 6));
+    show.SetSlideMode(SlideMode::Insignias);
+    show.SetSlideMode(SlideMode::Photos);
+    QVERIFY(!s.isEnabled(SlideControl::FullScreen));
+    show.StepForwardOne();
+    QCOMPARE(s.image1.size(), QSize(16500, 9810));
+}
+
+void TestSlideShow::missingModePictureReportsER039()
+{
+    SlideHarness h;
+    QFile::remove(h.fixture.root() + "/graphics/53tile.jpg");
+    SlideShow &show = h.open(2);
+    show.SetSlideMode(SlideMode::ClipArt);
+    QCOMPARE(h.reporter.codes, QStringList{"ER039"});
+    // The switch is made all the same.
+    QCOMPARE(h.screen().mode, SlideMode::ClipArt);
+    QCOMPARE(h.screen().focus, SlideControl::Beginning);
+    show.StepForwardOne();
+    QCOMPARE(h.onScreen(), QString("1953.jpg"));
 }
 
 void TestSlideShow::failingTickReportsOnce()
