@@ -479,6 +479,8 @@ void ContentCheck::need(const Need &need)
             break;
         case FileKind::Video:
             problem = videoProblem(realPath);
+            if (problem.isEmpty() && m_videoProbe)
+                problem = m_videoProbe(realPath);
             break;
         case FileKind::Sound:
             problem = soundProblem(realPath);

@@ -20,8 +20,13 @@ public:
     // Called now and then on long work: what is being checked, and how far it has come (done of total).
     using Progress = std::function<void(const QString &stage, int done, int total)>;
 
+    // Opens a film through the media stack and says what is wrong with it (empty: it has a video stream).
+    using VideoProbe = std::function<QString(const QString &realPath)>;
+
     explicit ContentCheck(QString root);
     void setProgress(Progress progress) { m_progress = std::move(progress); }
+    // Without a probe, a film only has to be there and not empty.
+    void setVideoProbe(VideoProbe probe) { m_videoProbe = std::move(probe); }
 
     CheckReport run();
 
@@ -62,6 +67,7 @@ private:
     Manifest m_manifest;
     CheckReport m_report;
     Progress m_progress;
+    VideoProbe m_videoProbe;
     // Findings by file already opened (real path, or the content path of a missing file); -1: no problem.
     QHash<QString, int> m_opened;
     QStringList m_photos; // the catalogue's photo paths
