@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the program and the tests need; skips what is already there.
+# Usage: scripts/setup.sh [fuzz]   (fuzz: also clang and its libFuzzer runtime, for the fuzz preset)
 set -euo pipefail
 
 packages=(
@@ -8,6 +9,9 @@ packages=(
   gstreamer1.0-plugins-good gstreamer1.0-plugins-ugly gstreamer1.0-libav
   xvfb xauth openbox ffmpeg pulseaudio
 )
+if [ "${1:-}" = fuzz ]; then
+  packages+=(clang libclang-rt-14-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <string>
 #include <vector>
 
 namespace quelvarium {
@@ -32,6 +33,10 @@ struct PhotoCatalog
     const QString &photo(int index) const { return Photos.at(index - 1); }
     const QString &ordinal(int index) const { return PhotoOrdinals.at(index - 1); }
 };
+
+// The catalogue of the photo folder's file names (raw bytes, as listed): upper-cased, sorted, counted by
+// code. photoFolder ends with '/'.
+PhotoCatalog BuildPhotoCatalog(const QString &photoFolder, std::vector<std::string> names);
 
 // Code of a photo: the first two characters of its file name (fewer for a shorter name).
 QString PhotoCode(const QString &photoPath);

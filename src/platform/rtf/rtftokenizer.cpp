@@ -48,8 +48,13 @@ RtfToken RtfTokenizer::next()
             ++m_pos;
             return RtfToken::of(RtfToken::GroupEnd);
         }
-        if (c == '\\')
-            return readControl();
+        if (c == '\\') {
+            // A loop, not a call from readControl: a file of nothing but empty escapes is no deeper
+            // than any other.
+            if (const std::optional<RtfToken> token = readControl())
+                return *token;
+            continue;
+        }
         if (c == '\r' || c == '\n') {
             ++m_pos;
             continue;
@@ -68,7 +73,7 @@ RtfToken RtfTokenizer::next()
     return RtfToken::of(RtfToken::End);
 }
 
-RtfToken RtfTokenizer::readControl()
+std::optional<RtfToken> RtfTokenizer::readControl()
 {
     const qsizetype size = m_data.size();
     ++m_pos; // the backslash
@@ -94,7 +99,7 @@ RtfToken RtfTokenizer::readControl()
                 }
             }
             if (digits == 0)
-                return next();
+                return std::nullopt;
             RtfToken token = RtfToken::of(RtfToken::HexByte);
             token.param = value;
             return token;

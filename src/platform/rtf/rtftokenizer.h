@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QByteArrayView>
 
+#include <optional>
+
 namespace quelvarium {
 
 struct RtfToken
@@ -45,7 +47,8 @@ public:
     qsizetype position() const { return m_pos; }
 
 private:
-    RtfToken readControl();
+    // Nothing for an escape that stands for nothing (a \' without hex digits).
+    std::optional<RtfToken> readControl();
 
     QByteArrayView m_data;
     qsizetype m_pos = 0;

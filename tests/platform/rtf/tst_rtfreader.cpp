@@ -576,6 +576,9 @@ void TestRtfReader::badInputEnds_data()
                                    << "abc";
     QTest::newRow("nested open at end") << QByteArray("{\\rtf1 a") + QByteArray(100000, '{') + "b"
                                         << "ab";
+    QTest::newRow("a flood of empty escapes")
+        << QByteArray("{\\rtf1 a") + QByteArray("\\'zz").repeated(500000) + "b}"
+        << "ab";
     QTest::newRow("picture in unclosed group")
         << QByteArray("{\\rtf1 a{\\pict\\pngblip 8950") << QString("a") + QChar::ObjectReplacementCharacter;
     QTest::newRow("table never ended") << QByteArray("{\\rtf1\\trowd\\cellx100\\intbl a\\cell b") << "\na\nb";
