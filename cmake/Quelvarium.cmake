@@ -8,6 +8,13 @@ function(quelvarium_library name)
   target_link_libraries(quelvarium_${name} PUBLIC ${ARG_LINKS} PRIVATE quelvarium_warnings)
 endfunction()
 
+# Unoptimised sanitizer builds run the heavier tests (the sample generator) several times slower.
+if(QUELVARIUM_SANITIZE)
+  set(QUELVARIUM_TEST_TIMEOUT 1500)
+else()
+  set(QUELVARIUM_TEST_TIMEOUT 300)
+endif()
+
 # quelvarium_test(NAME SOURCES... LINKS ...)
 #   A QtTest executable registered with CTest, run on the offscreen platform.
 function(quelvarium_test name)
@@ -17,5 +24,5 @@ function(quelvarium_test name)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QUELVARIUM_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
-    TIMEOUT 300)
+    TIMEOUT ${QUELVARIUM_TEST_TIMEOUT})
 endfunction()

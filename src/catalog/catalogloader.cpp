@@ -35,7 +35,7 @@ bool LoadPhotoCatalog(CatalogState &state, const ContentFiles &files, ErrorRepor
     const QString photoFolder = state.paths.photoFolder();
     if (!listWithRetry(files, state.paths.ContentRoot, QStringLiteral("quelvanes"), reporter, photos))
         return false;
-    state.catalog = BuildPhotoCatalog(photoFolder, std::move(photos.names));
+    state.catalog = BuildPhotoCatalog(photoFolder, photos.names);
 
     FolderListing clipArt;
     const QString clipArtFolder = state.paths.clipArtFolder();

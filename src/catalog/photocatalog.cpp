@@ -4,53 +4,35 @@
 
 namespace quelvarium {
 
-namespace {
-
-bool isAscii(const std::string &bytes)
+PhotoCatalog BuildPhotoCatalog(const QString &photoFolder, const std::vector<std::string> &names)
 {
-    return std::all_of(bytes.begin(), bytes.end(),
-                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
-// The sort key of a photo name: its upper-cased bytes. Names that are not UTF-8 have only their ASCII
-// letters upper-cased, so they still sort, count and show, byte for byte.
-std::string upperCased(const std::string &name)
-{
-    if (!isAscii(name)) {
-        const QByteArray bytes = QByteArray::fromStdString(name);
-        const QString text = QString::fromUtf8(bytes);
-        if (text.toUtf8() == bytes)
-            return text.toUpper().toUtf8().toStdString();
+    // Names are sorted and counted as the program holds them: a name that is not UTF-8 gets a
+    // replacement character for each bad byte, so two such names can come out the same. Sorting the raw
+    // bytes instead would split a code into runs apart from each other, counted twice.
+    struct Entry
+    {
+        std::string key; // the upper-cased name in UTF-8: its byte order is the catalogue's
+        QString fileName;
+    };
+    std::vector<Entry> entries;
+    entries.reserve(names.size());
+    for (const std::string &name : names) {
+        QString fileName = QString::fromUtf8(name).toUpper();
+        entries.push_back({fileName.toUtf8().toStdString(), std::move(fileName)});
     }
-    std::string upper = name;
-    for (char &c : upper) {
-        if (c >= 'a' && c <= 'z')
-            c = char(c - 'a' + 'A');
-    }
-    return upper;
-}
-
-} // namespace
-
-PhotoCatalog BuildPhotoCatalog(const QString &photoFolder, std::vector<std::string> names)
-{
-    for (std::string &name : names)
-        name = upperCased(name);
-    // Byte-wise order of the upper-cased names; equal keys are equal texts, so any sort gives the
-    // order of a plain exchange sort.
-    std::sort(names.begin(), names.end());
+    // Equal keys are equal texts, so any sort gives the order of a plain exchange sort.
+    std::sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) { return a.key < b.key; });
 
     PhotoCatalog catalog;
-    catalog.Photos.reserve(qsizetype(names.size()));
-    catalog.PhotoOrdinals.reserve(qsizetype(names.size()));
-    for (const std::string &name : names) {
-        const QString fileName = QString::fromUtf8(name);
-        const QString code = fileName.left(2);
+    catalog.Photos.reserve(qsizetype(entries.size()));
+    catalog.PhotoOrdinals.reserve(qsizetype(entries.size()));
+    for (const Entry &entry : entries) {
+        const QString code = entry.fileName.left(2);
         if (catalog.CodeCounts.empty() || catalog.CodeCounts.back().code != code)
             catalog.CodeCounts.push_back({code, 0});
         const int ordinal = ++catalog.CodeCounts.back().count;
         catalog.PhotoOrdinals.append(QString::number(ordinal));
-        catalog.Photos.append(photoFolder + fileName);
+        catalog.Photos.append(photoFolder + entry.fileName);
     }
     return catalog;
 }

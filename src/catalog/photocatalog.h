@@ -35,8 +35,8 @@ struct PhotoCatalog
 };
 
 // The catalogue of the photo folder's file names (raw bytes, as listed): upper-cased, sorted, counted by
-// code. photoFolder ends with '/'.
-PhotoCatalog BuildPhotoCatalog(const QString &photoFolder, std::vector<std::string> names);
+// code. Bytes that are not UTF-8 become replacement characters. photoFolder ends with '/'.
+PhotoCatalog BuildPhotoCatalog(const QString &photoFolder, const std::vector<std::string> &names);
 
 // Code of a photo: the first two characters of its file name (fewer for a shorter name).
 QString PhotoCode(const QString &photoPath);
