@@ -79,7 +79,9 @@ FrmSSaver::FrmSSaver(SaverInstallerContext context, QWidget *parent)
     }
     m_allPhotos->setChecked(true);
 
-    addLabel(QStringLiteral("Label9"), QStringLiteral("Select the photo delay:"), {600, 1920, 2415, 375}, 10, true);
+    // Reaching further left than its design box: the bold caption is wider in the fonts found here.
+    addLabel(QStringLiteral("Label9"), QStringLiteral("Select the photo delay:"), {120, 1920, 2895, 255}, 10, true)
+        ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_spin->setObjectName(QStringLiteral("SpinInterval"));
     m_spin->setOrientation(Qt::Horizontal);
     m_spin->setGeometry(pixelsOf({3120, 1920, 735, 255}));
@@ -157,14 +159,28 @@ QString FrmSSaver::chooseFolder()
         break;
     }
     m_context.state.browser.PendingErrorCode = QStringLiteral("ER049");
-    if (m_context.messages.show({kTitle, CopyBeforeInstallQuestion(), MessageIcon::Question,
-                                 MessageButtons::YesNo}) != MessageAnswer::Yes)
+    if (showMessage({kTitle, CopyBeforeInstallQuestion(), MessageIcon::Question, MessageButtons::YesNo}) !=
+        MessageAnswer::Yes)
         return DiscPhotoFolderFound(m_context.files, paths);
-    // The window's own buttons wait with it: a second Install must not start inside the first.
+    // The window's own buttons wait with it: a second Install must not start inside the first. The copy
+    // panel lies on the main window, so this window steps out of the way meanwhile.
     setEnabled(false);
+    PlaceWindow(this, false);
+    lower();
     const bool copied = m_context.copyPhotosFirst && m_context.copyPhotosFirst();
+    PlaceWindow(this, true);
+    raise();
     setEnabled(true);
     return copied ? HardDrivePhotoFolder(paths) : QString();
+}
+
+MessageAnswer FrmSSaver::showMessage(const MessageRequest &request)
+{
+    // A message box must not open beneath this always-on-top window.
+    PlaceWindow(this, false);
+    const MessageAnswer answer = m_context.messages.show(request);
+    PlaceWindow(this, true);
+    return answer;
 }
 
 void FrmSSaver::InstallScreenSaver()
@@ -177,7 +193,7 @@ void FrmSSaver::InstallScreenSaver()
         m_context.reporter.report(true);
         return;
     }
-    m_context.messages.show({kTitle, SaverInstalledMessage(), MessageIcon::None, MessageButtons::Ok});
+    showMessage({kTitle, SaverInstalledMessage(), MessageIcon::None, MessageButtons::Ok});
     m_cancel->setCaption(QStringLiteral("Exit"));
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/messageboxes.h"
+
 #include <QWidget>
 #include <functional>
 
@@ -72,6 +74,7 @@ private:
     // The picture folder of this installation, ending with a separator; empty when the installation stops
     // (the photo copy did not take place).
     QString chooseFolder();
+    MessageAnswer showMessage(const MessageRequest &request);
     QLabel *addLabel(const QString &name, const QString &text, const QRect &twips, int points, bool bold);
 
     SaverInstallerContext m_context;
