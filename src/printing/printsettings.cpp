@@ -26,7 +26,8 @@ void PrintSettings::setInitDir(const QString &folder)
 QString PrintSettings::defaultInitDir()
 {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    if (folder.isEmpty())
+    // A dialog asked to open in a missing folder opens in the working folder instead, wherever that is.
+    if (folder.isEmpty() || !QDir(folder).exists())
         folder = QDir::homePath();
     return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
 }

@@ -9,6 +9,8 @@
 #include "media/ui/soundpanel.h"
 #include "platform/controls/colorbutton.h"
 #include "platform/controls/panel3d.h"
+#include "printing/ui/bookletpanel.h"
+#include "screensaver/ui/phototools.h"
 #include "slideshow/ui/frmslide.h"
 #include "views/ui/detailsbox.h"
 #include "views/ui/frmscroll.h"
@@ -21,6 +23,8 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -131,6 +135,7 @@ private slots:
     void codecEntryAsksThenReports();
     void slideShowOpensOverTheMainWindowAndHandsBack();
     void pictureWindowHandsTheFocusBack();
+    void printingEntries();
 };
 
 void TestViewWiring::documentEntriesOpenTheirDocuments_data()
@@ -337,6 +342,37 @@ void TestViewWiring::pictureWindowHandsTheFocusBack()
     window->ssCommand1()->click();
     QCOMPARE(run.form().focusWidget(), run.form().yearButton(1));
     QCOMPARE(run.platform.messages.count(), 0);
+}
+
+void TestViewWiring::printingEntries()
+{
+    Run run;
+    QVERIFY(run.start());
+    MainMenus *menus = run.shell->menus();
+    QAction *booklet = menus->action(QStringLiteral("mnuBooklet"));
+    QVERIFY(booklet->isEnabled());
+    run.shell->photoTools()->OpenPhotoTools();
+    booklet->trigger();
+    QVERIFY(!run.shell->photoTools()->isOpen());
+    BookletPanel *panel = run.shell->bookletPanel();
+    QVERIFY(panel->isVisible());
+    QCOMPARE(panel->toList()->count(), 62);
+    QCOMPARE(panel->toList()->item(61)->text(), QStringLiteral("Q-Max"));
+    panel->cancelButton()->click();
+    QVERIFY(!panel->isVisible());
+
+    run.platform.dialogs.answerPrintSetup(true);
+    menus->action(QStringLiteral("mnuPrintSetup"))->trigger();
+    QCOMPARE(run.platform.dialogs.printSetupCount(), 1);
+    QVERIFY(run.platform.printers.setupAccepted());
+
+    // The photo tools window's print button prints the photo on show.
+    menus->action(QStringLiteral("mnuCopyPrint"))->trigger();
+    QVERIFY(run.shell->photoTools()->isOpen());
+    run.platform.messages.answer(MessageAnswer::Ok);
+    run.shell->photoTools()->window()->printButton()->click();
+    QVERIFY(run.lastMessage().startsWith(QStringLiteral("Would you like to print")));
+    QCOMPARE(run.platform.printers.pageCount(), 1);
 }
 
 QTEST_MAIN(TestViewWiring)

@@ -85,8 +85,16 @@ void TestPhotoCommands::copyToDiskOfferTheDialog()
     m_tools->OpenPhotoTools();
     const QString target = m_out + QStringLiteral("/mine.jpg");
     m_platform->dialogs.answerSave(target);
-    m_platform->messages.answer(MessageAnswer::Ok);
+    // The window keeps to the always-on-top layer, but not over the messages of its own command.
+    bool windowOnTop = true;
+    m_platform->messages.setResponder([&](const MessageRequest &) {
+        windowOnTop = m_tools->window()->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+        return MessageAnswer::Ok;
+    });
     m_commands->CopyPhotoToDisk();
+    m_platform->messages.setResponder({});
+    QVERIFY(!windowOnTop);
+    QVERIFY(m_tools->window()->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 
     const SaveFileRequest &request = m_platform->dialogs.saveRequests().constFirst();
     QCOMPARE(request.title, kCopyTitle);

@@ -3,6 +3,7 @@
 #include "app/resolutioninfo.h"
 #include "library/weblink.h"
 #include "platform/controls/colorbutton.h"
+#include "platform/controls/shrinktofit.h"
 #include "platform/systeminfo.h"
 #include "views/ui/viewerbuttons.h"
 
@@ -27,17 +28,6 @@ enum class Style
     Value,
     Small
 };
-
-// Where the fonts the window was drawn with are missing, a wider substitute may not fit a one-line text
-// into its place: it is made a little smaller instead of being cut off.
-void shrinkToFit(QWidget *widget, const QString &text, int width)
-{
-    constexpr double kSmallest = 7;
-    QFont font = widget->font();
-    while (QFontMetrics(font).horizontalAdvance(text) > width && font.pointSizeF() > kSmallest)
-        font.setPointSizeF(font.pointSizeF() - 0.25);
-    widget->setFont(font);
-}
 
 QLabel *makeLabel(const char *name, const QString &text, const QRect &place, Style style, QWidget *parent)
 {

@@ -22,6 +22,7 @@ std::optional<QString> QtDialogs::saveFileName(const SaveFileRequest &request)
 bool QtDialogs::printSetup(QPrinter &printer)
 {
     QPrintDialog dialog(&printer, QApplication::activeWindow());
+    dialog.setWindowTitle(QStringLiteral("Print Setup"));
     return dialog.exec() == QDialog::Accepted;
 }
 

@@ -2,9 +2,11 @@
 
 #include "catalog/catalogstate.h"
 #include "platform/contentfiles.h"
+#include "platform/controls/shrinktofit.h"
 #include "printing/bookletprinter.h"
 #include "views/picturefiles.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -28,6 +30,15 @@ BookletPanel::BookletPanel(const BookletPanelContext &context, const QStringList
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setLineWidth(2);
     setAutoFillBackground(true);
+    // A light dialog panel with dark text, not the main window's black stage.
+    // Each role set on its own: the application's palette handed over whole counts as "not set" and the
+    // black of the main window would show through.
+    const QPalette standard = QApplication::palette();
+    QPalette look = palette();
+    for (QPalette::ColorRole role : {QPalette::Window, QPalette::WindowText, QPalette::Base, QPalette::Text,
+                                     QPalette::Button, QPalette::ButtonText})
+        look.setColor(role, standard.color(role));
+    setPalette(look);
     setAccessibleName(QStringLiteral("Print Quelvane Booklet"));
     resize(kPanelSize);
 
@@ -51,6 +62,8 @@ BookletPanel::BookletPanel(const BookletPanelContext &context, const QStringList
     instructionFont.setPointSizeF(9.75);
     instructionFont.setBold(true);
     instructions->setFont(instructionFont);
+    shrinkToFit(instructions, QStringLiteral("Then select the years to include in the booklet."),
+                instructions->width());
 
     m_checks[0] = addCheck(this, QStringLiteral("Check1_0"), QStringLiteral(" Cover"), {48, 96});
     m_checks[1] = addCheck(this, QStringLiteral("Check1_1"), QStringLiteral(" Introduction"), {48, 120});
@@ -124,6 +137,7 @@ QListWidget *BookletPanel::addList(const QString &name, const QStringList &years
     list->setGeometry(place);
     list->addItems(years);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     return list;
 }
 

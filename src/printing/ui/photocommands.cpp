@@ -6,6 +6,7 @@
 #include "platform/desktop.h"
 #include "platform/dialogs.h"
 #include "platform/messageboxes.h"
+#include "platform/placewindow.h"
 #include "platform/printers.h"
 #include "printing/photorules.h"
 #include "printing/printercanvas.h"
@@ -16,11 +17,32 @@
 
 #include <QCursor>
 #include <QGuiApplication>
+#include <QPointer>
 
 namespace quelvarium {
 
 namespace {
+
 const QString kTitle = QStringLiteral("The Quelvarium");
+
+// The photo tools window lives in the always-on-top layer; the dialogs and messages of its own commands
+// would open behind it, out of sight, while they hold the program.
+class OutOfTopLayer
+{
+public:
+    explicit OutOfTopLayer(FrmSSPhoto *window) : m_window(window) { PlaceWindow(m_window, false); }
+    ~OutOfTopLayer()
+    {
+        if (m_window)
+            PlaceWindow(m_window, true);
+    }
+    OutOfTopLayer(const OutOfTopLayer &) = delete;
+    OutOfTopLayer &operator=(const OutOfTopLayer &) = delete;
+
+private:
+    QPointer<FrmSSPhoto> m_window;
+};
+
 } // namespace
 
 PhotoCommands::PhotoCommands(CatalogState &state, ContentFiles &files, const PlatformServices &services,
@@ -42,6 +64,7 @@ void PhotoCommands::CopyPhotoToDisk()
     const QString onDisk = m_files.resolve(QStringLiteral("/"), copy.source);
     const QString source = onDisk.isEmpty() ? copy.source : onDisk;
 
+    const OutOfTopLayer belowDialogs(m_tools.window());
     PrintSettings settings(m_services.settings);
     SaveFileRequest request;
     request.title = QStringLiteral("Copy Quelvane photo to disk");
