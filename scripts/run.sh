@@ -9,4 +9,5 @@ if [ ! -f "$content/manifest.json" ]; then
   echo "Generating the sample content in $content"
   build/dev/tools/quelvarium-sample "$content"
 fi
-QUELVARIUM_HOME="$content" exec build/dev/src/app/quelvarium "$@"
+# The sample tree also stands in for the disc, so the Videos button finds its films there.
+QUELVARIUM_HOME="$content" QUELVARIUM_DRIVES="${QUELVARIUM_DRIVES:-$content}" exec build/dev/src/app/quelvarium "$@"
