@@ -66,7 +66,7 @@ fi
 
 if [ -z "$content" ]; then
   content="$scratch/content"
-  QT_QPA_PLATFORM=offscreen "$build/tools/quelvarium-sample" "$content" --small --no-videos >/dev/null
+  QT_QPA_PLATFORM=offscreen "$build/tools/quelvarium-sample" "$content" --no-videos >/dev/null
 fi
 
 # cups-pdf writes each job as a PDF file into the submitting user's ~/PDF.
