@@ -6,9 +6,11 @@
 #include "app/appcontext.h"
 #include "app/appshell.h"
 #include "app/ui/form1.h"
+#include "catalog/errorreporter.h"
 #include "catalog/yearbuttons.h"
 #include "fakeplatform.h"
 #include "library/ui/mainmenus.h"
+#include "slideshow/slideshow.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -17,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QRandomGenerator>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -284,6 +287,49 @@ void TestHostileTree::everyYearCollectionAndView()
         form.advanceButton()->click();
         form.stepButton(0)->click();
     }
+
+    // The slide show in each mode and order, a few hundred ticks each, over the same catalogue.
+    struct CountingReporter : ErrorReporter
+    {
+        ErrorChoice report(bool) override
+        {
+            ++reports;
+            return ErrorChoice::Ok;
+        }
+        int reports = 0;
+    } slideReporter;
+    struct NoView : SlideView
+    {
+        void refresh() override {}
+        void closeWindow() override {}
+    } slideView;
+    SlideShowHooks hooks;
+    hooks.mainWindow = QRect(0, 0, 19100, 14000);
+    hooks.screen = QSize(24000, 15000);
+    hooks.handBack = [](int) { return true; };
+    hooks.refreshMainWindow = [] {};
+    hooks.resetMainFileNames = [] {};
+    QRandomGenerator random(7);
+    hooks.random = [&random] { return float(random.generateDouble() * 0.999); };
+    hooks.now = [] { return QDateTime(QDate(2026, 12, 13), QTime(10, 0)); };
+    SlideShow show({context.catalog, context.manifest, context.files, slideReporter, platform.messages,
+                    platform.desktop},
+                   hooks, slideView);
+    show.open();
+    const std::pair<SlideMode, PlayTimer> modes[] = {{SlideMode::Photos, PlayTimer::Photos},
+                                                      {SlideMode::ClipArt, PlayTimer::ClipArt},
+                                                      {SlideMode::Insignias, PlayTimer::Insignias}};
+    for (const auto &[mode, timer] : modes) {
+        for (const PlayOrder order : {PlayOrder::Sequential, PlayOrder::Random}) {
+            show.SetSlideMode(mode);
+            show.SetPlayOrder(order);
+            show.PlaySlideShow();
+            for (int i = 0; i < 300; ++i)
+                show.tick(timer);
+            show.PauseSlideShow();
+        }
+    }
+    QVERIFY(slideReporter.reports > 0); // the broken photos and missing pictures were told, not fatal
 
     QVERIFY(platform.messages.count() <= kMessageLimit);
     QVERIFY(!platform.desktop.processEnded());
