@@ -112,7 +112,7 @@ void TestContentCheck::eachPlantedFaultIsReportedOnce_data()
         << "photos" << "quelvanes/53001.jpg" << "cut off" << "photo view";
     QTest::newRow("junk document")
         << Fault([description](const QString &root, const ContentFiles &files) {
-               return writeAll(files.resolve(root, description), QByteArray("PK\x03\x04 this is no RTF at all", 30));
+               return writeAll(files.resolve(root, description), QByteArray("PK\x03\x04", 4) + " this is no RTF at all");
            })
         << "documents" << description << "" << "Description of 1953";
     QTest::newRow("manifest names a missing file")
