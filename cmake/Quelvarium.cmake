@@ -23,6 +23,8 @@ function(quelvarium_test name)
   target_link_libraries(${name} PRIVATE ${ARG_LINKS} quelvarium_test_support Qt6::Test quelvarium_warnings)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QUELVARIUM_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
+    # QtTest's own watchdog (300 s a function) follows the test's time limit, or a slow sanitizer run
+    # of a data-driven test ends at 300 s although CTest would wait longer.
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QUELVARIUM_SOURCE_DIR=${PROJECT_SOURCE_DIR};QTEST_FUNCTION_TIMEOUT=${QUELVARIUM_TEST_TIMEOUT}000"
     TIMEOUT ${QUELVARIUM_TEST_TIMEOUT})
 endfunction()
