@@ -45,6 +45,34 @@ QByteArray megabyteDocument()
     return rtf + "}";
 }
 
+// Three thousand paragraphs, each with a footnote as Word writes it (every fifth an endnote), or, for
+// the floor, the same words in the text.
+QByteArray notesDocument(bool asNotes)
+{
+    QByteArray rtf("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\froman Times New Roman;}}\\pard\\fs20 ");
+    for (int n = 1; n <= 3000; ++n) {
+        const QByteArray note = "Registry of " + QByteArray::number(1953 + n % 62) +
+                                ", page " + QByteArray::number(n) + ", as {\\i quoted} by the club.";
+        rtf += "The {\\b Quelvane} of this year came with a revised body and optional wire wheels.";
+        if (asNotes)
+            rtf += "{\\cs15\\super\\chftn{\\footnote" + QByteArray(n % 5 == 0 ? "\\ftnalt" : "") +
+                   "\\pard\\plain\\s16\\fs20{\\cs15\\super\\chftn} " + note + "}}";
+        else
+            rtf += "{\\cs15\\super " + QByteArray::number(n) + "} " + note;
+        rtf += " Production rose that year.\\par ";
+    }
+    return rtf + "}";
+}
+
+void readWithNotes(benchmark::State &state)
+{
+    const QByteArray rtf = notesDocument(state.range(0) != 0);
+    for (auto _ : state) {
+        RtfResult result = RtfReader::read(rtf);
+        benchmark::DoNotOptimize(result.document.get());
+    }
+}
+
 void loadAndLayout(benchmark::State &state)
 {
     const QByteArray rtf = megabyteDocument();
@@ -92,6 +120,8 @@ void renderAllPages(benchmark::State &state)
 
 BENCHMARK(loadAndLayout)->Unit(benchmark::kMillisecond);
 BENCHMARK(readOnly)->Unit(benchmark::kMillisecond);
+// 0: the words in the text (the floor), 1: as 3,000 notes.
+BENCHMARK(readWithNotes)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(renderAllPages)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char **argv)

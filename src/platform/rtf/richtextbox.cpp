@@ -50,6 +50,24 @@ void RichTextBox::releaseRenderCache()
     m_renderer.release();
 }
 
+void RichTextBox::mousePressEvent(QMouseEvent *event)
+{
+    const QString href = anchorAt(event->position().toPoint());
+    m_pressedAnchor = event->button() == Qt::LeftButton && href.startsWith(u'#') ? href : QString();
+    QTextEdit::mousePressEvent(event);
+}
+
+void RichTextBox::mouseReleaseEvent(QMouseEvent *event)
+{
+    QTextEdit::mouseReleaseEvent(event);
+    // A link within the document (a footnote's mark and its note) scrolls there; one that leads
+    // out of it is left alone.
+    const QString pressed = std::exchange(m_pressedAnchor, QString());
+    if (event->button() == Qt::LeftButton && !pressed.isEmpty() &&
+        anchorAt(event->position().toPoint()) == pressed && !textCursor().hasSelection())
+        scrollToAnchor(pressed.mid(1));
+}
+
 void RichTextBox::mouseDoubleClickEvent(QMouseEvent *event)
 {
     QTextEdit::mouseDoubleClickEvent(event);

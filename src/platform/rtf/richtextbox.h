@@ -30,9 +30,12 @@ signals:
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     RichTextRenderer m_renderer;
+    QString m_pressedAnchor; // the link within the document a click began on
 };
 
 } // namespace quelvarium

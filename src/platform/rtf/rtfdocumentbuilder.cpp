@@ -1,6 +1,7 @@
 #include "platform/rtf/rtfdocumentbuilder.h"
 
 #include "platform/rtf/rtfcodepages.h"
+#include "platform/rtf/rtfsymbolfonts.h"
 #include "platform/rtf/rtffield.h"
 #include "platform/rtf/rtftokenizer.h"
 
@@ -28,38 +29,22 @@ constexpr qsizetype maxImageBytes = 256 * 1024 * 1024;
 constexpr int maxPictures = 20000;
 constexpr int maxRuns = 1000000; // stretches of text in one format
 
-QString romanNumber(int value)
+// Characters that take the East Asian font of a run: the CJK scripts, their punctuation and the
+// full-width forms.
+bool isEastAsian(char32_t c)
 {
-    static const struct
-    {
-        int value;
-        const char *digits;
-    } steps[] = {{1000, "m"}, {900, "cm"}, {500, "d"}, {400, "cd"}, {100, "c"}, {90, "xc"}, {50, "l"},
-                 {40, "xl"},  {10, "x"},   {9, "ix"},  {5, "v"},    {4, "iv"},  {1, "i"}};
-    QString text;
-    for (const auto &step : steps) {
-        for (; value >= step.value; value -= step.value)
-            text += QLatin1String(step.digits);
+    switch (QChar::script(c)) {
+    case QChar::Script_Han:
+    case QChar::Script_Hiragana:
+    case QChar::Script_Katakana:
+    case QChar::Script_Hangul:
+    case QChar::Script_Bopomofo:
+    case QChar::Script_Yi:
+        return true;
+    default:
+        return (c >= 0x3000 && c <= 0x303F) || (c >= 0x3190 && c <= 0x31FF) || (c >= 0x3200 && c <= 0x33FF) ||
+               (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFFEF);
     }
-    return text;
-}
-
-// The mark of footnote number n in the numbering style of \ftnnXXX.
-QString footnoteNumber(int n, const QString &style)
-{
-    if (style == u"alc" || style == u"auc") {
-        QString letters;
-        for (int v = n; v > 0; v = (v - 1) / 26)
-            letters.prepend(QChar(u'a' + (v - 1) % 26));
-        return style == u"auc" ? letters.toUpper() : letters;
-    }
-    if (style == u"rlc")
-        return romanNumber(n);
-    if (style == u"ruc")
-        return romanNumber(n).toUpper();
-    if (style == u"chi")
-        return QString(n, u'*');
-    return QString::number(n);
 }
 
 bool toggleOn(bool hasParam, int param)
@@ -80,7 +65,6 @@ bool isSkippedDestination(QByteArrayView name)
         "footerl",
         "footerr",
         "footerf",
-        "footnote",
         "pn",
         "pntxta",
         "pntxtb",
@@ -144,10 +128,10 @@ bool isSkippedDestination(QByteArrayView name)
 RtfDocumentBuilder::RtfDocumentBuilder() : m_document(std::make_unique<QTextDocument>())
 {
     m_document->setUndoRedoEnabled(false);
-    m_cursor = QTextCursor(m_document.get());
+    m_out.cursor = QTextCursor(m_document.get());
     // Inside an edit block the cursor does not lay out its block after every insertion, which would
     // make a long paragraph cost the square of its length.
-    m_cursor.beginEditBlock();
+    m_out.cursor.beginEditBlock();
 }
 
 RtfDocumentBuilder::~RtfDocumentBuilder() = default;
@@ -233,6 +217,8 @@ void RtfDocumentBuilder::endGroup()
         flushText();
     if (closing == Destination::FontTable)
         finishFontEntry();
+    if (int(m_groups.size()) == m_note.depth)
+        endNote();
     if (m_groups.size() == 1) {
         m_finalPara = top().para;
         m_groups.pop_back();
@@ -269,23 +255,10 @@ void RtfDocumentBuilder::controlWord(QByteArrayView name, bool hasParam, int par
     const Destination destination = top().destination;
     if (destination == Destination::Skip)
         return;
-    if (destination == Destination::Note) {
-        // \chftn comes before its note; only the note says it is an endnote, numbered apart.
-        if (name == "ftnalt" && m_markStart >= 0 && m_footnoteCount > 0) {
-            --m_footnoteCount;
-            QTextCursor mark(m_document.get());
-            mark.setPosition(m_markStart);
-            mark.setPosition(m_markEnd, QTextCursor::KeepAnchor);
-            mark.insertText(footnoteNumber(++m_endnoteCount, m_endnoteStyle));
-            m_markStart = m_markEnd = -1;
-        }
-        return;
-    }
-
     if (name == "u") {
         const QChar unit(ushort(param < 0 ? param + 65536 : param));
         if (destination == Destination::Text)
-            appendText(QString(unit));
+            appendText(RtfSymbolFonts::characters(QStringView(&unit, 1), currentCodePage()));
         else if (destination == Destination::LevelText)
             m_lists.appendLevelText(QString(unit));
         else if (destination == Destination::FieldInstruction && !m_fields.empty())
@@ -372,7 +345,7 @@ bool RtfDocumentBuilder::destinationWord(QByteArrayView name)
     } else if (name == "nonshppict") {
         // The stand-in for readers without shapes: wanted only where the shape's own picture could
         // not be drawn (a vector EMF beside its WMF copy, say).
-        setDestination(current == Destination::Text && m_frameToReplace >= 0 ? Destination::Alternative
+        setDestination(current == Destination::Text && m_out.frameToReplace >= 0 ? Destination::Alternative
                                                                              : Destination::Skip);
     } else if (name == "pict") {
         if ((current == Destination::Text || current == Destination::Alternative) && !top().chars.hidden) {
@@ -407,7 +380,10 @@ bool RtfDocumentBuilder::destinationWord(QByteArrayView name)
     } else if ((name == "pntxtb" || name == "pntxta") && current == Destination::ParagraphNumbering) {
         setDestination(name == "pntxtb" ? Destination::NumberTextBefore : Destination::NumberTextAfter);
     } else if (name == "footnote") {
-        setDestination(current == Destination::Text ? Destination::Note : Destination::Skip);
+        if (current == Destination::Text && m_note.depth < 0)
+            beginNote();
+        else
+            setDestination(Destination::Skip);
     } else if (name == "listtable") {
         setDestination(Destination::ListTable);
     } else if (name == "listoverridetable") {
@@ -440,6 +416,7 @@ bool RtfDocumentBuilder::fontTableWord(QByteArrayView name, int param)
     } else if (name == "fcharset" && m_fontEntry >= 0) {
         m_fonts[m_fontEntry].codePage = codePageForCharset(param);
         m_fonts[m_fontEntry].symbol = param == 2;
+        m_fonts[m_fontEntry].charsetGiven = true;
     } else if (name == "cpg" && m_fontEntry >= 0) {
         if (!encodingNameForCodePage(param).isEmpty())
             m_fonts[m_fontEntry].codePage = param;
@@ -457,6 +434,9 @@ void RtfDocumentBuilder::finishFontEntry()
             const int codePage = font.codePage ? font.codePage : m_documentCodePage;
             font.family = QString(decoderFor(codePage).decode(m_fontName)).trimmed();
         }
+        // Older writers leave the character set out; a symbol font's name says enough.
+        if (!font.charsetGiven && RtfSymbolFonts::isSymbolFamily(font.family))
+            font.symbol = true;
     }
     m_fontName.clear();
 }
@@ -502,6 +482,10 @@ void RtfDocumentBuilder::listTableWord(QByteArrayView name, int param)
         m_lists.setLevelFormat(param);
     else if (name == "levelstartat")
         m_lists.setLevelStart(param);
+    else if (name == "f")
+        m_lists.setLevelCodePage(m_fonts.count(param) && m_fonts.at(param).symbol
+                                     ? RtfSymbolFonts::codePageOf(m_fonts.at(param).family)
+                                     : 0);
 }
 
 bool RtfDocumentBuilder::characterWord(QByteArrayView name, bool hasParam, int param)
@@ -550,7 +534,21 @@ bool RtfDocumentBuilder::characterWord(QByteArrayView name, bool hasParam, int p
     } else if (name == "fs") {
         c.halfPoints = hasParam && param > 0 ? param : 24;
     } else if (name == "f") {
-        c.font = param;
+        // \f is the font of the kind of characters the run was last said to hold.
+        (c.runType == RtfCharState::DoubleByte ? c.eastAsianFont : c.font) = param;
+    } else if (name == "af") {
+        // After \loch, \hich or \dbch the font of those characters; otherwise the font associated
+        // with right-to-left text, which is not told apart.
+        if (c.runType == RtfCharState::DoubleByte)
+            c.eastAsianFont = param;
+        else if (c.runType == RtfCharState::SingleByte)
+            c.font = param;
+    } else if (name == "loch" || name == "hich") {
+        c.runType = RtfCharState::SingleByte;
+    } else if (name == "dbch") {
+        c.runType = RtfCharState::DoubleByte;
+    } else if (name == "rtlch" || name == "ltrch") {
+        c.runType = RtfCharState::Unnamed;
     } else if (name == "cf") {
         c.fore = param;
     } else if (name == "cb" || name == "highlight" || name == "chcbpat") {
@@ -624,27 +622,27 @@ bool RtfDocumentBuilder::tableWord(QByteArrayView name, int param)
                    name == "clvmgf" || name == "clvmrg")) {
         // Rows of nested tables are laid out flat: their definitions must not touch the outer row.
     } else if (name == "trowd") {
-        m_table.defineRow();
+        m_out.table.defineRow();
     } else if (name == "cellx") {
-        m_table.addCell(param);
+        m_out.table.addCell(param);
     } else if (name == "clmgf") {
-        m_table.markMergeFirst();
+        m_out.table.markMergeFirst();
     } else if (name == "clmrg") {
-        m_table.markMergeNext();
+        m_out.table.markMergeNext();
     } else if (name == "clvmgf") {
-        m_table.markVerticalMergeFirst();
+        m_out.table.markVerticalMergeFirst();
     } else if (name == "clvmrg") {
-        m_table.markVerticalMergeNext();
+        m_out.table.markVerticalMergeNext();
     } else if (name == "cell") {
         flushText();
-        m_table.enterCell(m_cursor);
+        m_out.table.enterCell(m_out.cursor);
         numberListParagraph(top().para);
         applyBlockFormat(top().para);
-        m_table.endCell();
+        m_out.table.endCell();
         checkSize();
     } else if (name == "row") {
         flushText();
-        m_table.endRow();
+        m_out.table.endRow();
     } else if (name == "nestcell" || name == "nestrow") {
         // Nested tables are laid out flat inside their outer cell, a paragraph per cell.
         endParagraph();
@@ -676,18 +674,15 @@ bool RtfDocumentBuilder::specialWord(QByteArrayView name, bool hasParam, int par
         endParagraph();
     } else if (name == "page") {
         endParagraph();
-        m_pageBreakPending = true;
+        m_out.pageBreakPending = true;
     } else if (name == "chftn") {
-        flushText();
-        prepareInsertion();
-        m_markStart = m_cursor.position();
-        appendText(footnoteNumber(++m_footnoteCount, m_footnoteStyle));
-        flushText();
-        m_markEnd = m_cursor.position();
+        footnoteMark();
+    } else if (name == "ftnalt") {
+        makeEndnote();
     } else if (name.startsWith("ftnn")) {
-        m_footnoteStyle = QString::fromLatin1(name.sliced(4));
+        m_notes.setStyle(RtfNotes::Footnote, QString::fromLatin1(name.sliced(4)));
     } else if (name.startsWith("aftnn")) {
-        m_endnoteStyle = QString::fromLatin1(name.sliced(5));
+        m_notes.setStyle(RtfNotes::Endnote, QString::fromLatin1(name.sliced(5)));
     } else {
         return false;
     }
@@ -803,9 +798,10 @@ void RtfDocumentBuilder::text(QByteArrayView bytes)
         RtfParaState &para = top().para;
         const auto font = m_fonts.find(para.pnFont);
         const bool symbol = font != m_fonts.end() && font->second.symbol;
-        QString text = symbol ? symbolFontText(bytes) : QString(decoderFor(m_documentCodePage).decode(bytes));
-        for (QChar &c : text)
-            c = symbolLookalike(c, symbolFontCodePage);
+        QString text = symbol ? RtfSymbolFonts::decode(bytes, RtfSymbolFonts::codePageOf(font->second.family))
+                              : QString(decoderFor(m_documentCodePage).decode(bytes));
+        // \'b7 is the Symbol font's bullet also where the writer left the font out.
+        text.replace(QChar(0x00B7), QChar(0x2022));
         (top().destination == Destination::NumberTextBefore ? para.pnBefore : para.pnAfter) += text;
         break;
     }
@@ -856,8 +852,8 @@ void RtfDocumentBuilder::flushBytes()
 {
     if (m_pendingBytes.isEmpty())
         return;
-    if (m_pendingCodePage == symbolFontCodePage || m_pendingCodePage == pictographFontCodePage)
-        m_pendingText += symbolFontText(m_pendingBytes);
+    if (RtfSymbolFonts::isSymbolCodePage(m_pendingCodePage))
+        m_pendingText += RtfSymbolFonts::decode(m_pendingBytes, m_pendingCodePage);
     else
         m_pendingText += decoderFor(m_pendingCodePage).decode(m_pendingBytes);
     m_pendingBytes.clear();
@@ -869,31 +865,25 @@ void RtfDocumentBuilder::flushText()
     if (m_pendingText.isEmpty())
         return;
     if (m_pendingIsLabel) {
-        // A list's bullet must show in whatever font there is; \'b7 means the Symbol font's bullet
-        // also when the writer left the font out.
-        const int codePage = m_groups.empty() ? 0 : currentCodePage();
-        for (QChar &c : m_pendingText)
-            c = symbolLookalike(c, codePage == pictographFontCodePage ? codePage : symbolFontCodePage);
+        // \'b7 is the Symbol font's bullet also where the writer left the font out.
+        m_pendingText.replace(QChar(0x00B7), QChar(0x2022));
     }
     prepareInsertion();
-    if (m_pendingIsLabel && m_labelStart < 0)
-        m_labelStart = m_cursor.position();
-    m_cursor.insertText(m_pendingText, charFormat(m_pendingFormat));
-    m_frameToReplace = -1;
+    if (m_pendingIsLabel && m_out.labelStart < 0)
+        m_out.labelStart = m_out.cursor.position();
+    insertRun(m_pendingText, m_pendingFormat);
+    m_out.frameToReplace = -1;
     if (++m_runCount > maxRuns)
         m_ended = true;
     checkSize();
     if (m_pendingIsLabel)
-        m_labelEnd = m_cursor.position();
+        m_out.labelEnd = m_out.cursor.position();
     m_pendingText.clear();
 }
 
 QTextCharFormat RtfDocumentBuilder::charFormat(const RtfCharState &state)
 {
-    const RtfFont *font = nullptr;
-    const auto found = m_fonts.find(state.font >= 0 ? state.font : m_defaultFont);
-    if (found != m_fonts.end())
-        font = &found->second;
+    const RtfFont *font = fontAt(state.font);
     if (!m_cacheValid || m_cachedFont != font || !(m_cachedState == state)) {
         m_cachedFormat = toCharFormat(state, font, m_colours);
         m_cachedState = state;
@@ -903,42 +893,196 @@ QTextCharFormat RtfDocumentBuilder::charFormat(const RtfCharState &state)
     return m_cachedFormat;
 }
 
+void RtfDocumentBuilder::insertRun(const QString &text, const RtfCharState &state)
+{
+    const QTextCharFormat format = charFormat(state);
+    const RtfFont *eastAsian = state.eastAsianFont >= 0 ? fontAt(state.eastAsianFont) : nullptr;
+    if (!eastAsian || eastAsian->family.isEmpty() || eastAsian->symbol || eastAsian == fontAt(state.font)) {
+        m_out.cursor.insertText(text, format);
+        return;
+    }
+    // Each character takes the font of its script: CJK characters the run's East Asian font, the
+    // rest its Latin one.
+    QTextCharFormat eastAsianFormat = format;
+    eastAsianFormat.setFontFamilies({eastAsian->family});
+    qsizetype start = 0;
+    bool startsEastAsian = false;
+    for (qsizetype at = 0, length = 1; at < text.size(); at += length) {
+        char32_t c = text.at(at).unicode();
+        length = 1;
+        if (QChar::isHighSurrogate(c) && at + 1 < text.size() && text.at(at + 1).isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(text.at(at), text.at(at + 1));
+            length = 2;
+        }
+        const bool east = isEastAsian(c);
+        if (at == 0) {
+            startsEastAsian = east;
+        } else if (east != startsEastAsian) {
+            m_out.cursor.insertText(text.mid(start, at - start), startsEastAsian ? eastAsianFormat : format);
+            start = at;
+            startsEastAsian = east;
+        }
+    }
+    m_out.cursor.insertText(text.mid(start), startsEastAsian ? eastAsianFormat : format);
+}
+
+void RtfDocumentBuilder::footnoteMark()
+{
+    if (top().chars.hidden)
+        return;
+    flushText();
+    prepareInsertion();
+    if (m_note.depth >= 0) {
+        // The note's own copy of its mark, which leads back to the mark in the text.
+        if (m_note.number == 0 || m_note.numbered)
+            return;
+        m_note.numbered = true;
+        QTextCharFormat format = charFormat(top().chars);
+        format.setAnchor(true);
+        format.setAnchorNames({RtfNotes::noteAnchor(m_note.kind, m_note.number)});
+        if (m_note.markStart >= 0)
+            format.setAnchorHref(u'#' + RtfNotes::markAnchor(m_note.kind, m_note.number));
+        m_out.cursor.insertText(m_notes.mark(m_note.kind, m_note.number), format);
+        return;
+    }
+    // Numbered as a footnote until its note says otherwise.
+    m_markNumber = m_notes.next(RtfNotes::Footnote);
+    m_markStart = m_out.cursor.position();
+    m_out.cursor.insertText(m_notes.mark(RtfNotes::Footnote, m_markNumber), charFormat(top().chars));
+    m_markEnd = m_out.cursor.position();
+}
+
+void RtfDocumentBuilder::beginNote()
+{
+    m_note = Note();
+    m_note.depth = int(m_groups.size());
+    if (m_markStart >= 0) {
+        m_note.number = m_markNumber;
+        m_note.markStart = std::exchange(m_markStart, -1);
+        m_note.markEnd = std::exchange(m_markEnd, -1);
+    }
+    // A note is a text of its own: it starts plain, whatever the mark around it looked like.
+    top().chars = RtfCharState();
+    top().para = RtfParaState();
+    top().listLabel = false;
+    top().shapePicture = false;
+    setDestination(Destination::Text);
+    enterNotes(RtfNotes::Footnote);
+    linkBodyMark();
+}
+
+void RtfDocumentBuilder::makeEndnote()
+{
+    // \chftn comes before its note; only the note says it is an endnote, numbered apart. It says so
+    // before its text.
+    if (m_note.depth < 0 || m_note.kind == RtfNotes::Endnote || m_out.cursor.position() != m_note.start)
+        return;
+    leaveNotes();
+    if (m_note.number > 0) {
+        m_notes.takeBack(RtfNotes::Footnote);
+        m_note.number = m_notes.next(RtfNotes::Endnote);
+    }
+    enterNotes(RtfNotes::Endnote);
+    linkBodyMark();
+}
+
+void RtfDocumentBuilder::endNote()
+{
+    flushText();
+    if (m_note.number > 0 && !m_note.numbered) {
+        // The writer gave the note no copy of its mark: it starts with its number all the same.
+        QTextCharFormat format = charFormat(RtfCharState());
+        QTextCharFormat mark = format;
+        mark.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
+        mark.setAnchor(true);
+        mark.setAnchorNames({RtfNotes::noteAnchor(m_note.kind, m_note.number)});
+        mark.setAnchorHref(u'#' + RtfNotes::markAnchor(m_note.kind, m_note.number));
+        QTextCursor start(m_out.cursor.document());
+        start.setPosition(m_note.start);
+        start.insertText(m_notes.mark(m_note.kind, m_note.number), mark);
+        start.insertText(QStringLiteral(" "), format);
+    }
+    if (m_out.table.active())
+        m_out.table.leave(m_out.cursor);
+    if (m_out.cursor.position() > m_out.cursor.block().position()) {
+        numberListParagraph(top().para);
+        applyBlockFormat(top().para);
+        m_out.cursor.insertBlock();
+    }
+    leaveNotes();
+    m_note = Note();
+}
+
+void RtfDocumentBuilder::linkBodyMark()
+{
+    if (m_note.markStart < 0)
+        return;
+    QTextCursor mark(m_document.get());
+    mark.setPosition(m_note.markStart);
+    mark.setPosition(m_note.markEnd, QTextCursor::KeepAnchor);
+    QTextCharFormat format = mark.charFormat();
+    format.setAnchor(true);
+    format.setAnchorHref(u'#' + RtfNotes::noteAnchor(m_note.kind, m_note.number));
+    format.setAnchorNames({RtfNotes::markAnchor(m_note.kind, m_note.number)});
+    const QString text = m_notes.mark(m_note.kind, m_note.number);
+    mark.insertText(text, format);
+    m_note.markEnd = m_note.markStart + int(text.size());
+}
+
+void RtfDocumentBuilder::enterNotes(RtfNotes::Kind kind)
+{
+    Output &notes = m_noteOutputs[kind];
+    if (notes.cursor.isNull()) {
+        notes.cursor = QTextCursor(m_notes.document(kind));
+        notes.cursor.beginEditBlock();
+    }
+    std::swap(m_out, notes);
+    m_note.kind = kind;
+    m_note.start = m_out.cursor.position();
+}
+
+void RtfDocumentBuilder::leaveNotes()
+{
+    std::swap(m_out, m_noteOutputs[m_note.kind]);
+}
+
 void RtfDocumentBuilder::prepareInsertion()
 {
     const RtfParaState &para = m_groups.empty() ? m_finalPara : top().para;
-    if (para.inTable || m_table.rowDefined())
-        m_table.enterCell(m_cursor);
-    else if (m_table.active())
-        m_table.leave(m_cursor);
+    if (para.inTable || m_out.table.rowDefined())
+        m_out.table.enterCell(m_out.cursor);
+    else if (m_out.table.active())
+        m_out.table.leave(m_out.cursor);
 }
 
 void RtfDocumentBuilder::endParagraph()
 {
     flushText();
     prepareInsertion();
-    m_frameToReplace = -1;
+    m_out.frameToReplace = -1;
     numberListParagraph(top().para);
     applyBlockFormat(top().para);
-    m_cursor.insertBlock();
+    m_out.cursor.insertBlock();
     checkSize();
 }
 
 void RtfDocumentBuilder::checkSize()
 {
-    if (m_document->blockCount() > maxBlocks || m_document->characterCount() > maxCharacters)
+    if (m_document->blockCount() + m_notes.blockCount() > maxBlocks ||
+        m_document->characterCount() + m_notes.characterCount() > maxCharacters)
         m_ended = true;
 }
 
 void RtfDocumentBuilder::numberListParagraph(const RtfParaState &para)
 {
-    const int labelStart = std::exchange(m_labelStart, -1);
-    const int labelEnd = std::exchange(m_labelEnd, -1);
+    const int labelStart = std::exchange(m_out.labelStart, -1);
+    const int labelEnd = std::exchange(m_out.labelEnd, -1);
     const bool numbered = para.pnKind == 1;
-    const bool continues = std::exchange(m_lastParagraphNumbered, numbered);
-    const QTextBlock block = m_cursor.block();
+    const bool continues = std::exchange(m_out.lastParagraphNumbered, numbered);
+    const QTextBlock block = m_out.cursor.block();
     const bool hasLabel = labelStart >= block.position() && labelEnd > labelStart;
     const int textStart = hasLabel ? labelEnd : block.position();
-    if (m_cursor.position() <= textStart)
+    if (m_out.cursor.position() <= textStart)
         return; // an empty item keeps what the writer put there
     QString label;
     if (para.listOverride > 0) {
@@ -947,22 +1091,29 @@ void RtfDocumentBuilder::numberListParagraph(const RtfParaState &para)
         // list is not defined and so numbers nothing.
         label = m_lists.nextLabel(para.listOverride, para.listLevel);
         if (label.isEmpty() && hasLabel) {
-            QTextCursor cursor(m_document.get());
+            QTextCursor cursor(m_out.cursor.document());
             cursor.setPosition(labelStart);
             cursor.setPosition(labelEnd, QTextCursor::KeepAnchor);
             cursor.removeSelectedText();
         }
     } else if (para.pnKind != 0) {
-        m_pnCounter = numbered && continues ? m_pnCounter + 1 : para.pnStart;
+        m_out.pnCounter = numbered && continues ? m_out.pnCounter + 1 : para.pnStart;
         if (hasLabel)
             return; // the writer's own \pntext
-        label = para.pnKind == 2
-                    ? RtfListTable::standardBullet(0)
-                    : para.pnBefore + RtfListTable::formatNumber(m_pnCounter, para.pnFormat) + para.pnAfter;
+        if (para.pnKind == 2) {
+            // A bullet drawn from a symbol font shows as the character it stands for; others, and
+            // glyphs with no character, as the usual bullet.
+            const RtfFont *font = para.pnFont >= 0 ? fontAt(para.pnFont) : nullptr;
+            const bool drawn = font && font->symbol && !para.pnBefore.trimmed().isEmpty() &&
+                               !para.pnBefore.contains(QChar(RtfSymbolFonts::placeholder));
+            label = drawn ? para.pnBefore : RtfListTable::standardBullet(0);
+        } else {
+            label = para.pnBefore + RtfListTable::formatNumber(m_out.pnCounter, para.pnFormat) + para.pnAfter;
+        }
     }
     if (label.isEmpty())
         return;
-    QTextCursor cursor(m_document.get());
+    QTextCursor cursor(m_out.cursor.document());
     cursor.setPosition(block.position());
     if (textStart != block.position()) {
         cursor.setPosition(labelStart);
@@ -974,9 +1125,9 @@ void RtfDocumentBuilder::numberListParagraph(const RtfParaState &para)
 void RtfDocumentBuilder::applyBlockFormat(const RtfParaState &para)
 {
     QTextBlockFormat format = toBlockFormat(para);
-    if (std::exchange(m_pageBreakPending, false))
+    if (std::exchange(m_out.pageBreakPending, false))
         format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-    m_cursor.setBlockFormat(format);
+    m_out.cursor.setBlockFormat(format);
 }
 
 void RtfDocumentBuilder::insertPicture()
@@ -991,7 +1142,7 @@ void RtfDocumentBuilder::insertPicture()
     const QSizeF size = picture.displaySize(image);
 
     const bool alternative = top().destination == Destination::Alternative;
-    const int frameToReplace = std::exchange(m_frameToReplace, -1);
+    const int frameToReplace = std::exchange(m_out.frameToReplace, -1);
     if (alternative && (image.isNull() || frameToReplace < 0))
         return;
 
@@ -1014,7 +1165,7 @@ void RtfDocumentBuilder::insertPicture()
     format.setWidth(size.width());
     format.setHeight(size.height());
     if (alternative) {
-        QTextCursor frame(m_document.get());
+        QTextCursor frame(m_out.cursor.document());
         frame.setPosition(frameToReplace);
         frame.setPosition(frameToReplace + 1, QTextCursor::KeepAnchor);
         frame.insertImage(format);
@@ -1022,10 +1173,10 @@ void RtfDocumentBuilder::insertPicture()
     }
     flushText();
     prepareInsertion();
-    const int position = m_cursor.position();
-    m_cursor.insertImage(format);
+    const int position = m_out.cursor.position();
+    m_out.cursor.insertImage(format);
     if (image.isNull() && top().shapePicture)
-        m_frameToReplace = position;
+        m_out.frameToReplace = position;
 }
 
 QStringDecoder &RtfDocumentBuilder::decoderFor(int codePage)
@@ -1044,8 +1195,7 @@ int RtfDocumentBuilder::currentCodePage() const
 {
     const RtfFont *font = currentFont();
     if (font && font->symbol)
-        return font->family.compare(u"Symbol", Qt::CaseInsensitive) == 0 ? symbolFontCodePage
-                                                                         : pictographFontCodePage;
+        return RtfSymbolFonts::codePageOf(font->family);
     if (font && font->codePage)
         return font->codePage;
     return m_documentCodePage;
@@ -1053,8 +1203,16 @@ int RtfDocumentBuilder::currentCodePage() const
 
 const RtfFont *RtfDocumentBuilder::currentFont() const
 {
-    const int index = top().chars.font >= 0 ? top().chars.font : m_defaultFont;
-    const auto found = m_fonts.find(index);
+    const RtfCharState &chars = top().chars;
+    // Double-byte text is written in the code page of its own font.
+    if (chars.runType == RtfCharState::DoubleByte && chars.eastAsianFont >= 0)
+        return fontAt(chars.eastAsianFont);
+    return fontAt(chars.font);
+}
+
+const RtfFont *RtfDocumentBuilder::fontAt(int index) const
+{
+    const auto found = m_fonts.find(index >= 0 ? index : m_defaultFont);
     return found == m_fonts.end() ? nullptr : &found->second;
 }
 
@@ -1071,8 +1229,17 @@ std::unique_ptr<QTextDocument> RtfDocumentBuilder::finish()
         numberListParagraph(m_finalPara);
         applyBlockFormat(m_finalPara);
     }
-    m_cursor.endEditBlock();
-    m_cursor = QTextCursor();
+    for (Output &notes : m_noteOutputs) {
+        if (!notes.cursor.isNull())
+            notes.cursor.endEditBlock();
+    }
+    if (!m_notes.isEmpty(RtfNotes::Footnote) || !m_notes.isEmpty(RtfNotes::Endnote)) {
+        QTextCursor end(m_document.get());
+        end.movePosition(QTextCursor::End);
+        m_notes.appendTo(end);
+    }
+    m_out.cursor.endEditBlock();
+    m_out.cursor = QTextCursor();
     return std::move(m_document);
 }
 

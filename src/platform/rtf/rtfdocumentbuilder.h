@@ -2,6 +2,7 @@
 
 #include "platform/rtf/rtfformatstate.h"
 #include "platform/rtf/rtflisttable.h"
+#include "platform/rtf/rtfnotes.h"
 #include "platform/rtf/rtfpicture.h"
 #include "platform/rtf/rtftablebuilder.h"
 
@@ -11,6 +12,7 @@
 #include <QStringDecoder>
 #include <QTextCursor>
 
+#include <array>
 #include <map>
 #include <memory>
 #include <optional>
@@ -47,7 +49,6 @@ private:
         ListOverrideTable,
         LevelText,
         Alternative,        // \nonshppict, read for its picture only
-        Note,               // \footnote: not shown, but it says whether its mark is an endnote's
         ParagraphNumbering, // \pn
         NumberTextBefore,   // \pntxtb
         NumberTextAfter,    // \pntxta
@@ -61,6 +62,31 @@ private:
         int unicodeSkip = 1;
         bool listLabel = false;    // inside \listtext or \pntext
         bool shapePicture = false; // inside \shppict
+    };
+
+    // Where text goes: the body, or the notes of one kind while a \footnote group is read.
+    struct Output
+    {
+        QTextCursor cursor;
+        RtfTableBuilder table;
+        int pnCounter = 0;
+        bool lastParagraphNumbered = false;
+        int labelStart = -1; // the range of this paragraph's \listtext, -1 when it has none
+        int labelEnd = -1;
+        int frameToReplace = -1; // where a shape's undrawable picture left an empty frame
+        bool pageBreakPending = false;
+    };
+
+    // The note being read.
+    struct Note
+    {
+        RtfNotes::Kind kind = RtfNotes::Footnote;
+        int number = 0;    // 0 when its mark in the text is the writer's own, not \chftn
+        int depth = -1;    // group depth of the \footnote group; -1 while no note is read
+        int start = 0;     // where its text begins in the notes
+        int markStart = -1; // its mark in the body
+        int markEnd = -1;
+        bool numbered = false; // its own \chftn has given it its number
     };
 
     struct Field
@@ -88,12 +114,20 @@ private:
     void listTableWord(QByteArrayView name, int param);
     void numberingWord(QByteArrayView name, int param);
     void numberListParagraph(const RtfParaState &para);
+    void footnoteMark();
+    void beginNote();
+    void makeEndnote();
+    void endNote();
+    void linkBodyMark();
+    void enterNotes(RtfNotes::Kind kind);
+    void leaveNotes();
 
     void appendText(const QString &text);
     void appendBytes(QByteArrayView bytes);
     void notePendingFormat();
     void flushBytes();
     void flushText();
+    void insertRun(const QString &text, const RtfCharState &state);
     void prepareInsertion();
     void endParagraph();
     void checkSize();
@@ -103,13 +137,14 @@ private:
     QStringDecoder &decoderFor(int codePage);
     int currentCodePage() const;
     const RtfFont *currentFont() const;
+    const RtfFont *fontAt(int index) const;
     QTextCharFormat charFormat(const RtfCharState &state);
 
     Group &top() { return m_groups.back(); }
     const Group &top() const { return m_groups.back(); }
 
     std::unique_ptr<QTextDocument> m_document;
-    QTextCursor m_cursor;
+    Output m_out;
     std::vector<Group> m_groups;
     int m_overflowDepth = 0; // groups past the nesting limit, counted but not kept
     bool m_started = false;
@@ -133,28 +168,21 @@ private:
     RtfCharState m_pendingFormat;
     std::map<int, QStringDecoder> m_decoders;
 
-    RtfTableBuilder m_table;
     RtfListTable m_lists;
     bool m_pendingIsLabel = false;
-    int m_pnCounter = 0;
-    bool m_lastParagraphNumbered = false;
-    int m_labelStart = -1; // the range of this paragraph's \listtext, -1 when it has none
-    int m_labelEnd = -1;
     std::vector<Field> m_fields;
     std::optional<RtfPicture> m_picture;
     int m_pictureDepth = 0;
     int m_imageCount = 0;
     qsizetype m_imageBytes = 0;
     int m_pictureCount = 0;
-    int m_frameToReplace = -1; // where a shape's undrawable picture left an empty frame
     int m_runCount = 0;
-    int m_footnoteCount = 0;
-    int m_endnoteCount = 0;
-    QString m_footnoteStyle;
-    QString m_endnoteStyle;
-    int m_markStart = -1; // the last footnote mark in the text
+    RtfNotes m_notes;
+    std::array<Output, 2> m_noteOutputs; // the notes' outputs while the body is written, and the reverse
+    Note m_note;
+    int m_markStart = -1; // the last footnote mark in the body that no note has claimed yet
     int m_markEnd = -1;
-    bool m_pageBreakPending = false;
+    int m_markNumber = 0;
     RtfParaState m_finalPara;
 
     RtfCharState m_cachedState;

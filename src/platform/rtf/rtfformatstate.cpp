@@ -16,7 +16,8 @@ QColor colourAt(const QList<QColor> &colours, int index)
 QTextCharFormat toCharFormat(const RtfCharState &state, const RtfFont *font, const QList<QColor> &colours)
 {
     QTextCharFormat format;
-    if (font && !font->family.isEmpty())
+    // A symbol font's glyphs are read as the characters they show, which its own font would not draw.
+    if (font && !font->family.isEmpty() && !font->symbol)
         format.setFontFamilies({font->family});
     format.setFontPointSize(std::clamp(state.halfPoints, 2, 3276) / 2.0);
     if (state.bold)

@@ -12,7 +12,17 @@ namespace quelvarium {
 // Character properties as RTF keeps them: per group, reset by \plain.
 struct RtfCharState
 {
-    int font = -1; // index into the font table; -1 = the default font
+    // Which characters the run holds by \loch, \hich or \dbch; \f and \af name the font of those.
+    enum RunType
+    {
+        Unnamed,
+        SingleByte,
+        DoubleByte,
+    };
+
+    int font = -1;          // index into the font table; -1 = the default font
+    int eastAsianFont = -1; // the font of CJK characters; -1 = the same as the others
+    RunType runType = Unnamed;
     int halfPoints = 24;
     int fore = 0; // colour-table index; 0 = automatic
     int back = 0; // colour-table index; 0 = none
@@ -60,6 +70,7 @@ struct RtfFont
     QString family;
     int codePage = 0;    // 0 = the document's code page
     bool symbol = false; // bytes are glyph numbers of a symbol font, not characters
+    bool charsetGiven = false;
 };
 
 QTextCharFormat toCharFormat(const RtfCharState &state, const RtfFont *font, const QList<QColor> &colours);

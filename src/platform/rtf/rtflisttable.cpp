@@ -1,6 +1,6 @@
 #include "platform/rtf/rtflisttable.h"
 
-#include "platform/rtf/rtfcodepages.h"
+#include "platform/rtf/rtfsymbolfonts.h"
 
 #include <algorithm>
 
@@ -109,6 +109,12 @@ void RtfListTable::appendLevelText(const QString &text)
         list->levels.last().text += text;
 }
 
+void RtfListTable::setLevelCodePage(int codePage)
+{
+    if (List *list = building(); list && !list->levels.isEmpty())
+        list->levels.last().codePage = codePage;
+}
+
 void RtfListTable::beginOverride()
 {
     m_overrideListId = 0;
@@ -146,14 +152,20 @@ QString RtfListTable::nextLabel(int ls, int level)
     for (int deeper = level + 1; deeper < list.counters.size(); ++deeper)
         list.counters[deeper] = 0;
 
-    if (definition.format == 23)
-        return standardBullet(level);
-    if (definition.format == 255)
-        return {};
     const QString &text = definition.text;
-    if (text.isEmpty())
+    const int length = text.isEmpty() ? 0 : std::min<int>(text.at(0).unicode(), text.size() - 1);
+    if (definition.format == 23) {
+        // A bullet drawn from a symbol font shows as the character it stands for; others, and
+        // glyphs with no character, as the usual bullet of their level.
+        if (length == 1 && RtfSymbolFonts::isSymbolCodePage(definition.codePage)) {
+            const QString bullet = RtfSymbolFonts::characters(text.sliced(1, 1), definition.codePage);
+            if (bullet != QString(QChar(RtfSymbolFonts::placeholder)) && !bullet.trimmed().isEmpty())
+                return bullet;
+        }
+        return standardBullet(level);
+    }
+    if (definition.format == 255 || text.isEmpty())
         return {};
-    const int length = std::min<int>(text.at(0).unicode(), text.size() - 1);
     QString label;
     for (int i = 1; i <= length; ++i) {
         const QChar c = text.at(i);
@@ -163,7 +175,7 @@ QString RtfListTable::nextLabel(int ls, int level)
                 list.counters.at(place) == 0 ? list.levels.at(place).start : list.counters.at(place);
             label += formatNumber(value, list.levels.at(place).format);
         } else {
-            label += c;
+            label += RtfSymbolFonts::characters(QStringView(&c, 1), definition.codePage);
         }
     }
     return label;

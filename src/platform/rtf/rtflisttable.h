@@ -18,6 +18,8 @@ public:
     void setLevelFormat(int format);
     void setLevelStart(int start);
     void appendLevelText(const QString &text);
+    // The stand-in code page of the level's font when it is a symbol font (RtfSymbolFonts), else 0.
+    void setLevelCodePage(int codePage);
 
     void beginOverride();
     void setOverrideListId(int id);
@@ -37,6 +39,7 @@ private:
         int format = 255; // \levelnfc; a level that gives none numbers nothing
         int start = 1;
         QString text; // \leveltext: its length, then characters and level-number places (codes 0-8)
+        int codePage = 0;
     };
     struct List
     {

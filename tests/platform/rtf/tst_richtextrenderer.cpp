@@ -118,6 +118,7 @@ private slots:
     void pagesChain();
     void drawsInsideTheDrawRectangle();
     void startsAtTheGivenCharacter();
+    void notesArePrinted();
     void pageBreakStartsAPage();
 };
 
@@ -203,6 +204,25 @@ void TestRichTextRenderer::pageBreakStartsAPage()
     QCOMPARE(run.starts.size(), 3);
     QCOMPARE(run.starts.at(1), document->toPlainText().indexOf("second"));
     QCOMPARE(run.starts.at(2), document->toPlainText().indexOf("third"));
+}
+
+void TestRichTextRenderer::notesArePrinted()
+{
+    // Two pages of text with a footnote and an endnote: the notes follow the body onto the paper.
+    QByteArray rtf = paragraphs(40);
+    rtf.chop(1);
+    rtf += "End\\chftn{\\footnote The footnote.}\\chftn{\\footnote\\ftnalt The endnote.}}";
+    const auto document = readRtf(rtf);
+    const QString text = document->toPlainText();
+    const int footnote = int(text.lastIndexOf(u"The footnote."));
+    const int endnote = int(text.lastIndexOf(u"The endnote."));
+    QVERIFY(footnote > text.indexOf(u"End") && endnote > footnote);
+
+    const PrintRun run = printAll(*document);
+    QVERIFY(!run.starts.contains(-1));
+    QVERIFY(run.inkOnEveryPage);
+    QVERIFY(run.starts.size() >= 2);
+    QVERIFY(run.starts.last() <= footnote);
 }
 
 QTEST_MAIN(TestRichTextRenderer)

@@ -1,4 +1,5 @@
 #include "platform/rtf/richtextrenderer.h"
+#include "platform/rtf/rtfnotes.h"
 #include "platform/rtf/rtfreader.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -10,6 +11,7 @@
 #include <QPainter>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextDocument>
 
 using namespace quelvarium;
@@ -23,6 +25,7 @@ QString folded(QString text)
     if (text.startsWith(QChar(0xFEFF)))
         text.remove(0, 1);
     text.remove(QChar::ObjectReplacementCharacter).remove(QChar(0x00AD));
+    text.replace(QChar(0xF020), u' '); // a symbol font's space, as the reference's writer keeps it
     static const QRegularExpression blanks(QStringLiteral("\\s+"),
                                            QRegularExpression::UseUnicodePropertiesOption);
     text.replace(blanks, QStringLiteral(" "));
@@ -51,6 +54,42 @@ bool printsToTheEnd(const QTextDocument &document)
     }
 }
 
+// The text before the footnotes and endnotes, which the reference's writer leaves out.
+QString bodyText(const QTextDocument &document)
+{
+    const QString text = document.toPlainText();
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        if (block.blockFormat().hasProperty(RtfNotes::sectionProperty))
+            return text.left(block.position());
+    }
+    return text;
+}
+
+// The reference's writer keeps the glyphs of symbol fonts as the private-use code points U+F020-U+F0FF,
+// where this reader gives the characters they show; not knowing the font, one of them in the reference
+// stands for any one character of ours. Gives where the texts part (in ours and in the reference), or
+// -1 when they are the same.
+std::pair<qsizetype, qsizetype> whereTextsPart(const QString &ours, const QString &reference)
+{
+    qsizetype i = 0;
+    qsizetype j = 0;
+    while (i < ours.size() && j < reference.size()) {
+        const ushort code = reference.at(j).unicode();
+        if (code >= 0xF020 && code <= 0xF0FF) {
+            i += ours.at(i).isHighSurrogate() && i + 1 < ours.size() ? 2 : 1;
+            ++j;
+        } else if (ours.at(i) == reference.at(j)) {
+            ++i;
+            ++j;
+        } else {
+            return {i, j};
+        }
+    }
+    if (i == ours.size() && j == reference.size())
+        return {-1, -1};
+    return {i, j};
+}
+
 QString readUtf8(const QString &path)
 {
     QFile file(path);
@@ -61,15 +100,12 @@ QString readUtf8(const QString &path)
 
 QString firstDifference(const QString &ours, const QString &reference)
 {
-    qsizetype at = 0;
-    while (at < ours.size() && at < reference.size() && ours.at(at) == reference.at(at))
-        ++at;
+    const auto [i, j] = whereTextsPart(ours, reference);
     return QStringLiteral("at %1 of %2/%3: ours \"%4\" reference \"%5\"")
-        .arg(at)
+        .arg(i)
         .arg(ours.size())
         .arg(reference.size())
-        .arg(ours.mid(std::max<qsizetype>(at - 10, 0), 40),
-             reference.mid(std::max<qsizetype>(at - 10, 0), 40));
+        .arg(ours.mid(std::max<qsizetype>(i - 10, 0), 40), reference.mid(std::max<qsizetype>(j - 10, 0), 40));
 }
 
 } // namespace
@@ -131,8 +167,8 @@ void TestRtfCorpus::corpusMatchesReference()
         QString referencePath = corpus + QStringLiteral("/ref_lo/") + name;
         referencePath.replace(QRegularExpression(QStringLiteral("\\.rtf$")), QStringLiteral(".txt"));
         const QString reference = folded(readUtf8(referencePath));
-        const QString ours = result.ok() ? folded(result.document->toPlainText()) : QString();
-        if (ours == reference)
+        const QString ours = result.ok() ? folded(bodyText(*result.document)) : QString();
+        if (whereTextsPart(ours, reference).first < 0)
             ++matched;
         else
             failures.append(name + QStringLiteral(": ") +

@@ -1,3 +1,4 @@
+#include "platform/rtf/rtfnotes.h"
 #include "platform/rtf/rtfreader.h"
 
 #include <QBuffer>
@@ -49,6 +50,46 @@ QTextCharFormat formatOf(const QTextDocument &document, const QString &word)
     QTextCursor cursor(const_cast<QTextDocument *>(&document));
     cursor.setPosition(at + 1);
     return cursor.charFormat();
+}
+
+// The body's text, its paragraphs joined by line ends, and after it the notes: each note's paragraphs
+// joined by "|", the notes of a section (footnotes, endnotes) by "|" too, the sections by " / ".
+std::pair<QString, QString> bodyAndNotes(const QTextDocument &document)
+{
+    QStringList body;
+    QStringList sections;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        if (block.blockFormat().hasProperty(RtfNotes::sectionProperty)) {
+            sections.append(QString());
+        } else if (sections.isEmpty()) {
+            body.append(block.text());
+        } else {
+            sections.last() += (sections.last().isEmpty() ? QString() : QStringLiteral("|")) + block.text();
+        }
+    }
+    return {body.join(u'\n'), sections.join(QStringLiteral(" / "))};
+}
+
+struct Anchor
+{
+    QString text;
+    QString href;
+    QStringList names;
+    bool operator==(const Anchor &) const = default;
+};
+
+QList<Anchor> anchorsOf(const QTextDocument &document)
+{
+    QList<Anchor> anchors;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const QTextCharFormat format = fragment.charFormat();
+            if (format.isAnchor())
+                anchors.append({fragment.text(), format.anchorHref(), format.anchorNames()});
+        }
+    }
+    return anchors;
 }
 
 QByteArray imageBytes(const QImage &image, const char *format)
@@ -121,6 +162,13 @@ private slots:
     void paragraphFormats_data();
     void paragraphFormats();
     void pageBreakStartsNewBlock();
+    void notes_data();
+    void notes();
+    void noteMarksLinkBothWays();
+    void symbolFonts_data();
+    void symbolFonts();
+    void eastAsianFont_data();
+    void eastAsianFont();
     void hyperlinkFieldGivesLink();
     void tableStructure();
     void mergedCellsKeepTextOrder();
@@ -171,7 +219,6 @@ void TestRtfReader::plainText_data()
         << QByteArray("{\\rtf1{\\fonttbl{\\f0\\fswiss Arial;}}{\\colortbl;\\red255\\green0\\blue0;}"
                       "{\\stylesheet{\\s0 Normal;}{\\s1\\b heading 1;}}{\\info{\\title T}}{\\header H}text}")
         << "text";
-    QTest::newRow("footnote keeps its number") << QByteArray("{\\rtf1 a\\chftn{\\footnote x}b}") << "a1b";
     QTest::newRow("field result") << QByteArray("{\\rtf1{\\field{\\*\\fldinst PAGE}{\\fldrslt 3}}}") << "3";
     QTest::newRow("list numbers")
         << QByteArray("{\\rtf1{\\pntext 1.\\tab}item\\par{\\listtext\\pard\\plain \\bullet\\tab}two}")
@@ -204,26 +251,11 @@ void TestRtfReader::plainText_data()
         << QByteArray("{\\rtf1{\\field{\\*\\fldinst{= {\\field{\\*\\fldinst NUMPAGES}{\\fldrslt 9}} - "
                       "1}}{\\fldrslt 8}}}")
         << "8";
-    QTest::newRow("footnote number style")
-        << QByteArray("{\\rtf1\\ftnnrlc a\\chftn{\\footnote x}b\\chftn{\\footnote y}}") << "aibii";
-    QTest::newRow("endnotes numbered apart")
-        << QByteArray("{\\rtf1\\ftnnar\\aftnnalc a\\chftn{\\footnote\\ftnalt x}b\\chftn{\\footnote "
-                      "y{\\field{\\*\\fldinst X}"
-                      "{\\fldrslt z}}}c\\chftn{\\footnote\\ftnalt w}}")
-        << "aab1cb";
     QTest::newRow("nested table laid out flat")
         << QByteArray("{\\rtf1\\trowd\\cellx4000\\pard\\intbl\\itap2 x\\nestcell "
                       "y\\nestcell{\\*\\nesttableprops\\trowd"
                       "\\cellx1000\\cellx2000\\nestrow}\\itap1 z\\cell\\row\\pard}")
         << QChar(0xFDD0) + QString("x\ny\n\nz") + QChar(0xFDD1);
-    QTest::newRow("symbol font characters kept as its glyph codes")
-        << QByteArray("{\\rtf1{\\fonttbl{\\f1\\fcharset2 Symbol;}}{\\f1 a\\'b7}}")
-        << QString::fromUtf8("\uF061\uF0B7");
-    QTest::newRow("symbol font bullet of a list")
-        << QByteArray("{\\rtf1{\\fonttbl{\\f1\\fcharset2 Symbol;}{\\f2\\fcharset2 "
-                      "Wingdings;}}{\\pntext\\f1\\'b7}x\\par"
-                      "{\\listtext\\f2\\u-3929 ?}y}")
-        << QString::fromUtf8("•x\n▪y");
 }
 
 void TestRtfReader::plainText()
@@ -390,6 +422,157 @@ void TestRtfReader::paragraphFormats()
         QCOMPARE(actual.toInt(), expected.toInt());
     else
         QCOMPARE(actual.toDouble(), expected.toDouble());
+}
+
+void TestRtfReader::notes_data()
+{
+    QTest::addColumn<QByteArray>("rtf");
+    QTest::addColumn<QString>("body");
+    QTest::addColumn<QString>("notes");
+
+    QTest::newRow("footnote as Word writes it")
+        << QByteArray("{\\rtf1 Text{\\cs15\\super\\chftn{\\footnote\\pard\\plain\\s16{\\cs15\\super\\chftn} "
+                      "The note.}} goes on.\\par}")
+        << "Text1 goes on.\n"
+        << "1 The note.";
+    QTest::newRow("note without its own mark starts with its number")
+        << QByteArray("{\\rtf1 a\\chftn{\\footnote x}b}") << "a1b" << "1 x";
+    QTest::newRow("roman numbers, two paragraphs in a note")
+        << QByteArray("{\\rtf1\\ftnnrlc a\\chftn{\\footnote\\chftn  x\\par y}b\\chftn{\\footnote\\chftn  z}}")
+        << "aibii" << "i x|y|ii z";
+    QTest::newRow("endnotes after footnotes, numbered apart")
+        << QByteArray("{\\rtf1\\ftnnar\\aftnnalc a\\chftn{\\footnote\\ftnalt x}b\\chftn{\\footnote "
+                      "y{\\field{\\*\\fldinst X}{\\fldrslt z}}}c\\chftn{\\footnote\\ftnalt w}}")
+        << "aab1cb"
+        << "1 yz / a x|b w";
+    QTest::newRow("the writer's own mark") << QByteArray("{\\rtf1 a*{\\footnote * note}b}") << "a*b" << "* note";
+    QTest::newRow("note in a table cell leaves the table whole")
+        << QByteArray("{\\rtf1\\trowd\\cellx2000\\cellx4000\\pard\\intbl a\\chftn{\\footnote\\pard "
+                      "x}b\\cell c\\cell\\row\\pard after}")
+        << "\na1b\nc\nafter"
+        << "1 x";
+    QTest::newRow("note at the end of a truncated file")
+        << QByteArray("{\\rtf1 a\\chftn{\\footnote x") << "a1" << "1 x";
+    QTest::newRow("hidden note mark")
+        << QByteArray("{\\rtf1 a{\\v\\chftn}{\\footnote x}}") << "a" << "x";
+}
+
+void TestRtfReader::notes()
+{
+    QFETCH(QByteArray, rtf);
+    QFETCH(QString, body);
+    QFETCH(QString, notes);
+    const auto document = readRtf(rtf);
+    QVERIFY(document);
+    const auto [readBody, readNotes] = bodyAndNotes(*document);
+    QCOMPARE(readBody, body);
+    QCOMPARE(readNotes, notes);
+}
+
+void TestRtfReader::noteMarksLinkBothWays()
+{
+    const auto document =
+        readRtf("{\\rtf1 a{\\super\\chftn}{\\footnote\\pard\\plain{\\super\\chftn} x {\\b bold} "
+                "{\\field{\\*\\fldinst HYPERLINK \"http://example.com/\"}{\\fldrslt site}}}b\\par "
+                "c\\chftn{\\footnote\\ftnalt y}}");
+    QVERIFY(document);
+    const QList<Anchor> expected = {
+        {"1", "#footnote-1", {"footnote-1-mark"}},
+        {"1", "#endnote-1", {"endnote-1-mark"}},
+        {"1", "#footnote-1-mark", {"footnote-1"}},
+        {"site", "http://example.com/", {}},
+        {"1", "#endnote-1-mark", {"endnote-1"}},
+    };
+    QCOMPARE(anchorsOf(*document), expected);
+    // The note keeps its own formatting; its mark is set like the one in the text.
+    QCOMPARE(formatOf(*document, "bold").fontWeight(), int(QFont::Bold));
+    QCOMPARE(formatOf(*document, "x").fontWeight(), int(QFont::Normal));
+    const QTextBlock note = document->findBlock(document->toPlainText().indexOf(u"1 x"));
+    QCOMPARE(note.begin().fragment().charFormat().verticalAlignment(), QTextCharFormat::AlignSuperScript);
+}
+
+void TestRtfReader::symbolFonts_data()
+{
+    QTest::addColumn<QByteArray>("rtf");
+    QTest::addColumn<QString>("expected");
+
+    const QByteArray fonts = "{\\fonttbl{\\f0 Times New Roman;}{\\f1\\fcharset2 Symbol;}{\\f2\\fcharset2 "
+                             "Wingdings;}{\\f3\\fcharset2 Webdings;}{\\f4\\fcharset2 Marlett;}{\\f5 "
+                             "Wingdings;}{\\f6\\fcharset2 Zapf Dingbats;}}";
+    auto rtf = [&fonts](const char *body) { return "{\\rtf1" + fonts + body + "}"; };
+
+    QTest::newRow("Symbol: Greek, mathematics, arrows, bullet")
+        << rtf("{\\f1 abgp\\'b6\\'a5\\'b9\\'ae\\'db\\'b7\\'d6}") << QString::fromUtf8("αβγπ∂∞≠→⇔•√");
+    QTest::newRow("Symbol glyph with no character") << rtf("{\\f1\\'f0}x") << QString::fromUtf8("□x");
+    QTest::newRow("Wingdings: bullets, ticks, arrows, boxes")
+        << rtf("{\\f2\\'a7\\'76\\'d8\\'fc\\'fb\\'e8\\'6f\\'fe\\'6c}") << QString::fromUtf8("▪❖➢✔✘➔□☑●");
+    QTest::newRow("Webdings where clear, a square elsewhere")
+        << rtf("{\\f3 a4\\'b0}") << QString::fromUtf8("✔▶□");
+    QTest::newRow("Zapf Dingbats") << rtf("{\\f6 A4\\'a8\\'ac\\'d5}") << QString::fromUtf8("✡✔♣①→");
+    QTest::newRow("unknown symbol font") << rtf("{\\f4 a b}") << QString::fromUtf8("□ □");
+    QTest::newRow("symbol font named without its character set") << rtf("{\\f5\\'fc}") << QString::fromUtf8("✔");
+    QTest::newRow("glyph codes as unicode")
+        << rtf("{\\f1\\u-3999?\\u-3913\\'b7}{\\f2\\u61692 ?}") << QString::fromUtf8("α•✔");
+    QTest::newRow("glyph code outside a symbol font reads as Symbol's") << rtf("\\u-3913?") << QString::fromUtf8("•");
+    QTest::newRow("text around keeps its font")
+        << rtf("x{\\f1 a}\\u945?") << QString::fromUtf8("xαα");
+    QTest::newRow("list text in Wingdings and Symbol")
+        << rtf("{\\pntext\\f1\\'b7\\tab}a\\par{\\listtext\\f2\\u-3929 ?\\tab}b\\par{\\listtext "
+               "\\'b7\\tab}c")
+        << QString::fromUtf8("•\ta\n▪\tb\n•\tc");
+    QTest::newRow("legacy bullet text in Wingdings")
+        << rtf("{\\*\\pn\\pnlvlblt\\pnf2{\\pntxtb\\'fc}}a") << QString::fromUtf8("✔\ta");
+    QTest::newRow("list bullets drawn from symbol fonts")
+        << rtf("{\\*\\listtable{\\list{\\listlevel\\levelnfc23{\\leveltext\\'01\\u-3844 ?;}\\f2}"
+               "{\\listlevel\\levelnfc23{\\leveltext\\'01\\u-3913 ?;}\\f1}"
+               "{\\listlevel\\levelnfc23{\\leveltext\\'01\\u-3856 ?;}\\f1}\\listid1}}"
+               "{\\*\\listoverridetable{\\listoverride\\listid1\\ls1}}"
+               "\\ls1 a\\par\\ilvl1 b\\par\\ilvl2 c")
+        << QString::fromUtf8("✔\ta\n•\tb\n▪\tc");
+}
+
+void TestRtfReader::symbolFonts()
+{
+    QFETCH(QByteArray, rtf);
+    QFETCH(QString, expected);
+    const auto document = readRtf(rtf);
+    QVERIFY(document);
+    QString text = document->toRawText();
+    text.replace(QChar::ParagraphSeparator, u'\n');
+    QCOMPARE(text, expected);
+    for (QChar c : text)
+        QVERIFY2(c.unicode() < 0xE000 || c.unicode() > 0xF8FF, "a private-use character is left");
+}
+
+void TestRtfReader::eastAsianFont_data()
+{
+    QTest::addColumn<QByteArray>("run");
+    QTest::addColumn<QString>("latinFont");
+    QTest::addColumn<QString>("eastAsianFont");
+
+    QTest::newRow("dbch with af") << QByteArray("\\loch\\f1\\hich\\af1\\dbch\\af5\\loch\\f1 Abc \\u28450?\\u23383? def")
+                                  << "Arial" << "MS Mincho";
+    QTest::newRow("Word J: double-byte run in its own font")
+        << QByteArray("\\loch\\af1\\hich\\af1\\dbch\\f5 Abc \\'8a\\'bf\\'8e\\'9a def") << "Arial" << "MS Mincho";
+    QTest::newRow("no East Asian font named") << QByteArray("\\f1 Abc \\u28450?\\u23383? def") << "Arial" << "Arial";
+    QTest::newRow("right-to-left font is not the Latin one")
+        << QByteArray("\\rtlch\\af6\\ltrch\\f1\\dbch\\af5 Abc \\u28450?\\u23383? def") << "Arial" << "MS Mincho";
+}
+
+void TestRtfReader::eastAsianFont()
+{
+    QFETCH(QByteArray, run);
+    QFETCH(QString, latinFont);
+    QFETCH(QString, eastAsianFont);
+    const auto document =
+        readRtf("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Times New Roman;}{\\f1 Arial;}{\\f5\\fcharset128 MS "
+                "Mincho;}{\\f6\\fcharset177 David;}}{" +
+                run + "}}");
+    QVERIFY(document);
+    QCOMPARE(document->toPlainText(), QString::fromUtf8("Abc 漢字 def"));
+    QCOMPARE(formatOf(*document, "Abc").fontFamilies().toStringList(), QStringList{latinFont});
+    QCOMPARE(formatOf(*document, QString::fromUtf8("漢字")).fontFamilies().toStringList(), QStringList{eastAsianFont});
+    QCOMPARE(formatOf(*document, "def").fontFamilies().toStringList(), QStringList{latinFont});
 }
 
 void TestRtfReader::pageBreakStartsNewBlock()
