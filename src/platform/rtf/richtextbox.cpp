@@ -64,7 +64,7 @@ void RichTextBox::mouseReleaseEvent(QMouseEvent *event)
     // out of it is left alone.
     const QString pressed = std::exchange(m_pressedAnchor, QString());
     if (event->button() == Qt::LeftButton && !pressed.isEmpty() &&
-        anchorAt(event->position().toPoint()) == pressed && !textCursor().hasSelection())
+        anchorAt(event->position().toPoint()) == pressed)
         scrollToAnchor(pressed.mid(1));
 }
 

@@ -4,6 +4,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTest>
 
 using namespace quelvarium;
@@ -18,6 +19,7 @@ private slots:
     void clearEmptiesTheBox();
     void doubleClickIsReported();
     void emptyBoxRendersOnePage();
+    void noteMarkScrollsToItsNoteAndBack();
 
 private:
     QString writeFile(const QString &name, const QByteArray &content);
@@ -86,6 +88,45 @@ void TestRichTextBox::emptyBoxRendersOnePage()
     const QRect pageTwips(0, 0, 12240, 15840);
     QCOMPARE(box.renderRange(painter, pageTwips.adjusted(1440, 1440, -1440, -1440), pageTwips, 0), 0);
     QCOMPARE(box.textLength(), 0);
+}
+
+void TestRichTextBox::noteMarkScrollsToItsNoteAndBack()
+{
+    QByteArray rtf("{\\rtf1 Start\\chftn{\\footnote\\pard{\\super\\chftn} The note.}\\par ");
+    for (int i = 0; i < 80; ++i)
+        rtf += "A paragraph of the body.\\par ";
+    RichTextBox box;
+    box.resize(300, 200);
+    QVERIFY(box.load(writeFile("notes.rtf", rtf + "}")));
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QScrollBar *scroll = box.verticalScrollBar();
+    QCOMPARE(scroll->value(), 0);
+
+    auto clickAt = [&box](int position) {
+        QTextCursor cursor(box.document());
+        cursor.setPosition(position);
+        const QRect rect = box.cursorRect(cursor);
+        const QPoint point(rect.right() + 2, rect.center().y()); // on the character after position
+        QCOMPARE(box.anchorAt(point).isEmpty(), false);
+        QTest::mouseClick(box.viewport(), Qt::LeftButton, {}, point);
+    };
+    auto shown = [&box](int position) {
+        QTextCursor cursor(box.document());
+        cursor.setPosition(position);
+        return box.viewport()->rect().contains(box.cursorRect(cursor).center());
+    };
+    const QString text = box.toPlainText();
+    const int mark = int(text.indexOf(u"1"));
+    const int note = int(text.lastIndexOf(u"1 The note."));
+    QVERIFY(!shown(note));
+    clickAt(mark);
+    QVERIFY(scroll->value() > 0);
+    QVERIFY(shown(note));
+    QVERIFY(!shown(mark));
+
+    clickAt(note);
+    QVERIFY(shown(mark));
 }
 
 QTEST_MAIN(TestRichTextBox)
