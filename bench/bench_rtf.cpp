@@ -45,12 +45,12 @@ QByteArray megabyteDocument()
     return rtf + "}";
 }
 
-// Three thousand paragraphs, each with a footnote as Word writes it (every fifth an endnote), or, for
-// the floor, the same words in the text.
-QByteArray notesDocument(bool asNotes)
+// Paragraphs each with a footnote as Word writes it (every fifth an endnote), or, for the floor, the
+// same words in the text.
+QByteArray notesDocument(bool asNotes, int count)
 {
     QByteArray rtf("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\froman Times New Roman;}}\\pard\\fs20 ");
-    for (int n = 1; n <= 3000; ++n) {
+    for (int n = 1; n <= count; ++n) {
         const QByteArray note = "Registry of " + QByteArray::number(1953 + n % 62) +
                                 ", page " + QByteArray::number(n) + ", as {\\i quoted} by the club.";
         rtf += "The {\\b Quelvane} of this year came with a revised body and optional wire wheels.";
@@ -66,7 +66,7 @@ QByteArray notesDocument(bool asNotes)
 
 void readWithNotes(benchmark::State &state)
 {
-    const QByteArray rtf = notesDocument(state.range(0) != 0);
+    const QByteArray rtf = notesDocument(state.range(0) != 0, int(state.range(1)));
     for (auto _ : state) {
         RtfResult result = RtfReader::read(rtf);
         benchmark::DoNotOptimize(result.document.get());
@@ -120,8 +120,9 @@ void renderAllPages(benchmark::State &state)
 
 BENCHMARK(loadAndLayout)->Unit(benchmark::kMillisecond);
 BENCHMARK(readOnly)->Unit(benchmark::kMillisecond);
-// 0: the words in the text (the floor), 1: as 3,000 notes.
-BENCHMARK(readWithNotes)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+// {0, n}: the words in the text (the floor); {1, n}: as n notes. Twice the notes should take about
+// twice the time.
+BENCHMARK(readWithNotes)->Args({0, 3000})->Args({1, 3000})->Args({1, 6000})->Unit(benchmark::kMillisecond);
 BENCHMARK(renderAllPages)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char **argv)

@@ -6,6 +6,8 @@
 #include <QTextDocumentFragment>
 #include <QTextLength>
 
+#include <algorithm>
+
 namespace quelvarium {
 
 namespace {
