@@ -943,6 +943,7 @@ void RtfDocumentBuilder::footnoteMark()
         if (m_note.markStart >= 0)
             format.setAnchorHref(u'#' + RtfNotes::markAnchor(m_note.kind, m_note.number));
         m_out.cursor.insertText(m_notes.mark(m_note.kind, m_note.number), format);
+        checkSize();
         return;
     }
     // Numbered as a footnote until its note says otherwise.
@@ -950,6 +951,9 @@ void RtfDocumentBuilder::footnoteMark()
     m_markStart = m_out.cursor.position();
     m_out.cursor.insertText(m_notes.mark(RtfNotes::Footnote, m_markNumber), charFormat(top().chars));
     m_markEnd = m_out.cursor.position();
+    if (++m_runCount > maxRuns)
+        m_ended = true;
+    checkSize();
 }
 
 void RtfDocumentBuilder::beginNote()
@@ -1011,6 +1015,7 @@ void RtfDocumentBuilder::endNote()
     }
     leaveNotes();
     m_note = Note();
+    checkSize();
 }
 
 void RtfDocumentBuilder::linkBodyMark()

@@ -803,6 +803,7 @@ void TestRtfReader::floodsAreCutOff_data()
     QTest::newRow("pictures") << QByteArray("{\\pict\\pngblip\\picwgoal30\\pichgoal30 00}") << 30000 << 1
                               << 20002;
     QTest::newRow("format changes") << QByteArray("{\\b x}{\\i y}") << 600000 << 1 << 1000002;
+    QTest::newRow("notes") << QByteArray("\\chftn{\\footnote\\par}") << 300000 << 200005 << 3000000;
 }
 
 void TestRtfReader::floodsAreCutOff()
