@@ -21,6 +21,20 @@ const QRegularExpression &wordPattern()
     return pattern;
 }
 
+bool hasUnknownWord(const Xapian::Database &db, const Xapian::Stem &stemmer, const QString &query)
+{
+    QRegularExpressionMatchIterator words = wordPattern().globalMatch(query.toLower());
+    while (words.hasNext()) {
+        const QRegularExpressionMatch match = words.next();
+        if (match.capturedEnd() == query.size())
+            continue; // still being typed
+        const std::string word = match.captured().toStdString();
+        if (db.get_termfreq(word) == 0 && db.get_termfreq("Z" + stemmer(word)) == 0)
+            return true;
+    }
+    return false;
+}
+
 QString htmlOf(const std::string &text)
 {
     return QString::fromStdString(text);
@@ -122,7 +136,7 @@ SearchResults Searcher::search(const QString &query, int limit)
                 // Half-typed syntax ("\"fin", "a AND"): the words alone.
                 parsed = parser.parse_query(text, Xapian::QueryParser::FLAG_PARTIAL);
             }
-            results.suggestion = QString::fromStdString(parser.get_corrected_query_string());
+            const QString suggestion = QString::fromStdString(parser.get_corrected_query_string());
             Xapian::Enquire enquire(*d->db);
             enquire.set_query(parsed);
             enquire.set_weighting_scheme(Xapian::BM25Weight());
@@ -138,6 +152,10 @@ SearchResults Searcher::search(const QString &query, int limit)
                 hit.words = matchedWords(data.text + QLatin1Char('\n') + data.opening.windowTitle, query);
                 results.hits << hit;
             }
+            // A spelling is offered when nothing was found, or when a finished word of the query is in
+            // no document at all; not to trade a word the index knows for a more frequent one.
+            if (!suggestion.isEmpty() && (results.hits.isEmpty() || hasUnknownWord(*d->db, d->stemmer, query)))
+                results.suggestion = suggestion;
             return results;
         } catch (const Xapian::DatabaseModifiedError &) {
             results.hits.clear();

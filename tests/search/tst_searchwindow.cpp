@@ -45,7 +45,7 @@ void TestSearchWindow::initTestCase()
     QFile description(files.resolve(
         root, QStringLiteral("Text/") + yearTextDocument(YearTextView::Description, m_year, content.manifest)->document));
     QVERIFY(description.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    description.write("{\\rtf1 The coupe wore a carburettor of polished brass.\\par}");
+    description.write("{\\rtf1 The coupe wore a marzipan hood of polished quillon.\\par}");
     description.close();
 
     m_service = std::make_unique<SearchService>(std::move(content), m_dir.filePath(QStringLiteral("cache")));
@@ -66,9 +66,9 @@ void TestSearchWindow::resultsFollowTheTypingAndOpenByKeyboard()
     QCOMPARE(window.queryField()->accessibleName(), QStringLiteral("Search for"));
     QVERIFY(window.progressBar()->isHidden());
 
-    QTest::keyClicks(window.queryField(), QStringLiteral("carburettors"));
+    QTest::keyClicks(window.queryField(), QStringLiteral("marzipans"));
     QTRY_COMPARE(window.resultList()->count(), 1);
-    QVERIFY(window.hits().first().snippet.contains(QStringLiteral("<b>carburettor</b>")));
+    QVERIFY(window.hits().first().snippet.contains(QStringLiteral("<b>marzipan</b>")));
 
     QTest::keyClick(window.queryField(), Qt::Key_Down);
     QCOMPARE(QApplication::focusWidget(), window.resultList());
@@ -78,12 +78,12 @@ void TestSearchWindow::resultsFollowTheTypingAndOpenByKeyboard()
     const SearchHit hit = opened.first().first().value<SearchHit>();
     QCOMPARE(hit.opening.title, m_year);
     QCOMPARE(int(hit.opening.view), int(YearTextView::Description));
-    QCOMPARE(hit.words, QStringList{QStringLiteral("carburettor")});
+    QCOMPARE(hit.words, QStringList{QStringLiteral("marzipan")});
     QVERIFY(!window.isVisible());
 
     // Enter straight after typing opens the best result; Escape closes.
     window.open();
-    QTest::keyClicks(window.queryField(), QStringLiteral("polished brass"));
+    QTest::keyClicks(window.queryField(), QStringLiteral("polished quillon"));
     QTest::keyClick(window.queryField(), Qt::Key_Return);
     QCOMPARE(opened.count(), 2);
     window.open();
@@ -96,13 +96,13 @@ void TestSearchWindow::saysWhenNothingIsFoundAndSuggestsASpelling()
 {
     SearchWindow window(*m_service);
     window.open();
-    window.queryField()->setText(QStringLiteral("carburetor "));
+    window.queryField()->setText(QStringLiteral("marzipen "));
     window.searchNow();
     QCOMPARE(window.resultList()->count(), 0);
-    QVERIFY2(window.messageLine()->text().contains(QStringLiteral("No documents contain \"carburetor\"")),
+    QVERIFY2(window.messageLine()->text().contains(QStringLiteral("No documents contain \"marzipen\"")),
              qPrintable(window.messageLine()->text()));
     QVERIFY2(window.messageLine()->text().contains(QStringLiteral("Did you mean")), qPrintable(window.messageLine()->text()));
-    emit window.messageLine()->linkActivated(QStringLiteral("carburettor "));
+    emit window.messageLine()->linkActivated(QStringLiteral("marzipan "));
     QCOMPARE(window.resultList()->count(), 1);
 }
 

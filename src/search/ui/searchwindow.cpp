@@ -23,7 +23,7 @@ QString hitHtml(const SearchHit &hit)
     const QString program = QStringLiteral("The Quelvarium");
     if (caption.startsWith(program) && caption.size() > program.size())
         caption = caption.mid(program.size()).trimmed();
-    return QStringLiteral("<b>%1</b> &nbsp;<span style=\"color:#666\">%2</span><br>%3")
+    return QStringLiteral("<b>%1</b> &nbsp;<i>%2</i><br>%3")
         .arg(caption.toHtmlEscaped(), hit.opening.place.toHtmlEscaped(), hit.snippet);
 }
 
