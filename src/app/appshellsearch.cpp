@@ -102,14 +102,16 @@ bool AppShell::selectTitle(const QString &title)
 
 bool AppShell::showPhotoOfSelection(const QString &photo)
 {
-    const QStringList &photos = m_context.catalog.catalog.Photos;
-    for (qsizetype steps = 0; steps < photos.size(); ++steps) {
-        if (m_context.catalog.browser.CurrentPhotoPath == photo)
+    // The +1 button, as a person would press it; it stays within the selection's photos.
+    const BrowserState &browser = m_context.catalog.browser;
+    const QString title = browser.Title;
+    const QString first = browser.CurrentPhotoPath;
+    for (qsizetype steps = 0; steps < m_context.catalog.catalog.Photos.size(); ++steps) {
+        if (browser.CurrentPhotoPath == photo)
             return true;
-        const QString before = m_context.catalog.browser.CurrentPhotoPath;
         m_browser->NextPhoto();
-        if (m_context.catalog.browser.CurrentPhotoPath == before)
-            return false;
+        if (browser.Title != title || browser.CurrentPhotoPath == first)
+            return false; // round once without finding it
     }
     return false;
 }

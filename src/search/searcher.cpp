@@ -21,6 +21,10 @@ const QRegularExpression &wordPattern()
     return pattern;
 }
 
+constexpr Xapian::termcount kMaxExpansion = 64;
+// About two lines of the results list.
+constexpr size_t kSnippetBytes = 200;
+
 bool hasUnknownWord(const Xapian::Database &db, const Xapian::Stem &stemmer, const QString &query)
 {
     QRegularExpressionMatchIterator words = wordPattern().globalMatch(query.toLower());
@@ -125,6 +129,9 @@ SearchResults Searcher::search(const QString &query, int limit)
             parser.set_stemming_strategy(Xapian::QueryParser::STEM_SOME);
             parser.set_database(*d->db);
             parser.set_default_op(Xapian::Query::OP_AND);
+            // A short prefix ("c") would otherwise stand for every word it begins.
+            parser.set_max_expansion(kMaxExpansion, Xapian::Query::WILDCARD_LIMIT_MOST_FREQUENT,
+                                     Xapian::QueryParser::FLAG_PARTIAL | Xapian::QueryParser::FLAG_WILDCARD);
             const unsigned flags = Xapian::QueryParser::FLAG_DEFAULT | Xapian::QueryParser::FLAG_PARTIAL |
                                    Xapian::QueryParser::FLAG_WILDCARD |
                                    Xapian::QueryParser::FLAG_SPELLING_CORRECTION;
@@ -147,9 +154,8 @@ SearchResults Searcher::search(const QString &query, int limit)
                 SearchHit hit;
                 hit.key = data.key;
                 hit.opening = data.opening;
-                hit.snippet = htmlOf(matches.snippet(data.text.toStdString(), 200, d->stemmer,
-                                                     Xapian::MSet::SNIPPET_BACKGROUND_MODEL));
-                hit.words = matchedWords(data.text + QLatin1Char('\n') + data.opening.windowTitle, query);
+                hit.snippet = htmlOf(matches.snippet(data.text.toStdString(), kSnippetBytes, d->stemmer, 0));
+                hit.text = data.text;
                 results.hits << hit;
             }
             // A spelling is offered when nothing was found, or when a finished word of the query is in

@@ -14,7 +14,10 @@ struct SearchHit
     QString key;
     WalkOpening opening; // the caption and place a person sees are opening.windowTitle and opening.place
     QString snippet;     // HTML: a passage of the text with the matched words in <b>
-    QStringList words;   // the words of the text that matched, to highlight when it is opened
+    QString text;        // the document's text as indexed
+    // The words of the text that matched, to mark when it is opened: filled in when a hit is chosen
+    // (Searcher::matchedWords), which is cheaper than for every hit of every keystroke.
+    QStringList words;
 };
 
 struct SearchResults

@@ -219,7 +219,7 @@ void TestSearchIndex::queriesFindStemsPhrasesAndRankTitlesFirst()
     QCOMPARE(at >= 0, found);
     if (found) {
         const SearchHit &hit = results.hits.at(at);
-        QCOMPARE(hit.words, words);
+        QCOMPARE(Searcher::matchedWords(hit.text, query), words);
         QVERIFY2(hit.snippet.contains(QStringLiteral("<b>")), qPrintable(hit.snippet));
         QCOMPARE(hit.opening.windowTitle, yearTextDocument(YearTextView::Description, m_year, m_content.manifest)->title);
     }

@@ -1,5 +1,6 @@
 #include "search/ui/searchwindow.h"
 
+#include "search/searcher.h"
 #include "search/searchservice.h"
 #include "search/ui/searchhitdelegate.h"
 
@@ -146,7 +147,8 @@ void SearchWindow::openRow(int row)
 {
     if (row < 0 || row >= m_hits.size())
         return;
-    const SearchHit hit = m_hits.at(row);
+    SearchHit hit = m_hits.at(row);
+    hit.words = Searcher::matchedWords(hit.text + QLatin1Char('\n') + hit.opening.windowTitle, m_query->text());
     close();
     emit openRequested(hit);
 }
