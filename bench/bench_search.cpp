@@ -2,7 +2,8 @@
 // later start when nothing changed (under 100 ms), and a query on a tree of 10,000 documents (under 20 ms at
 // the median). Each prints its figure against the target, and against a floor measured in the same run: the
 // reading of every document for the build, the looking at every file for the check, and a one-word query
-// without snippets for the queries. The index's size on disk is printed with the build.
+// for one result for the queries. The window makes the snippets of the results below the first few when
+// it is idle; the query figure with every snippet made at once is printed too. The index's size on disk is printed with the build.
 #include "platform/contentfiles.h"
 #include "sample/samplegenerator.h"
 #include "search/searchcorpus.h"
@@ -202,14 +203,19 @@ void QueryOnTenThousandDocuments(benchmark::State &bench)
                               QStringLiteral("engin*"),          QStringLiteral("the")};
     Searcher searcher(index);
     std::vector<double> times;
+    std::vector<double> allSnippets;
     std::vector<double> floors;
     for (auto _ : bench) {
         for (const QString &query : queries) {
             QElapsedTimer timer;
             timer.start();
+            // As the window asks on a keystroke: 100 ranked results, snippets for those shown at once.
             const SearchResults results = searcher.search(query);
             times.push_back(double(timer.nsecsElapsed()) / 1e6);
             benchmark::DoNotOptimize(results.hits.size());
+            timer.restart();
+            benchmark::DoNotOptimize(searcher.search(query, Searcher::kMaxHits, Searcher::kMaxHits).hits.size());
+            allSnippets.push_back(double(timer.nsecsElapsed()) / 1e6);
         }
         QElapsedTimer timer;
         timer.start();
@@ -217,8 +223,11 @@ void QueryOnTenThousandDocuments(benchmark::State &bench)
         floors.push_back(double(timer.nsecsElapsed()) / 1e6);
     }
     bench.counters["query_ms"] = median(times);
+    bench.counters["all_snippets_ms"] = median(allSnippets);
     bench.counters["floor_ms"] = median(floors);
-    report("query on 10,000 documents (100 results with snippets)", median(times), 20, median(floors), "ms");
+    report("query on 10,000 documents (100 results, the first 12 with snippets)", median(times), 20,
+           median(floors), "ms");
+    report("the same with snippets for all 100", median(allSnippets), 20, median(floors), "ms");
 }
 BENCHMARK(QueryOnTenThousandDocuments)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();
 

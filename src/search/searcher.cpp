@@ -52,6 +52,7 @@ struct Searcher::Private
     QString building;
     std::unique_ptr<Xapian::Database> db;
     Xapian::Stem stemmer{"english"};
+    Xapian::MSet last; // the latest search's matches, which the later snippets mark
 
     bool open()
     {
@@ -113,8 +114,18 @@ QStringList Searcher::matchedWords(const QString &text, const QString &query)
     return found;
 }
 
-SearchResults Searcher::search(const QString &query, int limit)
+QString Searcher::snippet(const QString &text) const
 {
+    try {
+        return htmlOf(d->last.snippet(text.toStdString(), kSnippetBytes, d->stemmer, 0));
+    } catch (const Xapian::Error &) {
+        return {};
+    }
+}
+
+SearchResults Searcher::search(const QString &query, int limit, int snippets)
+{
+    d->last = Xapian::MSet();
     SearchResults results;
     if (!d->db && !d->open())
         return results;
@@ -147,14 +158,16 @@ SearchResults Searcher::search(const QString &query, int limit)
             Xapian::Enquire enquire(*d->db);
             enquire.set_query(parsed);
             enquire.set_weighting_scheme(Xapian::BM25Weight());
-            const Xapian::MSet matches = enquire.get_mset(0, Xapian::doccount(std::max(0, limit)));
+            d->last = enquire.get_mset(0, Xapian::doccount(std::max(0, limit)));
+            const Xapian::MSet &matches = d->last;
             for (auto it = matches.begin(); it != matches.end(); ++it) {
                 const SearchDocumentData data =
                     decodeSearchDocument(QByteArray::fromStdString(it.get_document().get_data()));
                 SearchHit hit;
                 hit.key = data.key;
                 hit.opening = data.opening;
-                hit.snippet = htmlOf(matches.snippet(data.text.toStdString(), kSnippetBytes, d->stemmer, 0));
+                if (results.hits.size() < snippets)
+                    hit.snippet = htmlOf(matches.snippet(data.text.toStdString(), kSnippetBytes, d->stemmer, 0));
                 hit.text = data.text;
                 results.hits << hit;
             }
@@ -165,10 +178,12 @@ SearchResults Searcher::search(const QString &query, int limit)
             return results;
         } catch (const Xapian::DatabaseModifiedError &) {
             results.hits.clear();
+            d->last = Xapian::MSet();
             d->open();
         } catch (const Xapian::Error &) {
             // Damaged under our feet: nothing found; the next start rebuilds it.
             results.hits.clear();
+            d->last = Xapian::MSet();
             d->db.reset();
             results.indexAvailable = false;
             return results;

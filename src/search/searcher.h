@@ -18,7 +18,11 @@ public:
     explicit Searcher(const SearchIndex &index);
     ~Searcher();
 
-    SearchResults search(const QString &query, int limit = kMaxHits);
+    // Snippets are made for the first few hits only; the others get theirs from snippet() when they are
+    // about to be seen, which keeps a keystroke's answer quick.
+    SearchResults search(const QString &query, int limit = kMaxHits, int snippets = kFirstSnippets);
+    // The snippet of a hit's text for the latest search.
+    QString snippet(const QString &text) const;
     // Reads the index again from disk (after an update was put in place).
     void reopen();
 
@@ -26,6 +30,8 @@ public:
     static QStringList matchedWords(const QString &text, const QString &query);
 
     static constexpr int kMaxHits = 100;
+    // About what the results list shows at once.
+    static constexpr int kFirstSnippets = 12;
 
 private:
     struct Private;

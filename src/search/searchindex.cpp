@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QLockFile>
 #include <QTextDocument>
 
 
@@ -132,6 +133,14 @@ bool SearchIndex::isUsable() const
 SearchIndexUpdate SearchIndex::update(const QList<SearchEntry> &entries, const Progress &progress,
                                       const std::atomic_bool *cancel)
 {
+    // A second copy of the program running on the same tree leaves the index to the first.
+    QDir().mkpath(QFileInfo(m_folder).path());
+    QLockFile lock(m_folder + QStringLiteral(".lock"));
+    if (!lock.tryLock(0)) {
+        SearchIndexUpdate busy;
+        busy.error = QStringLiteral("%1: another run of the program is bringing the index up to date").arg(m_folder);
+        return busy;
+    }
     // A swap cut short between its two renames leaves the old index beside the place: put it back.
     const QString old = m_folder + QStringLiteral(".old");
     if (!QFileInfo::exists(m_folder) && QFileInfo::exists(old))

@@ -56,9 +56,14 @@ void SearchService::finish(const SearchIndexUpdate &result)
     emit updated();
 }
 
-SearchResults SearchService::search(const QString &query, int limit)
+SearchResults SearchService::search(const QString &query)
 {
-    return m_searcher->search(query, limit);
+    return m_searcher->search(query);
+}
+
+QString SearchService::snippet(const QString &text) const
+{
+    return m_searcher->snippet(text);
 }
 
 } // namespace quelvarium

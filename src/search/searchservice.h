@@ -31,7 +31,8 @@ public:
     int total() const { return m_total; }
     const SearchIndexUpdate &lastUpdate() const { return m_last; }
 
-    SearchResults search(const QString &query, int limit = 100);
+    SearchResults search(const QString &query);
+    QString snippet(const QString &text) const;
     const SearchIndex &index() const { return m_index; }
 
 signals:

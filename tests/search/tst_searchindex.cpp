@@ -78,7 +78,7 @@ private:
     SearchResults search(const QString &query)
     {
         Searcher searcher{SearchIndex(m_root, m_cache)};
-        return searcher.search(query);
+        return searcher.search(query, Searcher::kMaxHits, Searcher::kMaxHits);
     }
 
     QTemporaryDir m_dir;

@@ -83,6 +83,8 @@ SearchWindow::SearchWindow(SearchService &service, QWidget *parent)
     m_typing.setSingleShot(true);
     m_typing.setInterval(kTypingPauseMs);
     connect(&m_typing, &QTimer::timeout, this, &SearchWindow::searchNow);
+    m_filling.setInterval(0);
+    connect(&m_filling, &QTimer::timeout, this, &SearchWindow::fillSnippets);
     connect(m_query, &QLineEdit::textChanged, this, [this] { m_typing.start(); });
     connect(&m_service, &SearchService::progressChanged, this, [this] {
         showProgress();
@@ -120,6 +122,7 @@ void SearchWindow::showProgress()
 void SearchWindow::searchNow()
 {
     m_typing.stop();
+    m_filling.stop();
     const QString query = m_query->text();
     const SearchResults results = m_service.search(query);
     m_hits = results.hits;
@@ -141,6 +144,25 @@ void SearchWindow::searchNow()
     m_message->setVisible(!lines.isEmpty());
     if (!m_hits.isEmpty())
         m_list->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+    m_filling.start();
+}
+
+void SearchWindow::fillSnippets()
+{
+    constexpr int kBatch = 8;
+    int made = 0;
+    for (int row = 0; row < m_hits.size() && made < kBatch; ++row) {
+        SearchHit &hit = m_hits[row];
+        if (!hit.snippet.isEmpty() || hit.text.isEmpty())
+            continue;
+        hit.snippet = m_service.snippet(hit.text);
+        if (hit.snippet.isEmpty())
+            hit.snippet = QStringLiteral(" "); // nothing to show: not asked again
+        m_list->item(row)->setData(SearchHitDelegate::HtmlRole, hitHtml(hit));
+        ++made;
+    }
+    if (made < kBatch)
+        m_filling.stop();
 }
 
 void SearchWindow::openRow(int row)

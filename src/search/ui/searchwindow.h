@@ -45,6 +45,8 @@ protected:
 private:
     void showProgress();
     void openRow(int row);
+    // Gives a few more results their snippets; runs when the window is idle until all have one.
+    void fillSnippets();
 
     SearchService &m_service;
     QLineEdit *m_query;
@@ -52,6 +54,7 @@ private:
     QLabel *m_message;
     QListWidget *m_list;
     QTimer m_typing;
+    QTimer m_filling;
     QList<SearchHit> m_hits;
 };
 
