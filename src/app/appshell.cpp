@@ -34,6 +34,8 @@
 #include "screensaver/ui/phototools.h"
 #include "screensaver/ui/saverinstaller.h"
 #include "screensaver/ui/txtsshelp.h"
+#include "search/searchservice.h"
+#include "search/ui/searchwindow.h"
 #include "shellservices.h"
 #include "slideshow/slidehandback.h"
 #include "slideshow/ui/frmslide.h"
@@ -99,6 +101,8 @@ AppShell::~AppShell()
     m_photoTools.reset();
     m_slideHandBack.reset();
     m_menus.reset();
+    delete m_searchWindow;
+    m_search.reset();
     m_series.reset();
     m_pictureWindow.reset();
     m_documentMenus.reset();
@@ -130,6 +134,7 @@ bool AppShell::start(const StartOptions &options)
     m_context.BookletToYears = years;
     createMainWindow();
     loadMainWindow();
+    startSearchIndex(options.cacheFolder);
     return true;
 }
 
@@ -427,6 +432,7 @@ void AppShell::createMenus()
     hooks.openDocument = [this](const MenuDocument &entry) { m_documentMenus->open(entry); };
     hooks.commands.insert(QStringLiteral("mnuExit"), [this] { m_form->close(); });
     hooks.commands.insert(QStringLiteral("mnuResolution"), [this] { showResolutionWindow(); });
+    hooks.commands.insert(QStringLiteral("mnuSearch"), [this] { openSearch(); });
     hooks.commands.insert(QStringLiteral("mnuCheckRes"), [this] { showResolutionWindow(); });
     hooks.commands.insert(QStringLiteral("mnuVideos"), [this] { openVideos(); });
     hooks.commands.insert(QStringLiteral("mnuMarrick"), [this] { m_series->OpenSeries(); });

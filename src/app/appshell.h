@@ -34,7 +34,10 @@ class TxtSSHelp;
 class Selection;
 class SlideHandBack;
 class YearBrowser;
+class SearchService;
+class SearchWindow;
 struct AppContext;
+struct SearchHit;
 
 // Where the run takes its folders and switches from.
 struct StartOptions
@@ -42,6 +45,8 @@ struct StartOptions
     QString startFolder; // folder of the running program, or QUELVARIUM_HOME
     QString userFolder;  // per-user hard-drive folder for what the program writes
     QStringList arguments;
+    // The per-user cache, where the search index lives; empty: no index is kept (and Search finds nothing).
+    QString cacheFolder;
 };
 
 // Start-up, the main window's load step, its wiring to the browser rules, and the closing step.
@@ -93,6 +98,14 @@ public:
     void ShowSaverHelp();
     TxtSSHelp *saverHelp() const;
 
+    // Help, "&Search..." and Ctrl+F: the search window over the main window.
+    void openSearch();
+    // A chosen result, through the entry point that opens it for a person: the year button or menu that
+    // selects its title, then its view button or menu entry; the viewer marks the words found.
+    void openSearchResult(const SearchHit &hit);
+    SearchService *search() const { return m_search.get(); }
+    SearchWindow *searchWindow() const;
+
 signals:
     // The closing step has run; the process ends now.
     void finished();
@@ -118,6 +131,11 @@ private:
     // Help, "Screen Resolution": frmResolution, modal.
     void showResolutionWindow();
     void slideShowHandedBack();
+    void startSearchIndex(const QString &cacheFolder);
+    // Selects a year or collection as its year button or menu entry does; false for an unknown title.
+    bool selectTitle(const QString &title);
+    // Steps through the selection's photos to the given one; false when it is not among them.
+    bool showPhotoOfSelection(const QString &photo);
 
     PlatformServices m_services;
     AppContext &m_context;
@@ -144,6 +162,8 @@ private:
     std::unique_ptr<HardDriveCopy> m_copy;
     std::unique_ptr<SaverInstaller> m_installer;
     QPointer<TxtSSHelp> m_saverHelp;
+    std::unique_ptr<SearchService> m_search;
+    QPointer<SearchWindow> m_searchWindow;
 };
 
 } // namespace quelvarium

@@ -1,5 +1,7 @@
 #include "check/contentcheck.h"
 
+#include "check/contentwalk.h"
+
 #include "catalog/catalogloader.h"
 #include "catalog/catalogstate.h"
 #include "catalog/collectiontable.h"
@@ -56,41 +58,6 @@ QString displayPath(const QString &contentPath)
         path.remove(0, 1);
     return path;
 }
-
-QString titleLabel(const QString &title, const Manifest &manifest)
-{
-    const QString code = manifest.codeForTitle(title);
-    if (code.isEmpty())
-        return title;
-    return QStringLiteral("collection %1 \"%2\"").arg(code, title.trimmed());
-}
-
-struct TextViewRow
-{
-    YearTextView view;
-    ViewButton button;
-    const char *name;
-};
-constexpr std::array<TextViewRow, 4> kTextViews = {{
-    {YearTextView::Description, ViewButton::Desc, "Description"},
-    {YearTextView::Options, ViewButton::Options, "Options"},
-    {YearTextView::Statistics, ViewButton::Stats, "Statistics"},
-    {YearTextView::Colors, ViewButton::Colors, "Colors"},
-}};
-
-struct PictureRow
-{
-    PicturePanel panel;
-    ViewButton button;
-    const char *name;
-};
-constexpr std::array<PictureRow, 5> kPictures = {{
-    {PicturePanel::Script, ViewButton::Script, "Script picture"},
-    {PicturePanel::Nose, ViewButton::Emblem, "Nose emblem"},
-    {PicturePanel::Rear, ViewButton::EmbRear, "Rear emblem"},
-    {PicturePanel::Side, ViewButton::EmbSide, "Side emblem"},
-    {PicturePanel::ClipArt, ViewButton::ClipArt, "Clip art"},
-}};
 
 QString documentProblem(const QString &realPath)
 {
@@ -177,22 +144,18 @@ CheckReport ContentCheck::run()
         return m_report;
     checkPhotos();
 
-    QStringList titles;
-    for (int i = 1; i <= YearButtonCount; ++i)
-        titles << YearButtonTitle(i);
-    for (const CollectionEntry &entry : m_manifest.collections) {
-        if (!entry.title.isEmpty() && !titles.contains(entry.title))
-            titles << entry.title;
-    }
+    const ContentWalk walk(m_manifest, m_photosByCode);
+    const QStringList titles = walk.titles();
+    const ContentWalk::Sink sink = [this](const WalkNeed &item) { need(item); };
     for (int i = 0; i < titles.size(); ++i) {
         progress(QStringLiteral("years and collections"), i, int(titles.size()));
-        checkTitle(titles.at(i));
+        checkTitle(walk, titles.at(i));
     }
-    checkMenus();
-    checkBooklet();
-    checkSeries();
-    checkMedia();
-    checkGraphics();
+    walk.menus(sink);
+    walk.booklet(sink);
+    walk.series(sink);
+    walk.media(sink);
+    walk.graphics(m_root, sink);
     progress(QStringLiteral("done"), 1, 1);
     return m_report;
 }
@@ -312,141 +275,22 @@ void ContentCheck::checkPhotos()
     }
 }
 
-void ContentCheck::checkTitle(const QString &title)
+void ContentCheck::checkTitle(const ContentWalk &walk, const QString &title)
 {
-    const CollectionInfo &row = RowOfTitle(title, m_manifest);
-    const QString label = titleLabel(title, m_manifest);
-    const QString code = CodeOfTitle(title, m_manifest);
-    const bool details = isDetailsCollection(title, m_manifest);
-
     // A selection shows its first photo; without one it reports ER023.
-    const QStringList photos = m_photosByCode.value(code);
-    if (photos.isEmpty()) {
+    const QString code = CodeOfTitle(title, m_manifest);
+    if (m_photosByCode.value(code).isEmpty()) {
         report(FindingKind::Photo, QStringLiteral("quelvanes/%1*").arg(code),
-               QStringLiteral("no photo with code %1").arg(code), QStringLiteral("photo view of ") + label);
+               QStringLiteral("no photo with code %1").arg(code), QStringLiteral("photo view of ") + walk.titleLabel(title));
     }
-
-    const bool textsExpectedMissing = yearTextFailureCode(title) != yearTextFailureCode(QStringLiteral("1953"));
-    for (const TextViewRow &view : kTextViews) {
-        if (!(row.views & bit(view.button)))
-            continue;
-        const QString neededBy = QString::fromLatin1(view.name) + QStringLiteral(" of ") + label;
-        if (view.view == YearTextView::Statistics && details) {
-            for (const QString &photo : photos) {
-                need({FileKind::Document, detailsDocument(code, photo),
-                          QStringLiteral("details box of ") + label + QStringLiteral(", photo ") + PhotoFileName(photo),
-                          textsExpectedMissing});
-            }
-            continue;
-        }
-        const std::optional<YearTextDocument> document = yearTextDocument(view.view, title, m_manifest);
-        if (!document)
-            continue;
-        need({FileKind::Document,
-              document->document.isEmpty() ? QString() : QStringLiteral("Text/") + document->document, neededBy,
-              textsExpectedMissing});
-        if (document->chart == ChartMode::Enabled)
-            // Reached through the Colors document, so it is as expected to be missing as that one.
-            need({FileKind::Picture, colorChartPicture(code), QStringLiteral("colour chart of ") + label,
-                  textsExpectedMissing});
-    }
-
-    for (const PictureRow &picture : kPictures) {
-        if (!(row.views & bit(picture.button)) || (row.hidden & bit(picture.panel)))
-            continue;
-        need({FileKind::Picture, pictureFile(picture.panel, title, m_manifest),
-              QString::fromLatin1(picture.name) + QStringLiteral(" of ") + label});
-    }
-    if (row.views & bit(ViewButton::Brochure)) {
-        need({FileKind::Picture, brochureFile(title), QStringLiteral("Brochure of ") + label,
-              brochureMissingIsExpected(title)});
-    }
-    if (row.views & bit(ViewButton::Nostalgia)) {
-        need({FileKind::Document, nostalgiaDocument(title), QStringLiteral("Nostalgia of ") + label,
-              textsExpectedMissing});
-    }
+    walk.title(title, [this](const WalkNeed &item) { need(item); });
 }
 
-void ContentCheck::checkMenus()
+void ContentCheck::need(const WalkNeed &need)
 {
-    for (const MenuDocument &entry : documentMenuEntries(m_manifest)) {
-        if (!entry.shown || entry.caption.isEmpty())
-            continue;
-        QString menu = entry.menu;
-        menu.remove(QLatin1Char('&'));
-        QString caption = entry.caption;
-        caption.remove(QLatin1Char('&'));
-        const QString neededBy = QStringLiteral("menu %1: %2").arg(menu, caption);
-        if (entry.kind == MenuDocument::Kind::AdvertisingList) {
-            for (int tab = 0; tab < 4; ++tab) {
-                if (tab > 0 && !m_manifest.advertisingTab(tab))
-                    continue;
-                need({FileKind::Document, advertisingTabDocument(tab, m_manifest),
-                      neededBy + QStringLiteral(", tab %1").arg(tab + 1)});
-            }
-            continue;
-        }
-        need({FileKind::Document, entry.file.isEmpty() ? QString() : QStringLiteral("Text/") + entry.file, neededBy});
-    }
-}
-
-void ContentCheck::checkBooklet()
-{
-    // Every piece a booklet of all years can print: the cover, the introduction, both documents of each year.
-    BookletChoice all{true, true, true, true, 0, kBookletYearRows - 1};
-    const QString neededBy = QStringLiteral("Print Booklet");
-    for (const BookletJob &job : PlanBooklet(all, m_manifest.booklet.key).jobs) {
-        if (job.kind == BookletJob::Kind::Text)
-            need({FileKind::Document, job.document, neededBy});
-    }
-    for (const CoverPicture &picture : kCoverPictures)
-        need({FileKind::Picture, QString::fromLatin1(picture.path), QStringLiteral("cover of Print Booklet")});
-}
-
-void ContentCheck::checkSeries()
-{
-    const QString series = m_manifest.series.name.isEmpty() ? QStringLiteral("the illustrated series")
-                                                            : m_manifest.series.name;
-    need({FileKind::Document, seriesCreditsDocument(), QStringLiteral("biography of ") + series});
-    for (int index = kFirstShownDrawing; index <= kLastShownDrawing; ++index) {
-        if (isShownDrawing(index))
-            need({FileKind::Picture, seriesPictureFile(index), QStringLiteral("drawing %1 of %2").arg(index).arg(series)});
-    }
-}
-
-void ContentCheck::checkMedia()
-{
-    const QList<VideoTitle> videos = VideoTitleTable(m_manifest.videos);
-    for (int i = 0; i < videos.size(); ++i) {
-        const VideoTitle &title = videos.at(i);
-        if (title.caption.isEmpty() && title.file.isEmpty())
-            continue; // an unused button; the manifest check names the missing row
-        need({FileKind::Video, title.file.isEmpty() ? QString() : QStringLiteral("Videos/") + title.file,
-              QStringLiteral("video %1 \"%2\"").arg(i).arg(title.caption)});
-    }
-    const QList<SoundRow> sounds = SoundTable(m_manifest.sounds);
-    for (int i = 0; i < sounds.size(); ++i) {
-        const SoundRow &row = sounds.at(i);
-        need({FileKind::Sound, row.file.isEmpty() ? QString() : QStringLiteral("wav/") + row.file,
-              QStringLiteral("sound %1 \"%2\"").arg(i).arg(row.caption)});
-    }
-}
-
-void ContentCheck::checkGraphics()
-{
-    ContentPaths paths;
-    paths.ProgramFolder = m_root;
-    const QString opening = OpeningPicturePath(paths).mid(m_root.size());
-    need({FileKind::Picture, opening, QStringLiteral("photo tools and screen saver, when no photo is chosen")});
-    need({FileKind::Picture, paths.lowResEmblemPicture().mid(m_root.size()),
-          QStringLiteral("main window on screens up to 800 pixels high")});
-}
-
-void ContentCheck::need(const Need &need)
-{
-    const FindingKind kind = need.kind == FileKind::Picture   ? FindingKind::Picture
-                             : need.kind == FileKind::Document ? FindingKind::Document
-                             : need.kind == FileKind::Video    ? FindingKind::Video
+    const FindingKind kind = need.kind == WalkNeed::Kind::Picture   ? FindingKind::Picture
+                             : need.kind == WalkNeed::Kind::Document ? FindingKind::Document
+                             : need.kind == WalkNeed::Kind::Video    ? FindingKind::Video
                                                                : FindingKind::Sound;
     if (need.path.isEmpty()) {
         report(kind, QStringLiteral("manifest.json"), QStringLiteral("names no file here"), need.neededBy,
@@ -471,18 +315,18 @@ void ContentCheck::need(const Need &need)
     } else {
         ++m_report.filesChecked;
         switch (need.kind) {
-        case FileKind::Picture:
+        case WalkNeed::Kind::Picture:
             problem = pictureProblem(realPath);
             break;
-        case FileKind::Document:
+        case WalkNeed::Kind::Document:
             problem = documentProblem(realPath);
             break;
-        case FileKind::Video:
+        case WalkNeed::Kind::Video:
             problem = videoProblem(realPath);
             if (problem.isEmpty() && m_videoProbe)
                 problem = m_videoProbe(realPath);
             break;
-        case FileKind::Sound:
+        case WalkNeed::Kind::Sound:
             problem = soundProblem(realPath);
             break;
         }

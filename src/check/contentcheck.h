@@ -10,6 +10,9 @@
 
 namespace quelvarium {
 
+class ContentWalk;
+struct WalkNeed;
+
 // Walks everything the program can open in a content tree, by the program's own rules (the functions the
 // windows call to name their files), and opens each file the way the program does: pictures decoded,
 // documents read by the RTF reader, sounds by their header. Each file is opened once however many views
@@ -31,32 +34,12 @@ public:
     CheckReport run();
 
 private:
-    enum class FileKind
-    {
-        Picture,
-        Document,
-        Video,
-        Sound,
-    };
-    struct Need
-    {
-        FileKind kind;
-        QString path;     // relative to the root, in the content's own spelling
-        QString neededBy; // "Description of 1953", "Literature/Press Releases: ..."
-        bool missingIsExpected = false;
-    };
-
     void checkManifest();
     void checkPhotos();
-    void checkTitle(const QString &title);
-    void checkMenus();
-    void checkBooklet();
-    void checkSeries();
-    void checkMedia();
-    void checkGraphics();
+    void checkTitle(const ContentWalk &walk, const QString &title);
 
     // A file the program opens; `path` empty means the content names no file where the program needs one.
-    void need(const Need &need);
+    void need(const WalkNeed &need);
     // A problem the rules find without opening a file.
     void report(FindingKind kind, const QString &path, const QString &problem, const QString &neededBy,
                 bool expected = false);

@@ -181,6 +181,7 @@ void specialtyMenu(TreeBuilder &t)
 
 void helpMenu(TreeBuilder &t)
 {
+    t.entry(kHelp, "mnuSearch", "&Search...");
     t.entry(kHelp, "mnuResolution", "Screen Resolution");
     t.entry(kHelp, "mnuContents", "&Contents", true);
     t.separator(kHelp);

@@ -117,7 +117,8 @@ void MenuTreeTest::entriesInMenuOrder_data()
                                                   "Quelvane Philatel&y",   "Quelvane &Timeline"};
     // Tuners 3 to 7 have no site in this manifest.
     QTest::newRow("Help") << QStringLiteral("&Help")
-                          << QStringList{"Screen Resolution",
+                          << QStringList{"&Search...",
+                                         "Screen Resolution",
                                          "-",
                                          "National Museum",
                                          "Racing Team",

@@ -7,6 +7,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <utility>
+
 namespace quelvarium {
 
 RichTextViewer::RichTextViewer(ViewerContext context, QWidget *parent)
@@ -44,8 +46,10 @@ TextForm *RichTextViewer::documentForm()
 TextForm *RichTextViewer::openDocument(const DocumentRequest &request, bool modal)
 {
     TextForm *form = documentForm();
+    const QStringList highlight = std::exchange(m_highlight, {});
     if (!form->prepare(request))
         return nullptr;
+    form->highlightWords(highlight);
     form->setModal(modal);
     form->show();
     form->raise();
@@ -56,8 +60,10 @@ TextForm *RichTextViewer::openDocument(const DocumentRequest &request, bool moda
 bool RichTextViewer::ShowDocument(const DocumentRequest &request)
 {
     TextForm *form = documentForm();
+    const QStringList highlight = std::exchange(m_highlight, {});
     if (!form->prepare(request))
         return false;
+    form->highlightWords(highlight);
     form->exec();
     return true;
 }

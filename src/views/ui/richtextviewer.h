@@ -4,6 +4,7 @@
 #include "views/ui/viewercontext.h"
 
 #include <QPointer>
+#include <QStringList>
 
 class QWidget;
 
@@ -36,6 +37,9 @@ public:
 
     ViewerContext &context() { return m_context; }
 
+    // The next document opened marks these words and scrolls to the first (a search result being opened).
+    void highlightOnNextOpening(const QStringList &words) { m_highlight = words; }
+
 private:
     TextForm *documentForm();
     // The advertising list with its first checklist loaded; nullptr when that cannot be loaded.
@@ -46,6 +50,7 @@ private:
     QWidget *m_parent;
     QPointer<TextForm> m_form;
     QPointer<TextAds> m_ads;
+    QStringList m_highlight;
 };
 
 } // namespace quelvarium

@@ -7,12 +7,15 @@
 #include "platform/controls/panel3d.h"
 #include "platform/placewindow.h"
 #include "views/printrichtext.h"
+#include "views/ui/findbar.h"
 #include "views/ui/viewerbuttons.h"
 #include "views/yeartextdocuments.h"
 
 #include <QImageReader>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QShortcut>
+#include <QTextEdit>
 
 namespace quelvarium {
 
@@ -24,6 +27,8 @@ constexpr QRect kCloseButton(8, 424, 449, 25);
 constexpr QRect kPrintButton(568, 424, 25, 25);
 constexpr QRect kChartToggle(429, 424, 137, 25);
 constexpr QRect kChartPanel(44, 4, 505, 417);
+// Over the foot of the text, clear of the scroll bar.
+constexpr QRect kFindBar(9, 381, 566, 35);
 
 } // namespace
 
@@ -69,6 +74,19 @@ TextForm::TextForm(ViewerContext &context, QWidget *parent)
 
     // Tab order: the focus starts on Close.
     setTabOrder(m_close, m_print);
+
+    if (auto *text = qobject_cast<QTextEdit *>(m_area->widget())) {
+        m_findBar = new FindBar(text, this);
+        m_findBar->setGeometry(kFindBar);
+        auto *find = new QShortcut(QKeySequence::Find, this);
+        connect(find, &QShortcut::activated, m_findBar, &FindBar::open);
+    }
+}
+
+void TextForm::highlightWords(const QStringList &words)
+{
+    if (m_findBar)
+        m_findBar->highlightWords(words);
 }
 
 TextForm::~TextForm() = default;
@@ -86,6 +104,10 @@ bool TextForm::prepare(const DocumentRequest &request)
     m_close->setGeometry(close);
     m_chartToggle->setVisible(request.chart != ChartMode::Absent);
     m_chartToggle->setEnabled(request.chart == ChartMode::Enabled);
+    if (m_findBar) {
+        m_findBar->hide();
+        m_findBar->highlightWords({});
+    }
     return true;
 }
 
@@ -93,6 +115,8 @@ void TextForm::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     m_close->setFocus();
+    if (m_findBar)
+        m_findBar->showCurrent();
 }
 
 void TextForm::done(int result)

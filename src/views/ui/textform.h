@@ -12,6 +12,7 @@ class QLabel;
 namespace quelvarium {
 
 class ColorButton;
+class FindBar;
 class Panel3D;
 
 // The document window txtForm: a rich-text document with Close and Print, and for the colours view a toggle
@@ -40,6 +41,10 @@ public:
     Panel3D *chartPanel() const { return m_chartPanel; }
     QLabel *chartPicture() const { return m_chartPicture; }
     RichTextArea &textArea() const { return *m_area; }
+    // Ctrl+F's bar over the text; nullptr when the text area is no text box.
+    FindBar *findBar() const { return m_findBar; }
+    // Marks every occurrence of words in the text and scrolls the first into view.
+    void highlightWords(const QStringList &words);
 
     void done(int result) override;
 
@@ -57,6 +62,7 @@ private:
     ColorButton *m_chartToggle;
     Panel3D *m_chartPanel;
     QLabel *m_chartPicture;
+    FindBar *m_findBar = nullptr;
     ColorChartToggle m_chart;
     QString m_chartCode;
     bool m_finished = false;

@@ -1,0 +1,69 @@
+#include "search/searchservice.h"
+
+#include "platform/contentfiles.h"
+#include "search/searcher.h"
+
+
+namespace quelvarium {
+
+SearchService::SearchService(SearchContent content, const QString &cacheFolder, QObject *parent)
+    : QObject(parent), m_content(std::move(content)), m_index(m_content.root, cacheFolder),
+      m_searcher(std::make_unique<Searcher>(m_index))
+{
+}
+
+SearchService::~SearchService()
+{
+    if (m_thread) {
+        // A build cut short leaves the old index; the next start finishes the work.
+        m_cancel = true;
+        m_thread->wait();
+        delete m_thread;
+    }
+}
+
+void SearchService::start()
+{
+    if (m_thread)
+        return;
+    m_updating = true;
+    m_thread = QThread::create([this] {
+        ContentFiles files;
+        const QList<SearchEntry> entries = searchCorpus(m_content, files);
+        const SearchIndexUpdate result = m_index.update(
+            entries,
+            [this](int done, int total) {
+                QMetaObject::invokeMethod(
+                    this, [this, done, total] {
+                        m_done = done;
+                        m_total = total;
+                        emit progressChanged(done, total);
+                    },
+                    Qt::QueuedConnection);
+            },
+            &m_cancel);
+        QMetaObject::invokeMethod(this, [this, result] { finish(result); }, Qt::QueuedConnection);
+    });
+    m_thread->setObjectName(QStringLiteral("search index"));
+    m_thread->start(QThread::LowPriority);
+}
+
+void SearchService::finish(const SearchIndexUpdate &result)
+{
+    m_updating = false;
+    m_last = result;
+    m_searcher->reopen();
+    emit updated();
+}
+
+SearchResults SearchService::search(const QString &query)
+{
+    return m_searcher->search(query);
+}
+
+QString SearchService::snippet(const QString &text) const
+{
+    return m_searcher->snippet(text);
+}
+
+} // namespace quelvarium
