@@ -5,7 +5,8 @@
 //   startup/floor   at most 2.5
 //   step/decode     at most 1.2 (nothing decoded ahead)
 //   cached/decode   at most 0.3 (the step finds its photo decoded ahead)
-// On a busy machine wall times wander; `valgrind --tool=callgrind` over --benchmark_filter=Forward gives
+// On a busy machine wall times wander: the steps are also timed in the GUI thread's own CPU time
+// ("_cpu" counters), which a machine shared with other work leaves nearly alone. And `valgrind --tool=callgrind` over --benchmark_filter=Forward gives
 // the step (QAbstractButton::click plus the paint in processEvents) against QImageReader::read in
 // instructions, which repeat from run to run.
 #include "app/appcontext.h"
@@ -25,6 +26,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <ctime>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -58,6 +60,14 @@ double median(std::vector<double> values)
     return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
+// CPU time of the calling thread, in ms.
+double threadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
 // What no start-up can beat: the photo folder listed and its names sorted.
 size_t listAndSort(const std::string &folder)
 {
@@ -77,26 +87,33 @@ void StartUpToFirstPhoto(benchmark::State &bench)
     const std::string photos = (root + QStringLiteral("/quelvanes")).toStdString();
     std::vector<double> startUp;
     std::vector<double> floor;
+    std::vector<double> startUpCpu;
+    std::vector<double> floorCpu;
     QElapsedTimer timer;
     for (auto _ : bench) {
         timer.start();
+        double cpu = threadCpuMs();
         Run run;
         const bool started = run.start(root, user.filePath(QStringLiteral("user")));
         QApplication::processEvents(); // the first paint of the window and its photo
         startUp.push_back(double(timer.nsecsElapsed()) / 1e6);
+        startUpCpu.push_back(threadCpuMs() - cpu);
         bench.PauseTiming();
         if (!started || run.context.catalog.catalog.PhotoCount() != g_photoCount)
             return bench.SkipWithError("the program did not start on all the photos");
         run.shell.reset();
         timer.start();
+        cpu = threadCpuMs();
         benchmark::DoNotOptimize(listAndSort(photos));
         floor.push_back(double(timer.nsecsElapsed()) / 1e6);
+        floorCpu.push_back(threadCpuMs() - cpu);
         bench.ResumeTiming();
     }
     bench.counters["photos"] = g_photoCount;
     bench.counters["startup_ms"] = median(startUp);
     bench.counters["floor_ms"] = median(floor);
     bench.counters["startup/floor"] = median(startUp) / median(floor);
+    bench.counters["startup/floor_cpu"] = median(startUpCpu) / median(floorCpu);
 }
 BENCHMARK(StartUpToFirstPhoto)->Unit(benchmark::kMillisecond)->Iterations(7);
 
@@ -118,21 +135,27 @@ void forwardSteps(benchmark::State &bench, bool decodeAhead)
 
     std::vector<double> step;
     std::vector<double> decode;
+    std::vector<double> stepCpu;
+    std::vector<double> decodeCpu;
     QElapsedTimer timer;
     for (auto _ : bench) {
         timer.start();
+        double cpu = threadCpuMs();
         form.stepButton(0)->click();
         QApplication::processEvents();
         step.push_back(double(timer.nsecsElapsed()) / 1e6);
+        stepCpu.push_back(threadCpuMs() - cpu);
 
         // The same photo the step has just shown, decoded on its own.
         timer.start();
+        cpu = threadCpuMs();
         // The catalogue keeps upper-cased names; the file on disk is found whatever its case.
         QImageReader reader(
             run.context.files.resolve(QStringLiteral("/"), run.context.catalog.browser.CurrentPhotoPath));
         reader.setAutoTransform(true);
         const QImage decoded = reader.read();
         decode.push_back(double(timer.nsecsElapsed()) / 1e6);
+        decodeCpu.push_back(threadCpuMs() - cpu);
         if (decoded.isNull())
             return bench.SkipWithError(qPrintable(QStringLiteral("could not decode ") +
                                                   run.context.catalog.browser.CurrentPhotoPath));
@@ -142,6 +165,7 @@ void forwardSteps(benchmark::State &bench, bool decodeAhead)
     bench.counters["decode_ms"] = median(decode);
     bench.counters["step_ms"] = median(step);
     bench.counters[decodeAhead ? "cached/decode" : "step/decode"] = median(step) / median(decode);
+    bench.counters[decodeAhead ? "cached/decode_cpu" : "step/decode_cpu"] = median(stepCpu) / median(decodeCpu);
 }
 
 void ForwardStepAgainstDecode(benchmark::State &bench)
