@@ -1,13 +1,21 @@
-// The whole start-up up to the first photo on show, on a content tree with 40,000 photos, and a forward
-// step of the browser measured against a plain decode of the same JPEG in the same run.
-// On a busy machine wall times wander; `valgrind --tool=callgrind` over --benchmark_filter=Forward gives
+// The whole start-up up to the first photo on show, on a content tree with many photos ("--photos=N",
+// 40,000 unless told), against listing and sorting the same photo folder with std::filesystem; and a
+// forward step of the browser against a plain decode of the same JPEG, with and without the photos
+// decoded ahead. Each measure is timed beside its floor in the same run and reported as medians:
+//   startup/floor   at most 2.5
+//   step/decode     at most 1.2 (nothing decoded ahead)
+//   cached/decode   at most 0.3 (the step finds its photo decoded ahead)
+// On a busy machine wall times wander: the steps are also timed in the GUI thread's own CPU time
+// ("_cpu" counters), which a machine shared with other work leaves nearly alone. And `valgrind --tool=callgrind` over --benchmark_filter=Forward gives
 // the step (QAbstractButton::click plus the paint in processEvents) against QImageReader::read in
 // instructions, which repeat from run to run.
 #include "app/appcontext.h"
 #include "app/appshell.h"
+#include "app/photodecodecache.h"
 #include "app/ui/form1.h"
 #include "fakeplatform.h"
 #include "largetree.h"
+#include "photocountargument.h"
 #include "sample/samplegenerator.h"
 
 #include <QAbstractButton>
@@ -17,12 +25,17 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <ctime>
+#include <filesystem>
+#include <string>
+#include <vector>
 
 namespace {
 
 using namespace quelvarium;
 
-constexpr int kPhotoCount = 40000;
+int g_photoCount = 40000;
 
 struct Run
 {
@@ -38,28 +51,74 @@ struct Run
     }
 };
 
-void StartUpToFirstPhoto40000(benchmark::State &bench)
+double median(std::vector<double> values)
 {
-    const QString root = largePhotoTree(kPhotoCount);
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+// CPU time of the calling thread, in ms.
+double threadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+// What no start-up can beat: the photo folder listed and its names sorted.
+size_t listAndSort(const std::string &folder)
+{
+    std::vector<std::string> names;
+    for (const auto &entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename().native());
+    std::sort(names.begin(), names.end());
+    return names.size();
+}
+
+void StartUpToFirstPhoto(benchmark::State &bench)
+{
+    const QString root = largePhotoTree(g_photoCount);
     if (root.isEmpty())
-        return bench.SkipWithError("could not build the 40,000-photo tree");
+        return bench.SkipWithError("could not build the photo tree");
     QTemporaryDir user;
+    const std::string photos = (root + QStringLiteral("/quelvanes")).toStdString();
+    std::vector<double> startUp;
+    std::vector<double> floor;
+    std::vector<double> startUpCpu;
+    std::vector<double> floorCpu;
+    QElapsedTimer timer;
     for (auto _ : bench) {
+        timer.start();
+        double cpu = threadCpuMs();
         Run run;
         const bool started = run.start(root, user.filePath(QStringLiteral("user")));
         QApplication::processEvents(); // the first paint of the window and its photo
+        startUp.push_back(double(timer.nsecsElapsed()) / 1e6);
+        startUpCpu.push_back(threadCpuMs() - cpu);
         bench.PauseTiming();
-        if (!started || run.context.catalog.catalog.PhotoCount() != kPhotoCount)
-            bench.SkipWithError("the program did not start on all 40,000 photos");
+        if (!started || run.context.catalog.catalog.PhotoCount() != g_photoCount)
+            return bench.SkipWithError("the program did not start on all the photos");
         run.shell.reset();
+        timer.start();
+        cpu = threadCpuMs();
+        benchmark::DoNotOptimize(listAndSort(photos));
+        floor.push_back(double(timer.nsecsElapsed()) / 1e6);
+        floorCpu.push_back(threadCpuMs() - cpu);
         bench.ResumeTiming();
     }
+    bench.counters["photos"] = g_photoCount;
+    bench.counters["startup_ms"] = median(startUp);
+    bench.counters["floor_ms"] = median(floor);
+    bench.counters["startup/floor"] = median(startUp) / median(floor);
+    bench.counters["startup/floor_cpu"] = median(startUpCpu) / median(floorCpu);
 }
-BENCHMARK(StartUpToFirstPhoto40000)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(StartUpToFirstPhoto)->Unit(benchmark::kMillisecond)->Iterations(7);
 
-// One "+1" press through the main window against a full decode of the photo it shows; the counter
-// "step/decode" is the ratio of the two, which should stay at or under 1.5.
-void ForwardStepAgainstDecode(benchmark::State &bench)
+// "+1" presses through the main window, each beside a full decode of the photo it shows.
+void forwardSteps(benchmark::State &bench, bool decodeAhead)
 {
     QTemporaryDir dir;
     SampleGenerator::Options options;
@@ -71,39 +130,62 @@ void ForwardStepAgainstDecode(benchmark::State &bench)
     if (!run.start(dir.path(), dir.filePath(QStringLiteral("user"))))
         return bench.SkipWithError("the program did not start");
     Form1 &form = *run.shell->mainWindow();
+    form.setDecodeAheadEnabled(decodeAhead);
+    QApplication::processEvents();
 
-    qint64 stepNs = 0;
-    qint64 decodeNs = 0;
+    std::vector<double> step;
+    std::vector<double> decode;
+    std::vector<double> stepCpu;
+    std::vector<double> decodeCpu;
     QElapsedTimer timer;
     for (auto _ : bench) {
         timer.start();
+        double cpu = threadCpuMs();
         form.stepButton(0)->click();
         QApplication::processEvents();
-        stepNs += timer.nsecsElapsed();
+        step.push_back(double(timer.nsecsElapsed()) / 1e6);
+        stepCpu.push_back(threadCpuMs() - cpu);
 
         // The same photo the step has just shown, decoded on its own.
         timer.start();
+        cpu = threadCpuMs();
         // The catalogue keeps upper-cased names; the file on disk is found whatever its case.
         QImageReader reader(
             run.context.files.resolve(QStringLiteral("/"), run.context.catalog.browser.CurrentPhotoPath));
         reader.setAutoTransform(true);
         const QImage decoded = reader.read();
-        decodeNs += timer.nsecsElapsed();
+        decode.push_back(double(timer.nsecsElapsed()) / 1e6);
+        decodeCpu.push_back(threadCpuMs() - cpu);
         if (decoded.isNull())
             return bench.SkipWithError(qPrintable(QStringLiteral("could not decode ") +
                                                   run.context.catalog.browser.CurrentPhotoPath));
+        // A person looks at a photo far longer than the worker takes to read the next one.
+        form.decodeCache().waitForIdle();
     }
-    bench.counters["decode_ms"] = double(decodeNs) / 1e6 / double(bench.iterations());
-    bench.counters["step_ms"] = double(stepNs) / 1e6 / double(bench.iterations());
-    bench.counters["step/decode"] = double(stepNs) / double(decodeNs);
+    bench.counters["decode_ms"] = median(decode);
+    bench.counters["step_ms"] = median(step);
+    bench.counters[decodeAhead ? "cached/decode" : "step/decode"] = median(step) / median(decode);
+    bench.counters[decodeAhead ? "cached/decode_cpu" : "step/decode_cpu"] = median(stepCpu) / median(decodeCpu);
+}
+
+void ForwardStepAgainstDecode(benchmark::State &bench)
+{
+    forwardSteps(bench, false);
 }
 BENCHMARK(ForwardStepAgainstDecode)->Unit(benchmark::kMillisecond)->Iterations(200);
+
+void ForwardStepDecodedAhead(benchmark::State &bench)
+{
+    forwardSteps(bench, true);
+}
+BENCHMARK(ForwardStepDecodedAhead)->Unit(benchmark::kMillisecond)->Iterations(200);
 
 } // namespace
 
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    g_photoCount = photoCountArgument(argc, argv, g_photoCount);
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     benchmark::Initialize(&argc, argv);

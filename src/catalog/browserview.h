@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QString>
+#include <QStringList>
 
 namespace quelvarium {
 
@@ -45,6 +46,9 @@ public:
     // layout it keeps its fixed place). False when the file cannot be loaded: the previous photo stays.
     virtual bool showPhoto(const QString &path) = 0;
     virtual void setPhotoVisible(bool visible) = 0;
+    // The photos the person is likely to step to next, nearest first, that the view may read ahead.
+    // Reading ahead must not change what a later showPhoto shows or how it fails.
+    virtual void decodeAhead(const QStringList &photoPaths) {}
     // panPhoto, e.g. "3 of 05".
     virtual void setCounterText(const QString &text) = 0;
     // panYear.

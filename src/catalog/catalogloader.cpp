@@ -14,10 +14,13 @@ namespace {
 
 // Lists a folder, reporting a folder that cannot be listed until it can be or the person gives up.
 bool listWithRetry(const ContentFiles &files, const QString &root, const QString &folder,
-                   ErrorReporter &reporter, FolderListing &listing)
+                   ErrorReporter &reporter, FolderListing &listing, QString *realFolder = nullptr)
 {
     for (;;) {
-        listing = ListFiles(files.resolve(root.isEmpty() ? QStringLiteral("/") : root, folder));
+        const QString real = files.resolve(root.isEmpty() ? QStringLiteral("/") : root, folder);
+        if (realFolder)
+            *realFolder = real;
+        listing = ListFiles(real);
         if (listing.ok)
             return true;
         if (reporter.report(true) != ErrorChoice::Retry)
@@ -33,9 +36,14 @@ bool LoadPhotoCatalog(CatalogState &state, const ContentFiles &files, ErrorRepor
 
     FolderListing photos;
     const QString photoFolder = state.paths.photoFolder();
-    if (!listWithRetry(files, state.paths.ContentRoot, QStringLiteral("quelvanes"), reporter, photos))
+    QString realPhotoFolder;
+    if (!listWithRetry(files, state.paths.ContentRoot, QStringLiteral("quelvanes"), reporter, photos,
+                       &realPhotoFolder))
         return false;
     state.catalog = BuildPhotoCatalog(photoFolder, photos.names);
+    // Every step looks its photo up there: the names just read spare it a second listing.
+    if (!realPhotoFolder.isEmpty())
+        files.adoptListing(realPhotoFolder, photos.names);
 
     FolderListing clipArt;
     const QString clipArtFolder = state.paths.clipArtFolder();

@@ -43,6 +43,10 @@ QString PhotoCode(const QString &photoPath);
 // File name of a photo path: what follows the last '/'.
 QString PhotoFileName(const QString &photoPath);
 
+// The photos of the same code next to photo index, wrapping within the code: the one a step in the
+// direction of travel reaches first, then the one behind. Fewer when the code has fewer photos.
+QStringList NeighbourPhotos(const PhotoCatalog &catalog, int index, bool forward);
+
 // Sets codeCountText to the count of code; leaves it unchanged when the code has no photos.
 void LookupCodeCount(const PhotoCatalog &catalog, const QString &code, QString &codeCountText);
 

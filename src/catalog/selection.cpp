@@ -66,6 +66,7 @@ void Selection::ResolveSelection()
             m_view.setFileName(PhotoFileName(browser.CurrentPhotoPath).left(FileNameBoxLength),
                                browser.CurrentPhotoPath);
         if (m_view.showPhoto(browser.CurrentPhotoPath)) {
+            m_view.decodeAhead(NeighbourPhotos(catalog, found, true));
             m_view.loadPhotoToolsPreview(browser.CurrentPhotoPath);
             m_view.resetPhotoToolsGauge();
             m_view.setPhotoVisible(true);

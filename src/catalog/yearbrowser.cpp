@@ -95,6 +95,7 @@ bool YearBrowser::showPhoto(int index)
     const QString &path = m_state.catalog.photo(index);
     if (!m_view.showPhoto(path))
         return false;
+    m_view.decodeAhead(NeighbourPhotos(m_state.catalog, index, !m_state.browser.LastStepBack));
     m_view.loadPhotoToolsPreview(path);
     LookupCodeCount(m_state.catalog, browser.CollectionCode, browser.CodeCountText);
     m_view.setCounterText(m_state.catalog.ordinal(index) + QStringLiteral(" of ") + browser.CodeCountText);

@@ -7,6 +7,7 @@
 #include <QStringDecoder>
 #include <algorithm>
 #include <filesystem>
+#include <string_view>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -38,6 +39,26 @@ QString decodeName(const std::string &native)
 std::string cleanRoot(const QString &root)
 {
     return toNative(QDir::cleanPath(root));
+}
+
+bool isAscii(std::string_view bytes)
+{
+    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return (static_cast<unsigned char>(c) & 0x80) == 0; });
+}
+
+// The key two names share when they differ only in letter case. Plain ASCII names, nearly all of the
+// content, fold without a detour through QString.
+std::string foldedKey(std::string_view utf8, const QString &text)
+{
+    if (isAscii(utf8)) {
+        std::string key(utf8);
+        for (char &c : key) {
+            if (c >= 'A' && c <= 'Z')
+                c = char(c - 'A' + 'a');
+        }
+        return key;
+    }
+    return text.toCaseFolded().toUtf8().toStdString();
 }
 
 bool isSeparator(QChar c)
@@ -87,23 +108,39 @@ bool ContentFiles::matchesPattern(const QString &name, const QString &pattern)
     return patternExpression(pattern).match(name).hasMatch();
 }
 
+void ContentFiles::addName(Listing &listing, std::string native)
+{
+    QString text;
+    if (!isAscii(native)) {
+        text = decodeName(native);
+        if (text.isNull())
+            return;
+    }
+    auto [place, added] = listing.byFolded.try_emplace(foldedKey(native, text), native);
+    if (!added && native < place->second)
+        place->second = std::move(native);
+}
+
 const ContentFiles::Listing &ContentFiles::listing(const std::string &folder) const
 {
     auto found = m_listings.find(folder);
-    if (found != m_listings.end())
+    if (found != m_listings.end() && found->second.complete)
         return found->second;
     Listing entries;
     std::error_code error;
-    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-        std::string native = it->path().filename().native();
-        const QString name = decodeName(native);
-        if (!name.isNull())
-            entries.push_back({std::move(native), name.toCaseFolded()});
-    }
-    // Sorted, so that of two names differing only in case the same one is always found.
-    std::sort(entries.begin(), entries.end(),
-              [](const Entry &a, const Entry &b) { return a.native < b.native; });
-    return m_listings.emplace(folder, std::move(entries)).first->second;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
+        addName(entries, it->path().filename().native());
+    return m_listings.insert_or_assign(folder, std::move(entries)).first->second;
+}
+
+void ContentFiles::adoptListing(const QString &folder, const std::vector<std::string> &names) const
+{
+    Listing entries;
+    entries.complete = false;
+    entries.byFolded.reserve(names.size());
+    for (const std::string &name : names)
+        addName(entries, name);
+    m_listings.insert_or_assign(cleanRoot(folder), std::move(entries));
 }
 
 std::string ContentFiles::findComponent(const std::string &folder, const QString &component) const
@@ -112,12 +149,18 @@ std::string ContentFiles::findComponent(const std::string &folder, const QString
     std::error_code error;
     if (fs::exists(fs::path(folder) / exact, error))
         return exact;
-    const QString folded = component.toCaseFolded();
-    for (const Entry &entry : listing(folder)) {
-        if (entry.folded == folded)
-            return entry.native;
+    const std::string key = foldedKey(exact, component);
+    auto cached = m_listings.find(folder);
+    if (cached != m_listings.end()) {
+        const auto hit = cached->second.byFolded.find(key);
+        if (hit != cached->second.byFolded.end())
+            return hit->second;
+        if (cached->second.complete)
+            return {};
     }
-    return {};
+    const Listing &entries = listing(folder);
+    const auto hit = entries.byFolded.find(key);
+    return hit != entries.byFolded.end() ? hit->second : std::string();
 }
 
 std::string ContentFiles::resolveNative(const QString &root, const QStringList &parts, int count) const

@@ -37,6 +37,11 @@ public:
     // to change it. Empty when the path is refused.
     QString pathForWriting(const QString &root, const QString &path);
 
+    // Takes a listing of the plain files of folder (a real path) that the caller has just read, so that
+    // looking up names there needs no second listing. A name it does not hold is looked up in a full
+    // listing read then.
+    void adoptListing(const QString &folder, const std::vector<std::string> &names) const;
+
     // Forgets the cached listing of a folder (after the program wrote or deleted there); all of them.
     void invalidate(const QString &folder);
     void invalidateAll() { m_listings.clear(); }
@@ -51,14 +56,17 @@ public:
     static QRegularExpression patternExpression(const QString &pattern);
 
 private:
-    struct Entry
+    struct Listing
     {
-        std::string native; // the name as stored
-        QString folded;     // the name case-folded, for the comparison
+        // The case-folded name (UTF-8) to the name as stored; of names that fold alike, the first in
+        // byte order, so that the same one is always found.
+        std::unordered_map<std::string, std::string> byFolded;
+        // False for an adopted listing of plain files only: a name it lacks may still be a folder.
+        bool complete = true;
     };
-    using Listing = std::vector<Entry>;
 
     const Listing &listing(const std::string &folder) const;
+    static void addName(Listing &listing, std::string native);
     // The real name of component in folder, or an empty string when there is none.
     std::string findComponent(const std::string &folder, const QString &component) const;
     std::string resolveNative(const QString &root, const QStringList &parts, int count) const;

@@ -26,6 +26,8 @@ private slots:
     void unreadablePhotoFolder();
     void lookupCodeCount_data();
     void lookupCodeCount();
+    void neighbourPhotos_data();
+    void neighbourPhotos();
 };
 
 static QString countsText(const PhotoCatalog &catalog)
@@ -233,6 +235,30 @@ void TestPhotoCatalog::lookupCodeCount()
     QFETCH(QString, expected);
     LookupCodeCount(catalog, code, count);
     QCOMPARE(count, expected);
+}
+
+void TestPhotoCatalog::neighbourPhotos_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<bool>("forward");
+    QTest::addColumn<QStringList>("expected");
+
+    // 53 has three photos between the others, 54 one.
+    QTest::newRow("forward, inside the code") << 3 << true << QStringList{"53B.JPG", "53A.JPG"};
+    QTest::newRow("backward, inside the code") << 3 << false << QStringList{"53A.JPG", "53B.JPG"};
+    QTest::newRow("forward from the last wraps to the first") << 4 << true << QStringList{"53A.JPG", "53A1.JPG"};
+    QTest::newRow("backward from the first wraps to the last") << 2 << false << QStringList{"53B.JPG", "53A1.JPG"};
+    QTest::newRow("a code of one photo") << 5 << true << QStringList{};
+    QTest::newRow("before the first photo") << 0 << true << QStringList{};
+}
+
+void TestPhotoCatalog::neighbourPhotos()
+{
+    QFETCH(int, index);
+    QFETCH(bool, forward);
+    QFETCH(QStringList, expected);
+    const PhotoCatalog catalog = BuildPhotoCatalog("/c/quelvanes/", {"52Z.JPG", "53A.JPG", "53A1.JPG", "53B.JPG", "54A.JPG"});
+    QCOMPARE(fileNames(NeighbourPhotos(catalog, index, forward)), expected);
 }
 
 QTEST_GUILESS_MAIN(TestPhotoCatalog)

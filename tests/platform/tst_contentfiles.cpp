@@ -23,6 +23,8 @@ private slots:
     void plainNames_data();
     void plainNames();
     void cachedListingIsDroppedOnInvalidate();
+    void adoptedListing_data();
+    void adoptedListing();
     void pathForWritingReusesExistingCase();
 
 private:
@@ -206,6 +208,45 @@ void ContentFilesTest::cachedListingIsDroppedOnInvalidate()
     touch("SCRIPTS/SCRI59.JPG");
     QCOMPARE(files.list(m_root, "/scripts", "scri59.*"), QStringList{"SCRI59.JPG"});
     QCOMPARE(files.resolve(m_root, "/scripts/scri59.jpg"), m_root + "/SCRIPTS/SCRI59.JPG");
+}
+
+void ContentFilesTest::adoptedListing_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QStringList>("adopted"); // plain files, as a caller lists them
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("expected"); // relative to the root; "-" for not found
+
+    const QStringList photos{"57003.jpg", "57004.JPG", "readme.txt", "NODOT", "link.jpg"};
+    QTest::newRow("other case") << "quelvanes" << photos << "/QUELVANES/57004.jpg"
+                                << "quelvanes/57004.JPG";
+    QTest::newRow("upper-cased catalogue name") << "quelvanes" << photos << "/quelvanes/57003.JPG"
+                                                << "quelvanes/57003.jpg";
+    QTest::newRow("a folder the listing left out") << "quelvanes" << photos << "/quelvanes/SUB.JPG/inside.jpg"
+                                                   << "quelvanes/sub.jpg/inside.jpg";
+    QTest::newRow("missing") << "quelvanes" << photos << "/quelvanes/57005.jpg"
+                             << "-";
+    QTest::newRow("first twin byte-wise") << "Both" << QStringList{"a.txt", "A.TXT"} << "/both/A.txt"
+                                          << "Both/A.TXT";
+    QTest::newRow("beyond ASCII") << QString::fromUtf8("ärger") << QStringList{QString::fromUtf8("öl.txt")}
+                                  << QString::fromUtf8("/ÄRGER/ÖL.TXT") << QString::fromUtf8("ärger/öl.txt");
+}
+
+void ContentFilesTest::adoptedListing()
+{
+    QFETCH(QString, folder);
+    QFETCH(QStringList, adopted);
+    QFETCH(QString, path);
+    QFETCH(QString, expected);
+    ContentFiles files;
+    std::vector<std::string> names;
+    for (const QString &name : adopted)
+        names.push_back(name.toStdString());
+    files.adoptListing(m_root + '/' + folder, names);
+    const QString want = expected == "-" ? QString() : m_root + '/' + expected;
+    // Found as a full listing finds it, and again once a miss has made the listing full.
+    QCOMPARE(files.resolve(m_root, path), want);
+    QCOMPARE(files.resolve(m_root, path), want);
 }
 
 void ContentFilesTest::pathForWritingReusesExistingCase()

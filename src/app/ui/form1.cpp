@@ -2,7 +2,8 @@
 
 #include "app/ui/buttonbar.h"
 #include "app/ui/form1layout.h"
-#include "app/ui/photofile.h"
+#include "app/photodecodecache.h"
+#include "app/ui/photostage.h"
 #include "app/ui/shelllook.h"
 #include "catalog/photogeometry.h"
 #include "catalog/yearbuttons.h"
@@ -12,6 +13,7 @@
 #include "views/ui/detailsbox.h"
 #include "views/ui/richtextboxarea.h"
 #include "screensaver/ui/phototools.h"
+#include "views/picturefiles.h"
 #include "views/ui/yearpictureviews.h"
 
 #include <QAction>
@@ -43,7 +45,8 @@ const char *const kViewNames[ViewButtonCount]{"cmdDesc",    "cmdOptions",  "cmdS
 } // namespace
 
 Form1::Form1(const ContentFiles &files, bool maintenanceMode, QWidget *parent)
-    : QWidget(parent), m_files(files), m_maintenanceMode(maintenanceMode)
+    : QWidget(parent), m_files(files), m_maintenanceMode(maintenanceMode),
+      m_decodeCache(std::make_unique<PhotoDecodeCache>())
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("The Quelvarium  2014"));
@@ -52,10 +55,9 @@ Form1::Form1(const ContentFiles &files, bool maintenanceMode, QWidget *parent)
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     ShellLook::styleWindow(this);
 
-    m_stage = new QWidget(this);
+    m_stage = new PhotoStage(this);
     m_stage->setObjectName(QStringLiteral("photoStage"));
     m_stage->setGeometry(PhotoArea.adjusted(-1, -1, 1, 1));
-    ShellLook::styleStage(m_stage);
 
     m_photo = new QLabel(this);
     m_photo->setObjectName(QStringLiteral("Image4"));
@@ -242,15 +244,24 @@ void Form1::applyYearButtonLook(int index)
 
 bool Form1::showPhoto(const QString &path)
 {
-    const QImage image = PhotoFile::load(path, m_files);
+    if (path.isEmpty())
+        return false;
+    // The catalogue keeps names upper-cased; the file on disk may be written otherwise.
+    const QString real = m_files.resolve(QStringLiteral("/"), path);
+    QImage image = m_decodeCache->take(real);
+    if (image.isNull())
+        image = readPicture(real);
     if (image.isNull())
         return false;
-    m_photo->setPixmap(QPixmap::fromImage(image));
+    // A photo covers its label whole: nothing behind it need be painted first.
+    const QSize size = image.size();
+    m_photo->setAttribute(Qt::WA_OpaquePaintEvent, !image.hasAlphaChannel());
+    m_photo->setPixmap(QPixmap::fromImage(std::move(image)));
     if (m_lowResMode) {
         m_photo->setScaledContents(true);
     } else {
         m_photo->setScaledContents(false);
-        m_photo->setGeometry(QRect(CentrePhoto(image.size()), image.size()));
+        m_photo->setGeometry(QRect(CentrePhoto(size), size));
     }
     updatePhotoAccessibleName();
     return true;
@@ -259,6 +270,23 @@ bool Form1::showPhoto(const QString &path)
 void Form1::setPhotoVisible(bool visible)
 {
     m_photo->setVisible(visible);
+}
+
+void Form1::decodeAhead(const QStringList &photoPaths)
+{
+    QStringList real;
+    if (m_decodeAhead) {
+        for (const QString &path : photoPaths)
+            real.append(m_files.resolve(QStringLiteral("/"), path));
+    }
+    m_decodeCache->decodeAhead(real);
+}
+
+void Form1::setDecodeAheadEnabled(bool enabled)
+{
+    m_decodeAhead = enabled;
+    if (!enabled)
+        m_decodeCache->clear();
 }
 
 void Form1::setCounterText(const QString &text)

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <array>
+#include <memory>
 
 class QAbstractButton;
 class QAction;
@@ -21,6 +22,7 @@ class ColorButton;
 class Panel3D;
 class ContentFiles;
 class DetailsBox;
+class PhotoDecodeCache;
 class PhotoTools;
 class YearPictureViews;
 
@@ -67,6 +69,7 @@ public:
     // BrowserView
     bool showPhoto(const QString &path) override;
     void setPhotoVisible(bool visible) override;
+    void decodeAhead(const QStringList &photoPaths) override;
     void setCounterText(const QString &text) override;
     void setTitle(const QString &title) override;
     void setFileName(const QString &text, const QString &toolTip) override;
@@ -101,6 +104,10 @@ public:
 
     // The script, emblem and clip-art pictures laid over the window; they are children of it.
     void setPictureViews(YearPictureViews *views) { m_pictures = views; }
+
+    // The photos decoded ahead of the steps; off, every step reads its photo itself.
+    PhotoDecodeCache &decodeCache() const { return *m_decodeCache; }
+    void setDecodeAheadEnabled(bool enabled);
 
     // Shows or hides the file-name box in front of the photo.
     void setFileNameBoxVisible(bool visible);
@@ -168,6 +175,8 @@ private:
     int m_busyDepth = 0;
     YearPictureViews *m_pictures = nullptr;
     PhotoTools *m_photoTools = nullptr;
+    std::unique_ptr<PhotoDecodeCache> m_decodeCache;
+    bool m_decodeAhead = true;
 };
 
 } // namespace quelvarium

@@ -4,6 +4,8 @@
 #include "platform/controls/panel3d.h"
 
 #include <QLineEdit>
+#include <QPainter>
+#include <QRadialGradient>
 #include <QPalette>
 
 namespace quelvarium {
@@ -17,6 +19,9 @@ const QColor kYearBack(0xd6, 0xd6, 0xd0);
 const QColor kMarkedBack(0xf2, 0xe4, 0xb8);
 const QColor kPanelBack(0x1a, 0x1e, 0x24);
 const QColor kPanelText(0xff, 0xd3, 0x4a);
+const QColor kStageBorder(0x23, 0x27, 0x2e);
+const QColor kStageCentre(0x15, 0x18, 0x1d);
+const QColor kStageEdge(0x05, 0x06, 0x07);
 
 void setBold(QWidget *widget, bool bold)
 {
@@ -95,11 +100,16 @@ void ShellLook::styleFileNameBox(QLineEdit *box)
                        " font-size: 10px; padding: 0 1px; }"));
 }
 
-void ShellLook::styleStage(QWidget *stage)
+void ShellLook::paintStage(QPainter &painter, const QRect &rect)
 {
-    stage->setStyleSheet(QStringLiteral(
-        "QWidget { border: 1px solid #23272e; background: qradialgradient(cx:0.5, cy:0.45, radius:0.75,"
-        " fx:0.5, fy:0.4, stop:0 #15181d, stop:1 #050607); }"));
+    painter.fillRect(rect, kStageBorder);
+    const QRect inner = rect.adjusted(1, 1, -1, -1);
+    // Relative to the stage, so that it stretches with it into an ellipse.
+    QRadialGradient gradient(QPointF(0.5, 0.45), 0.75, QPointF(0.5, 0.4));
+    gradient.setCoordinateMode(QGradient::ObjectMode);
+    gradient.setColorAt(0, kStageCentre);
+    gradient.setColorAt(1, kStageEdge);
+    painter.fillRect(inner, gradient);
 }
 
 } // namespace quelvarium

@@ -3,6 +3,8 @@
 #include <QColor>
 
 class QLineEdit;
+class QPainter;
+class QRect;
 class QWidget;
 
 namespace quelvarium {
@@ -25,8 +27,8 @@ public:
     static void styleMaintenanceButton(ColorButton *button);
     static void stylePanel(Panel3D *panel);
     static void styleFileNameBox(QLineEdit *box);
-    // The dark stage behind the photo area.
-    static void styleStage(QWidget *stage);
+    // The dark stage behind the photo area, a border around a radial gradient, drawn into rect.
+    static void paintStage(QPainter &painter, const QRect &rect);
 };
 
 } // namespace quelvarium
