@@ -6,7 +6,9 @@ namespace quelvarium {
 
 OverviewTiles::OverviewTiles(int edge, qreal devicePixelRatio) : m_edge(edge), m_ratio(devicePixelRatio)
 {
-    const QRectF frame(4, 14, edge - 8, edge - 28);
+    // Pictures sit on the tile's bottom edge, right above their caption, as photos are mostly wider
+    // than tall; the frames of the stand-ins take the place of such a photo.
+    const QRectF frame(4, edge * 0.3, edge - 8, edge * 0.7 - 2);
     m_waiting = blank();
     {
         QPainter painter(&m_waiting);
@@ -48,7 +50,7 @@ QPixmap OverviewTiles::picture(const QImage &thumbnail) const
         fitted = shown;
     QPainter painter(&tile);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    const QRectF place(QPointF((m_edge - fitted.width()) / 2, (m_edge - fitted.height()) / 2), fitted);
+    const QRectF place(QPointF((m_edge - fitted.width()) / 2, m_edge - fitted.height()), fitted);
     painter.drawImage(place, image);
     return tile;
 }

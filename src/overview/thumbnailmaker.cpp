@@ -58,8 +58,12 @@ QImage MakeThumbnail(const QString &path, int edge, QString *problem)
         return fail(QStringLiteral("too large (%1 x %2 pixels)").arg(size.width()).arg(size.height()));
     if (scaledDecode) {
         const QSize decodeSize = ThumbnailDecodeSize(size, edge);
-        if (decodeSize != size)
+        if (decodeSize != size) {
             reader.setScaledSize(decodeSize);
+            // The decoder's quick inverse transform and chroma: the smooth scale below to the
+            // thumbnail's size hides the difference, and it saves a good part of the decode.
+            reader.setQuality(49);
+        }
     }
     QImage image = reader.read();
     if (image.isNull())

@@ -158,6 +158,9 @@ bool ThumbnailStore::writeAtomically(const QImage &image, const QString &relativ
     if (!temporary.open())
         return false;
     QImageWriter writer(&temporary, "png");
+    // zlib's fastest level: writes take about half the time of the default for a tenth more bytes,
+    // and a cold overview writes a screenful at once.
+    writer.setQuality(80);
     if (!writer.write(image) || !temporary.flush())
         return false;
     temporary.close();
