@@ -31,7 +31,9 @@ void ThumbnailLoader::want(const QList<ThumbnailRequest> &requests)
 
 void ThumbnailLoader::startMore()
 {
-    while (!m_queue.empty() && m_running.size() < m_pool.maxThreadCount()) {
+    // Two jobs a worker: one to run and one waiting in the pool, so a worker never idles while the
+    // owner's thread is busy painting the last arrival.
+    while (!m_queue.empty() && m_running.size() < 2 * m_pool.maxThreadCount()) {
         const ThumbnailRequest request = m_queue.front();
         m_queue.pop_front();
         m_running.insert(request.key);

@@ -21,8 +21,8 @@ struct ThumbnailRequest
 };
 
 // Makes thumbnails in a pool of worker threads, most wanted first, and hands each over in the thread
-// that owns the loader as it arrives. Only as many jobs as there are workers are started at a time, so a
-// new list of wanted photos (the grid scrolled) takes effect at once instead of after the old queue.
+// that owns the loader as it arrives. Only a few jobs are handed to the workers at a time, so a new list
+// of wanted photos (the grid scrolled) takes effect at once instead of after the old queue.
 class ThumbnailLoader : public QObject
 {
     Q_OBJECT
