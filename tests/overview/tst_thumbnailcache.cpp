@@ -63,7 +63,7 @@ void ThumbnailCacheTest::uriAndFileName_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<QByteArray>("uri");
     QTest::addColumn<QString>("fileName");
-    // The specification's own example.
+    // The example of the freedesktop Thumbnail Managing Standard itself.
     QTest::newRow("plain") << QStringLiteral("/home/jens/photos/me.png")
                            << QByteArray("file:///home/jens/photos/me.png")
                            << QStringLiteral("c6ee772d9e49320e97ec29a7eb5b1697.png");
