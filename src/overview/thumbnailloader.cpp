@@ -38,17 +38,19 @@ void ThumbnailLoader::startMore()
         m_queue.pop_front();
         m_running.insert(request.key);
         auto *watcher = new QFutureWatcher<ThumbnailResult>(this);
-        connect(watcher, &QFutureWatcher<ThumbnailResult>::finished, this, [this, watcher, key = request.key] {
-            const ThumbnailResult result = watcher->result();
-            watcher->deleteLater();
-            m_running.remove(key);
-            startMore();
-            emit thumbnailReady(key, result.image, result.source);
-        });
+        connect(watcher, &QFutureWatcher<ThumbnailResult>::finished, this,
+                [this, watcher, key = request.key] {
+                    const ThumbnailResult result = watcher->result();
+                    watcher->deleteLater();
+                    m_running.remove(key);
+                    startMore();
+                    emit thumbnailReady(key, result.image, result.source);
+                });
         // The job holds copies only: it never reaches back into the loader.
-        watcher->setFuture(QtConcurrent::run(&m_pool, [store = m_store, flavour = m_flavour, path = request.path] {
-            return FetchThumbnail(store, path, flavour);
-        }));
+        watcher->setFuture(
+            QtConcurrent::run(&m_pool, [store = m_store, flavour = m_flavour, path = request.path] {
+                return FetchThumbnail(store, path, flavour);
+            }));
     }
 }
 

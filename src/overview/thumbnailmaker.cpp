@@ -76,8 +76,10 @@ QImage MakeThumbnail(const QString &path, int edge, QString *problem)
     const QSize target = (turned ? size.transposed() : size).scaled(edge, edge, Qt::KeepAspectRatio);
     if (image.width() > target.width() || image.height() > target.height())
         image = image.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    image.setText(QStringLiteral("Thumb::Image::Width"), QString::number(turned ? size.height() : size.width()));
-    image.setText(QStringLiteral("Thumb::Image::Height"), QString::number(turned ? size.width() : size.height()));
+    image.setText(QStringLiteral("Thumb::Image::Width"),
+                  QString::number(turned ? size.height() : size.width()));
+    image.setText(QStringLiteral("Thumb::Image::Height"),
+                  QString::number(turned ? size.width() : size.height()));
     return image;
 }
 

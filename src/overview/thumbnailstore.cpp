@@ -58,7 +58,8 @@ ThumbnailStore::ThumbnailStore(QString baseFolder, QString programId)
 
 QString ThumbnailStore::personalBaseFolder()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + QStringLiteral("/thumbnails");
+    return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
+           QStringLiteral("/thumbnails");
 }
 
 QString ThumbnailStore::defaultProgramId()
@@ -68,7 +69,8 @@ QString ThumbnailStore::defaultProgramId()
 
 QString ThumbnailStore::thumbnailPath(const QByteArray &uri, ThumbnailFlavour flavour) const
 {
-    return m_base + QLatin1Char('/') + ThumbnailFolderName(flavour) + QLatin1Char('/') + ThumbnailFileName(uri);
+    return m_base + QLatin1Char('/') + ThumbnailFolderName(flavour) + QLatin1Char('/') +
+           ThumbnailFileName(uri);
 }
 
 QString ThumbnailStore::failurePath(const QByteArray &uri) const
@@ -150,7 +152,8 @@ bool ThumbnailStore::makeFolder(const QString &relative) const
     return QFileInfo(path).isDir();
 }
 
-bool ThumbnailStore::writeAtomically(const QImage &image, const QString &relativeFolder, const QString &name) const
+bool ThumbnailStore::writeAtomically(const QImage &image, const QString &relativeFolder,
+                                     const QString &name) const
 {
     const QString target = m_base + QLatin1Char('/') + relativeFolder + QLatin1Char('/') + name;
     // A temporary file is made 0600; renaming it over the target replaces the old thumbnail in one step.
@@ -164,7 +167,8 @@ bool ThumbnailStore::writeAtomically(const QImage &image, const QString &relativ
     if (!writer.write(image) || !temporary.flush())
         return false;
     temporary.close();
-    if (std::rename(QFile::encodeName(temporary.fileName()).constData(), QFile::encodeName(target).constData()) != 0)
+    if (std::rename(QFile::encodeName(temporary.fileName()).constData(),
+                    QFile::encodeName(target).constData()) != 0)
         return false;
     temporary.setAutoRemove(false);
     return true;

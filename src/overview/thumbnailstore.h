@@ -11,8 +11,8 @@ namespace quelvarium {
 // What the cache keeps of an original file to tell whether a thumbnail still shows it.
 struct ThumbnailOriginal
 {
-    QString path;   // absolute path of the file on disk
-    QByteArray uri; // ThumbnailUri(path)
+    QString path;      // absolute path of the file on disk
+    QByteArray uri;    // ThumbnailUri(path)
     qint64 mtime = -1; // modification time in whole seconds since 1970, as stat gives it; -1 unknown
     qint64 size = -1;  // bytes
     bool readable = false;

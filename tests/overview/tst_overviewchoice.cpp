@@ -48,9 +48,13 @@ struct Run
     QStringList onShow() const
     {
         const BrowserState &b = context.catalog.browser;
-        return {form().counterPanel()->caption(), form().titlePanel()->caption(), form().fileNameBox()->text(),
+        return {form().counterPanel()->caption(),
+                form().titlePanel()->caption(),
+                form().fileNameBox()->text(),
                 form().fileNameBox()->toolTip().replace(content.root(), QStringLiteral("<root>")),
-                QString(b.CurrentPhotoPath).replace(content.root(), QStringLiteral("<root>")), QString::number(b.CurrentPhotoIndex), QString::number(b.ShownPhotoIndex),
+                QString(b.CurrentPhotoPath).replace(content.root(), QStringLiteral("<root>")),
+                QString::number(b.CurrentPhotoIndex),
+                QString::number(b.ShownPhotoIndex),
                 QStringLiteral("%1 %2 %3").arg(b.AtFirstPhoto).arg(b.LastStepForward).arg(b.LastStepBack),
                 QString::number(b.CurrentYearButton)};
     }

@@ -29,7 +29,8 @@ OverviewList yearOf(const ThumbnailFixture &fixture, int count, int brokenRow = 
     list.title = QStringLiteral("1957");
     for (int row = 0; row < count; ++row) {
         const QString file = row == brokenRow ? broken : files.at(row % files.size());
-        list.items.append({100 + row, QStringLiteral("/c/quelvanes/57%1.JPG").arg(row + 1, 3, 10, QChar('0')), file});
+        list.items.append(
+            {100 + row, QStringLiteral("/c/quelvanes/57%1.JPG").arg(row + 1, 3, 10, QChar('0')), file});
     }
     return list;
 }
@@ -117,7 +118,8 @@ void PhotoOverviewTest::captionsAndAccessibleNames()
     open(opened, fixture, yearOf(fixture, 41), true);
     OverviewModel *model = opened.window->model();
     QCOMPARE(model->index(2).data(Qt::DisplayRole).toString(), QStringLiteral("3 of 41\n57003.JPG"));
-    QCOMPARE(model->index(2).data(Qt::AccessibleTextRole).toString(), QStringLiteral("Photo of 1957, 3 of 41"));
+    QCOMPARE(model->index(2).data(Qt::AccessibleTextRole).toString(),
+             QStringLiteral("Photo of 1957, 3 of 41"));
     // What the accessibility bus reads for the grid's items.
     QAccessibleInterface *grid = QAccessible::queryAccessibleInterface(opened.window->grid());
     QVERIFY(grid);
@@ -244,8 +246,9 @@ void PhotoOverviewTest::picturesKeptForTheVisiblePagesOnly()
         // Once the grid has said where it now is, and the tiles there have come.
         QTRY_VERIFY(model->visibleRowsDone() &&
                     model->tile(grid->visibleRows().second) != OverviewModel::Tile::Waiting);
-        QVERIFY2(model->keptPictures() <= 3 * page,
-                 qPrintable(QStringLiteral("%1 pictures for pages of %2").arg(model->keptPictures()).arg(page)));
+        QVERIFY2(
+            model->keptPictures() <= 3 * page,
+            qPrintable(QStringLiteral("%1 pictures for pages of %2").arg(model->keptPictures()).arg(page)));
     }
     const auto [endFirst, endLast] = grid->visibleRows();
     QCOMPARE(endLast, 4999);

@@ -87,8 +87,10 @@ void ThumbnailCacheTest::uriAndFileName()
     QCOMPARE(ThumbnailUri(path), uri);
     QCOMPARE(ThumbnailFileName(uri), fileName);
     const ThumbnailStore store(QStringLiteral("/c/thumbnails"), QStringLiteral("quelvarium-1"));
-    QCOMPARE(store.thumbnailPath(uri, ThumbnailFlavour::Normal), QStringLiteral("/c/thumbnails/normal/") + fileName);
-    QCOMPARE(store.thumbnailPath(uri, ThumbnailFlavour::Large), QStringLiteral("/c/thumbnails/large/") + fileName);
+    QCOMPARE(store.thumbnailPath(uri, ThumbnailFlavour::Normal),
+             QStringLiteral("/c/thumbnails/normal/") + fileName);
+    QCOMPARE(store.thumbnailPath(uri, ThumbnailFlavour::Large),
+             QStringLiteral("/c/thumbnails/large/") + fileName);
     QCOMPARE(store.failurePath(uri), QStringLiteral("/c/thumbnails/fail/quelvarium-1/") + fileName);
 }
 
@@ -127,7 +129,8 @@ void ThumbnailCacheTest::madeThumbnailCarriesItsChunks()
     const QByteArray uri = ThumbnailUri(photo);
     const QString path = store.thumbnailPath(uri, ThumbnailFlavour::Normal);
     // Only the thumbnail is left: no temporary file, no failure entry.
-    QCOMPARE(filesBelow(fixture.cacheBase()), QStringList{QStringLiteral("normal/") + ThumbnailFileName(uri)});
+    QCOMPARE(filesBelow(fixture.cacheBase()),
+             QStringList{QStringLiteral("normal/") + ThumbnailFileName(uri)});
     const QImage written = readPng(path);
     QCOMPARE(written.size(), QSize(128, 77));
     QVERIFY(written.hasAlphaChannel());
@@ -206,8 +209,9 @@ void ThumbnailCacheTest::changedPhotoIsMadeAgain()
         QImage rewritten(stale.size(), stale.format());
         rewritten.fill(Qt::black);
         const bool otherUri = change == QLatin1String("other uri");
-        rewritten.setText(QStringLiteral("Thumb::URI"),
-                          otherUri ? QStringLiteral("file:///elsewhere/57003.jpg") : stale.text(QStringLiteral("Thumb::URI")));
+        rewritten.setText(QStringLiteral("Thumb::URI"), otherUri
+                                                            ? QStringLiteral("file:///elsewhere/57003.jpg")
+                                                            : stale.text(QStringLiteral("Thumb::URI")));
         if (otherUri)
             rewritten.setText(QStringLiteral("Thumb::MTime"), QStringLiteral("1000000000"));
         QVERIFY(rewritten.save(path, "PNG"));

@@ -76,7 +76,8 @@ void OverviewGrid::mouseReleaseEvent(QMouseEvent *event)
     const QPersistentModelIndex pressed = m_pressedOnSelected;
     m_pressedOnSelected = QPersistentModelIndex();
     QListView::mouseReleaseEvent(event);
-    if (event->button() == Qt::LeftButton && pressed.isValid() && indexAt(event->position().toPoint()) == pressed)
+    if (event->button() == Qt::LeftButton && pressed.isValid() &&
+        indexAt(event->position().toPoint()) == pressed)
         choose(pressed);
 }
 

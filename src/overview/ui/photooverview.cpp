@@ -35,7 +35,8 @@ PhotoOverview::PhotoOverview(OverviewList list, bool showFileNames, const Thumbn
     const int currentRow = list.currentRow;
     const int count = list.count();
     const QString title = list.title;
-    m_model = new OverviewModel(std::move(list), showFileNames, new ThumbnailLoader(store, flavour), ratio, this);
+    m_model =
+        new OverviewModel(std::move(list), showFileNames, new ThumbnailLoader(store, flavour), ratio, this);
 
     m_heading = new QLabel(count == 0 ? QStringLiteral("%1 has no photos.").arg(title)
                                       : QStringLiteral("%1: %2 photos").arg(title).arg(count),
@@ -60,7 +61,8 @@ PhotoOverview::PhotoOverview(OverviewList list, bool showFileNames, const Thumbn
 
     const QSize cell = m_grid->gridSize();
     const int frame = 2 * m_grid->frameWidth() + m_grid->verticalScrollBar()->sizeHint().width() + 4;
-    QSize wanted(kColumns * cell.width() + frame, kLines * cell.height() + frame + m_heading->sizeHint().height());
+    QSize wanted(kColumns * cell.width() + frame,
+                 kLines * cell.height() + frame + m_heading->sizeHint().height());
     wanted += QSize(layout->contentsMargins().left() + layout->contentsMargins().right(),
                     layout->contentsMargins().top() + layout->contentsMargins().bottom() + layout->spacing());
     if (const QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
