@@ -21,6 +21,9 @@
 #include "media/ui/openvideowindow.h"
 #include "media/ui/soundpanel.h"
 #include "media/videocodecinstaller.h"
+#include "overview/overviewlist.h"
+#include "overview/thumbnailstore.h"
+#include "overview/ui/photooverview.h"
 #include "platform/desktop.h"
 #include "platform/messageboxes.h"
 #include "platform/placewindow.h"
@@ -446,6 +449,7 @@ void AppShell::createMenus()
     hooks.commands.insert(QStringLiteral("mnuPrintSetup"), [this] { printSetup(); });
     hooks.commands.insert(QStringLiteral("mnuPrintPhoto"), [this] { m_photoCommands->PrintPhoto(); });
     hooks.commands.insert(QStringLiteral("OpenSlideShow"), [this] { OpenSlideShow(); });
+    hooks.commands.insert(QStringLiteral("mnuOverview"), [this] { openPhotoOverview(); });
     hooks.commands.insert(QStringLiteral("mnuSSaver"), [this] {
         closePhotoTools();
         m_installer->OpenSaverInstaller();
@@ -531,6 +535,32 @@ void AppShell::OpenSlideShow()
     window.OpenSlideShow();
     // The main window re-evaluates its views when it next loses the focus.
     m_context.catalog.browser.SlideShowOpen = true;
+}
+
+void AppShell::openPhotoOverview()
+{
+    if (m_overview) {
+        m_overview->raise();
+        m_overview->activateWindow();
+        return;
+    }
+    const CatalogState &catalog = m_context.catalog;
+    m_overview = new PhotoOverview(
+        OverviewList::ofSelection(catalog, m_context.files), catalog.browser.ShowFileNames,
+        ThumbnailStore(ThumbnailStore::personalBaseFolder(), ThumbnailStore::defaultProgramId()),
+        [this](int catalogIndex) {
+            m_browser->StepToPhoto(catalogIndex);
+            ReturnToMainWindow();
+        },
+        m_form.get());
+    // The selection stays as it is while the overview is open.
+    m_overview->setWindowModality(Qt::ApplicationModal);
+    m_overview->show();
+}
+
+PhotoOverview *AppShell::photoOverview() const
+{
+    return m_overview;
 }
 
 void AppShell::ReturnToMainWindow()

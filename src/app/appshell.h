@@ -26,6 +26,7 @@ class YearMaterialViews;
 class Form1;
 class MainMenus;
 class PhotoDeletion;
+class PhotoOverview;
 class PhotoCommands;
 class PhotoTools;
 class HardDriveCopy;
@@ -77,6 +78,11 @@ public:
     void openSoundPanel();
     // Bar button "Slide Show": the slide show over the main window, modal; it hands its photo back.
     void OpenSlideShow();
+
+    // File, "Photo &Overview": the photos of the selection as thumbnails over the main window; the one
+    // chosen there becomes the current photo as a step onto it would make it.
+    void openPhotoOverview();
+    PhotoOverview *photoOverview() const;
 
     // Focus back to the year button of the selection (year button 1 when there is none).
     void ReturnToMainWindow();
@@ -164,6 +170,7 @@ private:
     QPointer<TxtSSHelp> m_saverHelp;
     std::unique_ptr<SearchService> m_search;
     QPointer<SearchWindow> m_searchWindow;
+    QPointer<PhotoOverview> m_overview;
 };
 
 } // namespace quelvarium

@@ -136,19 +136,34 @@ void YearBrowser::NextPhoto()
     }
     if (found == 0)
         return;
+    stepForwardOnto(found, atFirstPhoto);
+}
 
+bool YearBrowser::StepToPhoto(int index)
+{
+    const PhotoCatalog &catalog = m_state.catalog;
+    if (m_state.browser.Title == QLatin1String("panYear") || index < 1 || index > catalog.PhotoCount() ||
+        PhotoCode(catalog.photo(index)) != m_state.browser.CollectionCode)
+        return false;
+    return stepForwardOnto(index, false);
+}
+
+bool YearBrowser::stepForwardOnto(int found, bool atFirstPhoto)
+{
+    BrowserState &browser = m_state.browser;
     browser.AtFirstPhoto = atFirstPhoto;
     browser.LastStepBack = false;
     browser.LastStepForward = true;
-    if (count > 0)
+    if (m_state.catalog.PhotoCount() > 0)
         browser.PhotoFolderPos = int(m_state.catalog.photo(1).indexOf(QLatin1String("/quelvanes/")));
     browser.CurrentPhotoIndex = found;
     browser.PendingErrorCode = QStringLiteral("ER012");
     if (!showPhoto(found)) {
         m_reporter.report(true);
-        return;
+        return false;
     }
     finishStep(found);
+    return true;
 }
 
 void YearBrowser::PreviousPhoto()

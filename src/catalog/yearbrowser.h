@@ -23,6 +23,11 @@ public:
     // changes nothing.
     void NextPhoto();
     void PreviousPhoto();
+    // Shows photo index (1-based) of the current code exactly as a forward step that lands on it: counter,
+    // file-name box, details box and the step position, so the next steps go on from it. False, with
+    // nothing changed, for an index that is no photo of the code; false after ER012 when the photo cannot
+    // be shown.
+    bool StepToPhoto(int index);
     // "Advance Year": the next year, after 2014 the tour of collections, after its end 1953.
     void AdvanceSelection();
 
@@ -37,6 +42,7 @@ public:
 
 private:
     bool showPhoto(int index);
+    bool stepForwardOnto(int found, bool atFirstPhoto);
     void finishStep(int index);
     int firstPhotoOfCode(int from, int to, int step) const;
 

@@ -112,6 +112,7 @@ void fileMenu(TreeBuilder &t)
 {
     t.documents(kFile, "mnuWallPaper");
     t.entry(kFile, "mnuCopyPrint", "Copy/Print Photo");
+    t.entry(kFile, "mnuOverview", "Photo &Overview");
     t.separator(kFile);
     t.entry(kFile, "mnuCopyPhotos", "&Copy CD-ROM photos to hard drive", true);
     t.entry(kFile, "mnuRemovePhotos", "&Remove photos from hard drive", true);

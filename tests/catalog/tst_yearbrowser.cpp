@@ -17,6 +17,8 @@ private slots:
     void steps_data();
     void steps();
     void stepInACodeWithoutPhotosChangesNothing();
+    void stepToAPhotoOutsideTheCodeChangesNothing_data();
+    void stepToAPhotoOutsideTheCodeChangesNothing();
     void failedForwardLoadKeepsThePhoto();
     void failedBackwardLoadRetriesTheSamePhoto();
     void focusAfterAStep_data();
@@ -109,6 +111,46 @@ void TestYearBrowser::stepInACodeWithoutPhotosChangesNothing()
     QCOMPARE(h.state().AtFirstPhoto, before.AtFirstPhoto);
     QCOMPARE(h.state().LastStepForward, before.LastStepForward);
     QCOMPARE(h.state().LastStepBack, before.LastStepBack);
+}
+
+void TestYearBrowser::stepToAPhotoOutsideTheCodeChangesNothing_data()
+{
+    QTest::addColumn<bool>("selected");
+    QTest::addColumn<int>("index");
+    // 1953 holds catalogue indices 1 to 5, 1954 begins at 6.
+    QTest::newRow("before the first selection") << false << 2;
+    QTest::newRow("index 0") << true << 0;
+    QTest::newRow("a photo of the next year") << true << 6;
+    QTest::newRow("past the catalogue") << true << 100000;
+}
+
+void TestYearBrowser::stepToAPhotoOutsideTheCodeChangesNothing()
+{
+    QFETCH(bool, selected);
+    QFETCH(int, index);
+    BrowserHarness h;
+    if (selected) {
+        h.browser.SelectYear(1);
+        h.run("+");
+    }
+    const BrowserState before = h.state();
+    const QStringList shown = h.view.shown;
+    const QString counter = h.view.counter;
+
+    QVERIFY(!h.browser.StepToPhoto(index));
+
+    QCOMPARE(h.view.shown, shown);
+    QCOMPARE(h.view.counter, counter);
+    QCOMPARE(h.state().CurrentPhotoIndex, before.CurrentPhotoIndex);
+    QCOMPARE(h.state().ShownPhotoIndex, before.ShownPhotoIndex);
+    QCOMPARE(h.state().LastStepForward, before.LastStepForward);
+    QCOMPARE(h.state().PendingErrorCode, before.PendingErrorCode);
+    QVERIFY(h.reporter.codes.isEmpty());
+    if (selected) {
+        QVERIFY(h.browser.StepToPhoto(4));
+        QCOMPARE(h.onShow(), QStringLiteral("53004.JPG 4 of 05"));
+        QCOMPARE(h.run("+-"), (QStringList{"53005.JPG 5 of 05", "53004.JPG 4 of 05"}));
+    }
 }
 
 void TestYearBrowser::failedForwardLoadKeepsThePhoto()

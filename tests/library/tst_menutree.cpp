@@ -1,6 +1,7 @@
 #include "content/manifest.h"
 #include "library/menutree.h"
 
+#include <QHash>
 #include <QTest>
 
 using namespace quelvarium;
@@ -19,6 +20,8 @@ private slots:
     void pressReleasesFillTheirSubmenu();
     void firstMagazineShowsItsAmpersand();
     void barButtonsThatPopUpMenus();
+    void menuKeysOfVisibleEntriesDiffer_data();
+    void menuKeysOfVisibleEntriesDiffer();
 
 private:
     // The visible entries (captions; "-" for a separator, "name>" for a submenu) of one menu.
@@ -95,6 +98,7 @@ void MenuTreeTest::entriesInMenuOrder_data()
     QTest::newRow("File") << QStringLiteral("&File")
                           << QStringList{"Create &Wallpaper Instructions",
                                          "Copy/Print Photo",
+                                         "Photo &Overview",
                                          "-",
                                          "&Install Screen saver",
                                          "-",
@@ -208,6 +212,32 @@ void MenuTreeTest::barButtonsThatPopUpMenus()
                             "",      ""};
     for (int i = 0; i < menus.size(); ++i)
         QCOMPARE(barButtonMenu(i), menus.at(i));
+}
+
+void MenuTreeTest::menuKeysOfVisibleEntriesDiffer_data()
+{
+    QTest::addColumn<QString>("menu");
+    QTest::newRow("File") << QStringLiteral("&File");
+}
+
+// Alt and a letter runs the one entry it marks: two visible entries marked alike would make the key
+// only move between them.
+void MenuTreeTest::menuKeysOfVisibleEntriesDiffer()
+{
+    QFETCH(QString, menu);
+    QHash<QChar, QString> taken;
+    for (const QString &caption : shown(menu)) {
+        // "&&" is an ampersand of the caption, not a mark.
+        qsizetype mark = caption.indexOf(QLatin1Char('&'));
+        while (mark >= 0 && mark + 1 < caption.size() && caption.at(mark + 1) == QLatin1Char('&'))
+            mark = caption.indexOf(QLatin1Char('&'), mark + 2);
+        if (mark < 0 || mark + 1 >= caption.size())
+            continue;
+        const QChar key = caption.at(mark + 1).toLower();
+        QVERIFY2(!taken.contains(key), qPrintable(caption + QStringLiteral(" and ") + taken.value(key)));
+        taken.insert(key, caption);
+    }
+    QCOMPARE(taken.value(QLatin1Char('o')), QStringLiteral("Photo &Overview"));
 }
 
 QTEST_GUILESS_MAIN(MenuTreeTest)

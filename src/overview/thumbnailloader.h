@@ -1,0 +1,56 @@
+#pragma once
+
+#include "overview/thumbnailfetch.h"
+#include "overview/thumbnailstore.h"
+
+#include <QList>
+#include <QObject>
+#include <QSet>
+#include <QString>
+#include <QThreadPool>
+
+#include <deque>
+
+namespace quelvarium {
+
+// One photo whose thumbnail is wanted, by a key of the asker's choosing (the overview's row).
+struct ThumbnailRequest
+{
+    int key = 0;
+    QString path;
+};
+
+// Makes thumbnails in a pool of worker threads, most wanted first, and hands each over in the thread
+// that owns the loader as it arrives. Only a few jobs are handed to the workers at a time, so a new list
+// of wanted photos (the grid scrolled) takes effect at once instead of after the old queue.
+class ThumbnailLoader : public QObject
+{
+    Q_OBJECT
+
+public:
+    ThumbnailLoader(ThumbnailStore store, ThumbnailFlavour flavour, QObject *parent = nullptr);
+    // Waits for the jobs already running (one photo each), dropping the queue.
+    ~ThumbnailLoader() override;
+
+    ThumbnailFlavour flavour() const { return m_flavour; }
+    // The photos wanted now, most wanted first, replacing what was wanted before. A photo whose job is
+    // running is not started again; its result still arrives.
+    void want(const QList<ThumbnailRequest> &requests);
+    // Jobs running or waiting.
+    bool busy() const { return !m_queue.empty() || !m_running.isEmpty(); }
+
+signals:
+    void thumbnailReady(int key, const QImage &image, quelvarium::ThumbnailSource source);
+
+private:
+    void startMore();
+
+    const ThumbnailStore m_store;
+    const ThumbnailFlavour m_flavour;
+    std::deque<ThumbnailRequest> m_queue;
+    QSet<int> m_running;
+    // Last member: destroyed first, waiting for the workers while the rest is still whole.
+    QThreadPool m_pool;
+};
+
+} // namespace quelvarium
