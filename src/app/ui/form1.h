@@ -22,6 +22,8 @@ class Panel3D;
 class ContentFiles;
 class DetailsBox;
 class PhotoTools;
+class CopyPanel;
+class RichTextViewer;
 class YearPictureViews;
 
 // The main window: the button bar, the photo with its title and counter, the view buttons and the two
@@ -93,9 +95,15 @@ public:
     void resetPhotoToolsGauge() override;
     void updateSaverButtons() override;
     void openPhotoTools(const QString &currentPhotoPath) override;
+    void closeDocumentViewer() override;
+    void resetCopyGauge() override;
 
     // The photo tools window the browser keeps current; the shell owns it.
     void setPhotoTools(PhotoTools *tools) { m_photoTools = tools; }
+    // The document viewer a new selection closes, and the copy panel lying on this window; the shell owns
+    // the viewer.
+    void setDocumentViewer(RichTextViewer *viewer) { m_viewer = viewer; }
+    void setCopyPanel(CopyPanel *panel) { m_copyPanel = panel; }
     // Closes the photo tools window when it is open; many commands do this before they act.
     void closePhotoTools();
 
@@ -168,6 +176,8 @@ private:
     int m_busyDepth = 0;
     YearPictureViews *m_pictures = nullptr;
     PhotoTools *m_photoTools = nullptr;
+    RichTextViewer *m_viewer = nullptr;
+    CopyPanel *m_copyPanel = nullptr;
 };
 
 } // namespace quelvarium
