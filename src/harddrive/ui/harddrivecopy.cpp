@@ -165,8 +165,8 @@ void HardDriveCopy::copyPressed()
         const bool complete = CopyPhotosToHardDrive();
         m_copying = false;
         // Only a completed copy moves the photos to the hard drive; after any other the content's stay.
-        paths.ContentRoot = PhotoContentRoot(paths, m_context.files);
         m_context.files.invalidateAll();
+        paths.ContentRoot = PhotoContentRoot(paths, m_context.files);
         if (!LoadPhotoCatalog(m_context.state, m_context.files, m_context.reporter))
             return; // Cancel on the listing error: the process is being ended
         if (complete) {
