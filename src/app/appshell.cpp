@@ -2,7 +2,7 @@
 
 #include "appcontext.h"
 #include "catalog/catalogloader.h"
-#include "catalog/folderlisting.h"
+#include "catalog/photocopyrecord.h"
 #include "catalog/photodeletion.h"
 #include "catalog/selection.h"
 #include "catalog/yearbrowser.h"
@@ -76,15 +76,6 @@ namespace {
 
 const QString kApplicationTitle = QStringLiteral("The Quelvarium");
 
-// The per-user folder replaces the content tree's photos once the person has copied them there.
-bool holdsPhotoCopy(const QString &userFolder, const ContentFiles &files)
-{
-    if (userFolder.isEmpty())
-        return false;
-    const FolderListing listing = ListFiles(files.resolve(userFolder, QStringLiteral("/quelvanes")));
-    return listing.ok && !listing.names.empty();
-}
-
 } // namespace
 
 AppShell::AppShell(const PlatformServices &services, AppContext &context)
@@ -96,8 +87,11 @@ AppShell::AppShell(const PlatformServices &services, AppContext &context)
 AppShell::~AppShell()
 {
     // The rules hold references to the window: they go first.
-    if (m_form)
+    if (m_form) {
         m_form->setPhotoTools(nullptr);
+        m_form->setDocumentViewer(nullptr);
+        m_form->setCopyPanel(nullptr);
+    }
     m_photoCommands.reset();
     m_installer.reset();
     m_copy.reset();
@@ -127,8 +121,7 @@ bool AppShell::start(const StartOptions &options)
     loadManifest();
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     ContentPaths &paths = m_context.catalog.paths;
-    paths.ContentRoot =
-        holdsPhotoCopy(paths.UserFolder, m_context.files) ? paths.UserFolder : paths.ProgramFolder;
+    paths.ContentRoot = PhotoContentRoot(paths, m_context.files);
     paths.DiscRoot = paths.ProgramFolder;
     if (!LoadPhotoCatalog(m_context.catalog, m_context.files, *m_errors))
         return false; // Cancel: the process is being ended, nothing is saved
@@ -237,6 +230,7 @@ void AppShell::createTextViews()
                           ReturnToMainWindow();
                       }},
         m_form.get());
+    m_form->setDocumentViewer(m_viewer.get());
     m_textHost = std::make_unique<Form1TextHost>(*m_form, [this] { ReturnToMainWindow(); });
     m_textViews = std::make_unique<YearTextViews>(m_context.catalog, m_context.manifest, *m_viewer,
                                                   *m_textHost, *m_errors);
@@ -343,6 +337,7 @@ void AppShell::createSaverTools()
                              [this](bool enabled) { m_form->setMainWindowEnabled(enabled); },
                              [this] { m_form->close(); }},
         m_form.get());
+    m_form->setCopyPanel(m_copy->panel());
     m_installer = std::make_unique<SaverInstaller>(
         SaverInstallerContext{m_context.catalog, m_context.files, m_services.messages, m_services.settings,
                               *m_errors, [this] { return m_copy->copyPhotosAndWait(); },

@@ -3,6 +3,7 @@
 #include "catalog/catalogstate.h"
 #include "catalog/errorreporter.h"
 #include "catalog/folderlisting.h"
+#include "catalog/photocopyrecord.h"
 #include "platform/contentfiles.h"
 #include "platform/systeminfo.h"
 
@@ -35,9 +36,8 @@ bool LocateVideoFolder(CatalogState &state, const ContentFiles &files, const Sys
     }
 
     state.browser.PendingErrorCode = QStringLiteral("ER555");
-    // Photos copied to the hard drive earlier are read from there.
-    if (!paths.UserFolder.isEmpty() &&
-        holdsFileWithExtension(files, paths.UserFolder, QStringLiteral("quelvanes"), ".jpg"))
+    // Photos copied whole to the hard drive earlier are read from there.
+    if (HoldsCompletePhotoCopy(paths, files))
         paths.ContentRoot = paths.UserFolder;
 
     const QStringList drives = system.discDrives();

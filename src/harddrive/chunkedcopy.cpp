@@ -18,7 +18,7 @@ CopyOutcome failed(const QString &error)
 } // namespace
 
 CopyOutcome CopyFileChunked(const QString &source, const QString &target, qint64 chunkSize,
-                            const ChunkProgress &afterChunk)
+                            const ChunkProgress &afterChunk, const CopyCarriesOn &carryOn)
 {
     if (chunkSize <= 0)
         return failed(QStringLiteral("Invalid chunk size"));
@@ -56,6 +56,8 @@ CopyOutcome CopyFileChunked(const QString &source, const QString &target, qint64
             return failed(error); // QSaveFile drops its temporary file unless committed
         if (afterChunk)
             afterChunk(chunk, length);
+        if (carryOn && !carryOn())
+            return {false, {}, true};
     }
     const qint64 rest = length - fullChunks * chunkSize;
     if (rest > 0 && !copyPiece(rest))

@@ -52,7 +52,7 @@ CopyOutcome CopyFileInChunks(const QString &source, const QString &target, CopyS
             gauges.overall(OverallPercent(state.BytesLeft, estimate));
         if (gauges.processEvents)
             gauges.processEvents();
-    });
+    }, gauges.carryOn);
     if (outcome.ok && gauges.perFile)
         gauges.perFile(100);
     return outcome;

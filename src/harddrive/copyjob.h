@@ -17,13 +17,15 @@ class ErrorReporter;
 inline constexpr qint64 kCopyPanelChunk = 25'000;
 
 // Where the copy shows its progress: the file being copied (Text1), the per-file gauge, the overall gauge,
-// and a chance for the windows to repaint after each chunk.
+// and a chance for the windows to repaint after each chunk; carryOn, asked after that, stops the copy when
+// the panel it reports to has gone.
 struct CopyGauges
 {
     std::function<void(const QString &)> showFile;
     std::function<void(double)> perFile;
     std::function<void(double)> overall;
     std::function<void()> processEvents;
+    CopyCarriesOn carryOn;
 };
 
 // The overall gauge for the bytes still left of the estimate, kept within 0 to 100.

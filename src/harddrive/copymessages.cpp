@@ -46,6 +46,13 @@ QString CopyAgainQuestion()
                           "Would you like to copy them again?");
 }
 
+QString PhotoCopyIncompleteMessage()
+{
+    return QStringLiteral("Not all photos could be copied to your hard drive.\r\n\r\n"
+                          "The Quelvarium goes on showing the photos from the disc.\r\n"
+                          "You can copy them again later.");
+}
+
 QString RemovePhotosQuestion()
 {
     return QStringLiteral("Would you like to remove all Quelvarium photos from your hard drive?");

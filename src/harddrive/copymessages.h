@@ -16,6 +16,9 @@ qint64 CountedFreeBytes(qint64 bytesAvailable);
 QString ShortageMessage(qint64 freeBytes, qint64 neededBytes);
 
 QString CopyAgainQuestion();
+// In place of the success message when a photo copy did not copy every file: the photos stay where they
+// were read from, and the copy can be made again.
+QString PhotoCopyIncompleteMessage();
 QString RemovePhotosQuestion();
 QString PhotosRemovedMessage();
 QString RemoveVideosQuestion();

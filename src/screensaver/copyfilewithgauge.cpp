@@ -11,15 +11,19 @@ constexpr qint64 kGaugeChunk = 1000;
 } // namespace
 
 bool CopyFileWithGauge(const QString &source, const QString &target, const std::function<void(double)> &gauge,
-                       BrowserState &state, ErrorReporter &reporter)
+                       BrowserState &state, ErrorReporter &reporter, const std::function<bool()> &carryOn)
 {
     if (gauge)
         gauge(0);
+    if (carryOn && !carryOn())
+        return false;
     const CopyOutcome outcome =
         CopyFileChunked(source, target, kGaugeChunk, [&](qint64 chunk, qint64 length) {
             if (gauge)
                 gauge(double(kGaugeChunk * chunk) / double(length) * 100.0);
-        });
+        }, carryOn);
+    if (outcome.stopped)
+        return false;
     if (!outcome.ok) {
         state.PendingErrorCode = QStringLiteral("ER060");
         reporter.report(true);

@@ -3,6 +3,8 @@
 #include "app/ui/form1.h"
 #include "contentfixture.h"
 #include "fakeplatform.h"
+#include "harddrive/ui/copypanel.h"
+#include "harddrive/ui/harddrivecopy.h"
 #include "library/ui/mainmenus.h"
 #include "library/ui/seriesbrowser.h"
 #include "library/ui/seriespage.h"
@@ -10,12 +12,17 @@
 #include "platform/controls/colorbutton.h"
 #include "platform/controls/panel3d.h"
 #include "printing/ui/bookletpanel.h"
+#include "screensaver/ui/frmssaver.h"
 #include "screensaver/ui/phototools.h"
+#include "screensaver/ui/saverinstaller.h"
 #include "slideshow/ui/frmslide.h"
 #include "views/ui/detailsbox.h"
 #include "views/ui/frmscroll.h"
 #include "views/ui/frmscrollowner.h"
 #include "views/ui/picturebox.h"
+#include "views/ui/richtextviewer.h"
+#include "views/ui/textads.h"
+#include "views/ui/textform.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -24,6 +31,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -136,6 +144,8 @@ private slots:
     void slideShowOpensOverTheMainWindowAndHandsBack();
     void pictureWindowHandsTheFocusBack();
     void printingEntries();
+    void newSelectionClosesTheDocumentViewer();
+    void killPhotoEmptiesTheCopyGauge();
 };
 
 void TestViewWiring::documentEntriesOpenTheirDocuments_data()
@@ -373,6 +383,34 @@ void TestViewWiring::printingEntries()
     run.shell->photoTools()->window()->printButton()->click();
     QVERIFY(run.lastMessage().startsWith(QStringLiteral("Would you like to print")));
     QCOMPARE(run.platform.printers.pageCount(), 1);
+}
+
+// The installation help stays up beside the main window; choosing another year closes it.
+void TestViewWiring::newSelectionClosesTheDocumentViewer()
+{
+    Run run;
+    run.write(QStringLiteral("Text/sshelp.rtf"));
+    QVERIFY(run.start());
+    run.shell->menus()->action(QStringLiteral("mnuSSaver"))->trigger();
+    run.shell->saverInstaller()->window()->helpButton()->click();
+    QPointer<TextForm> help = run.shell->documentViewer()->documentWindow();
+    QVERIFY(help && help->isVisible());
+    run.form().yearButton(2)->click();
+    QVERIFY(!help || !help->isVisible());
+    QCOMPARE(run.context.catalog.browser.Title, QStringLiteral("1954"));
+    QCOMPARE(run.platform.messages.count(), 0);
+}
+
+void TestViewWiring::killPhotoEmptiesTheCopyGauge()
+{
+    Run run;
+    QVERIFY(run.start({QStringLiteral("quelvarium"), QStringLiteral("HWI")}));
+    Panel3D *gauge = run.shell->hardDriveCopy()->panel()->fileGauge();
+    gauge->setFloodPercent(60);
+    run.platform.messages.answer(MessageAnswer::Yes);
+    run.form().killPhotoButton(0)->click();
+    QCOMPARE(gauge->floodPercent(), 0);
+    QVERIFY(!QFileInfo::exists(run.content.root() + QStringLiteral("/quelvanes/53001.jpg")));
 }
 
 QTEST_MAIN(TestViewWiring)

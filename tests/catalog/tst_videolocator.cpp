@@ -1,3 +1,4 @@
+#include "catalog/photocopyrecord.h"
 #include "catalog/videolocator.h"
 #include "catalogfixture.h"
 #include "fixedsysteminfo.h"
@@ -16,6 +17,7 @@ private slots:
     void search_data();
     void search();
     void maintenanceModeNeverSearches();
+    void photoCopyOnTheHardDriveBecomesContentRoot_data();
     void photoCopyOnTheHardDriveBecomesContentRoot();
 };
 
@@ -87,18 +89,29 @@ void TestVideoLocator::maintenanceModeNeverSearches()
     QVERIFY(reporter.codes.isEmpty());
 }
 
+void TestVideoLocator::photoCopyOnTheHardDriveBecomesContentRoot_data()
+{
+    QTest::addColumn<bool>("complete");
+    QTest::newRow("copied whole") << true;
+    QTest::newRow("copy never completed") << false;
+}
+
 void TestVideoLocator::photoCopyOnTheHardDriveBecomesContentRoot()
 {
+    QFETCH(bool, complete);
     CatalogFixture fixture;
     fixture.state.paths.UserFolder = fixture.root() + "/user";
     fixture.addFiles("user/quelvanes", {"53001.JPG"});
+    if (complete)
+        QVERIFY(MarkPhotoCopyComplete(fixture.state.paths));
+    const QString before = fixture.state.paths.ContentRoot;
     FixedSystemInfo system;
     ScriptedErrorReporter reporter(fixture.state.browser);
     ContentFiles files;
 
     LocateVideoFolder(fixture.state, files, system, reporter);
 
-    QCOMPARE(fixture.state.paths.ContentRoot, fixture.root() + "/user");
+    QCOMPARE(fixture.state.paths.ContentRoot, complete ? fixture.root() + "/user" : before);
 }
 
 QTEST_GUILESS_MAIN(TestVideoLocator)

@@ -1,5 +1,7 @@
 #include "catalog/catalogstate.h"
 #include "catalog/errorreporter.h"
+#include "catalog/photocopyrecord.h"
+#include "harddrive/copymessages.h"
 #include "fakeplatform.h"
 #include "recordingreporter.h"
 #include "harddrive/ui/copypanel.h"
@@ -163,6 +165,7 @@ private slots:
         const MessageAnswer answer = again ? MessageAnswer::Ok : MessageAnswer::Cancel;
         const QString old = m_state.paths.UserFolder + QStringLiteral("/quelvanes/57002.jpg");
         writeFile(old, QByteArray(5'000, 'x'));
+        QVERIFY(MarkPhotoCopyComplete(m_state.paths));
         m_copy->ShowCopyPanel(CopyKind::Photos);
         m_platform->messages.answer(answer);
         if (answer == MessageAnswer::Ok)
@@ -181,22 +184,26 @@ private slots:
         QCOMPARE(m_copy->panel()->copyButton()->isEnabled(), !again);
     }
 
-    // A file that cannot be written is named with the system's words; the others are copied all the same.
+    // A file that cannot be written is named with the system's words; the others are copied all the same,
+    // but the copy is no whole one: the photos are still read from the content.
     void aFailingFileDoesNotStopTheCopy()
     {
         const QString blocked = m_state.paths.UserFolder + QStringLiteral("/quelvanes/57002.jpg");
         QVERIFY(QDir().mkpath(blocked + QStringLiteral("/inside")));
         m_copy->ShowCopyPanel(CopyKind::Photos);
-        m_platform->messages.answer({MessageAnswer::Ok, MessageAnswer::Ok, MessageAnswer::Ok});
+        // The folder holds no completed copy: no "copy them again?" first.
+        m_platform->messages.answer({MessageAnswer::Ok, MessageAnswer::Ok});
         m_copy->panel()->copyButton()->click();
 
-        QCOMPARE(m_platform->messages.count(), 3);
-        const MessageRequest &error = m_platform->messages.shown().at(1);
+        QCOMPARE(m_platform->messages.count(), 2);
+        const MessageRequest &error = m_platform->messages.shown().at(0);
         QCOMPARE(error.icon, MessageIcon::None);
         QVERIFY(!error.text.isEmpty());
-        QCOMPARE(m_platform->messages.last().text, QStringLiteral("Photos successfully copied!\r\n"));
+        QCOMPARE(m_platform->messages.last().text, PhotoCopyIncompleteMessage());
         QVERIFY(QFileInfo(blocked).isDir());
         QVERIFY(QFileInfo::exists(m_state.paths.UserFolder + QStringLiteral("/quelvanes/65001.jpg")));
+        QCOMPARE(m_state.paths.ContentRoot, m_state.paths.ProgramFolder);
+        QCOMPARE(m_state.catalog.Photos.first(), m_state.paths.ProgramFolder + QStringLiteral("/quelvanes/57001.JPG"));
     }
 
     void noVideosStillReportsSuccess()
@@ -239,7 +246,8 @@ private slots:
             m_platform->system.setFreeSpace(1'000);
             m_platform->messages.answer(MessageAnswer::Ok);
         } else if (how == QLatin1String("refuse")) {
-            QDir().mkpath(m_state.paths.UserFolder + QStringLiteral("/quelvanes"));
+            writeFile(m_state.paths.UserFolder + QStringLiteral("/quelvanes/57001.jpg"), "an earlier copy");
+            QVERIFY(MarkPhotoCopyComplete(m_state.paths));
             m_platform->messages.answer(MessageAnswer::Cancel);
         } else if (how == QLatin1String("copy")) {
             m_platform->messages.answer(MessageAnswer::Ok);

@@ -50,6 +50,12 @@ void ControlsTest::panelCaptionIsItsAccessibleName()
     QCOMPARE(changed.size(), 1);
     panel.setCaption(QStringLiteral("1965"));
     QCOMPARE(changed.size(), 1);
+    // A name that says what the value is keeps the value heard: a screen reader hears the name alone.
+    panel.setAccessibleName(QStringLiteral("Photo delay"));
+    panel.setCaption(QStringLiteral("5 Seconds"));
+    QCOMPARE(nameOf(&panel), QStringLiteral("Photo delay: 5 Seconds"));
+    panel.setCaption(QString());
+    QCOMPARE(nameOf(&panel), QStringLiteral("Photo delay"));
 
     QSignalSpy clicked(&panel, &Panel3D::clicked);
     panel.resize(100, 20);

@@ -1,3 +1,4 @@
+#include "catalog/photocopyrecord.h"
 #include "fakeplatform.h"
 #include "platform/contentfiles.h"
 #include "platform/controls/colorbutton.h"
@@ -35,7 +36,7 @@ private slots:
                                       m_log << QStringLiteral("copy");
                                       QDir().mkpath(hardDriveCopy());
                                       if (m_copyMakesPhotos)
-                                          SaverFixture::write(hardDriveCopy() + QStringLiteral("57001.jpg"), "p");
+                                          makeHardDriveCopy();
                                       return m_copyMakesPhotos;
                                   },
                                   [this] { m_log << QStringLiteral("help"); },
@@ -95,6 +96,8 @@ private slots:
         QTest::newRow("selected photos") << "selected" << false << "user/ssbrints/";
         QTest::newRow("all photos, copy on the hard drive") << "copied" << false << "user/quelvanes/";
         QTest::newRow("all photos, no copy, No: the content's photos") << "no" << true << "content/quelvanes/";
+        QTest::newRow("all photos, incomplete copy, No: the content's photos") << "copy incomplete" << true
+                                                                                 << "content/quelvanes/";
         QTest::newRow("all photos, no copy, Yes: copied first") << "yes" << true << "user/quelvanes/";
         QTest::newRow("all photos, copy not made: nothing written") << "yes, cancelled" << true << "";
     }
@@ -105,13 +108,14 @@ private slots:
         QFETCH(QString, folder);
         QDir().mkpath(m_fixture->selected());
         SaverFixture::write(m_fixture->selected(QStringLiteral("57001.JPG")), "p");
-        if (situation == QLatin1String("copied")) {
-            QDir().mkpath(hardDriveCopy());
+        if (situation == QLatin1String("copied"))
+            makeHardDriveCopy();
+        else if (situation == QLatin1String("copy incomplete") && QDir().mkpath(hardDriveCopy()))
             SaverFixture::write(hardDriveCopy() + QStringLiteral("57001.jpg"), "p");
-        }
         m_copyMakesPhotos = situation != QLatin1String("yes, cancelled");
         if (asked)
-            m_platform->messages.answer(situation == QLatin1String("no") ? MessageAnswer::No : MessageAnswer::Yes);
+            m_platform->messages.answer(situation.startsWith(QLatin1String("yes")) ? MessageAnswer::Yes
+                                                                                   : MessageAnswer::No);
         if (!folder.isEmpty())
             m_platform->messages.answer(MessageAnswer::Ok);
 
@@ -144,8 +148,7 @@ private slots:
 
     void sixtySecondsIsWrittenAsDigits()
     {
-        QDir().mkpath(hardDriveCopy());
-        SaverFixture::write(hardDriveCopy() + QStringLiteral("57001.jpg"), "p");
+        makeHardDriveCopy();
         m_installer->OpenSaverInstaller();
         FrmSSaver *window = m_installer->window();
         window->delayDown();
@@ -162,8 +165,7 @@ private slots:
     // The settings cannot be written: ER049, no message of success, and "Cancel" keeps its caption.
     void unwritableSettingsReportER049()
     {
-        QDir().mkpath(hardDriveCopy());
-        SaverFixture::write(hardDriveCopy() + QStringLiteral("57001.jpg"), "p");
+        makeHardDriveCopy();
         SaverFixture::write(m_platform->settings.fileName(SaverSettings::saverApplication()),
                             QByteArray("\0\xff\xfe damaged", 12));
         m_installer->OpenSaverInstaller();
@@ -185,6 +187,13 @@ private slots:
 
 private:
     QString hardDriveCopy() const { return m_fixture->state.paths.UserFolder + QStringLiteral("/quelvanes/"); }
+    // A photo copied whole: only such a copy counts as the hard drive's.
+    void makeHardDriveCopy() const
+    {
+        QDir().mkpath(hardDriveCopy());
+        SaverFixture::write(hardDriveCopy() + QStringLiteral("57001.jpg"), "p");
+        QVERIFY(MarkPhotoCopyComplete(m_fixture->state.paths));
+    }
 
     std::unique_ptr<SaverFixture> m_fixture;
     ContentFiles m_files;

@@ -7,11 +7,15 @@
 #include "app/ui/shelllook.h"
 #include "catalog/photogeometry.h"
 #include "catalog/yearbuttons.h"
+#include "harddrive/ui/copypanel.h"
 #include "platform/contentfiles.h"
 #include "platform/controls/colorbutton.h"
 #include "platform/controls/panel3d.h"
 #include "views/ui/detailsbox.h"
 #include "views/ui/richtextboxarea.h"
+#include "views/ui/richtextviewer.h"
+#include "views/ui/textads.h"
+#include "views/ui/textform.h"
 #include "screensaver/ui/phototools.h"
 #include "views/picturefiles.h"
 #include "views/ui/yearpictureviews.h"
@@ -543,6 +547,18 @@ void Form1::openPhotoTools(const QString &)
 {
     if (m_photoTools)
         m_photoTools->openFromPhoto();
+}
+
+void Form1::closeDocumentViewer()
+{
+    if (m_viewer)
+        m_viewer->closeDocumentViewer();
+}
+
+void Form1::resetCopyGauge()
+{
+    if (m_copyPanel)
+        m_copyPanel->fileGauge()->setFloodPercent(0);
 }
 
 } // namespace quelvarium

@@ -24,6 +24,8 @@ class ContentFiles;
 class DetailsBox;
 class PhotoDecodeCache;
 class PhotoTools;
+class CopyPanel;
+class RichTextViewer;
 class YearPictureViews;
 
 // The main window: the button bar, the photo with its title and counter, the view buttons and the two
@@ -96,9 +98,15 @@ public:
     void resetPhotoToolsGauge() override;
     void updateSaverButtons() override;
     void openPhotoTools(const QString &currentPhotoPath) override;
+    void closeDocumentViewer() override;
+    void resetCopyGauge() override;
 
     // The photo tools window the browser keeps current; the shell owns it.
     void setPhotoTools(PhotoTools *tools) { m_photoTools = tools; }
+    // The document viewer a new selection closes, and the copy panel lying on this window; the shell owns
+    // the viewer.
+    void setDocumentViewer(RichTextViewer *viewer) { m_viewer = viewer; }
+    void setCopyPanel(CopyPanel *panel) { m_copyPanel = panel; }
     // Closes the photo tools window when it is open; many commands do this before they act.
     void closePhotoTools();
 
@@ -177,6 +185,8 @@ private:
     PhotoTools *m_photoTools = nullptr;
     std::unique_ptr<PhotoDecodeCache> m_decodeCache;
     bool m_decodeAhead = true;
+    RichTextViewer *m_viewer = nullptr;
+    CopyPanel *m_copyPanel = nullptr;
 };
 
 } // namespace quelvarium

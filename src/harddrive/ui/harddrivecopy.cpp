@@ -2,6 +2,7 @@
 
 #include "catalog/catalogloader.h"
 #include "catalog/catalogstate.h"
+#include "catalog/photocopyrecord.h"
 #include "harddrive/copyjob.h"
 #include "harddrive/copymessages.h"
 #include "harddrive/ui/copypanel.h"
@@ -10,10 +11,9 @@
 #include "platform/controls/panel3d.h"
 #include "platform/messageboxes.h"
 #include "platform/systeminfo.h"
+#include "platform/waitguard.h"
 
-#include <QCoreApplication>
 #include <QDir>
-#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -80,6 +80,8 @@ void HardDriveCopy::placePanel()
 
 void HardDriveCopy::ShowCopyPanel(CopyKind kind)
 {
+    if (m_copying)
+        return;
     m_copy.kind = kind;
     const CopyKindInfo &info = copyKindInfo(kind);
     m_panel->setTitle(info.panelTitle);
@@ -106,24 +108,28 @@ void HardDriveCopy::ShowCopyPanel(CopyKind kind)
 
 void HardDriveCopy::openFromMenu(CopyKind kind)
 {
+    if (m_copying)
+        return;
     m_panel->setFileText(QStringLiteral(" "));
     ShowCopyPanel(kind);
 }
 
 bool HardDriveCopy::copyPhotosAndWait()
 {
+    const int completedBefore = m_completedPhotoCopies;
     m_copy.CopyPending = true;
     ShowCopyPanel(CopyKind::Photos);
     // The copy runs in the events processed here. The wait also ends when the panel goes away without a
     // completed copy (space short, cancelled, refused), which would otherwise leave it waiting for ever.
+    // Another wait may start inside this one (a second installation window): the count tells each of
+    // them whether a copy completed during its own wait.
     if (m_panel->isVisible()) {
-        QEventLoop wait;
-        connect(this, &HardDriveCopy::panelClosed, &wait, &QEventLoop::quit);
-        wait.exec();
+        WaitGuard guard{this, m_panel};
+        if (!guard.waitFor(this, &HardDriveCopy::panelClosed))
+            return false;
     }
-    const bool copied = !m_copy.CopyPending;
     m_copy.CopyPending = false;
-    return copied;
+    return m_completedPhotoCopies > completedBefore;
 }
 
 void HardDriveCopy::PrepareTargetFolder(const QString &folder)
@@ -132,6 +138,9 @@ void HardDriveCopy::PrepareTargetFolder(const QString &folder)
     QDir().mkpath(QFileInfo(path).path());
     if (QDir().mkdir(path))
         return;
+    if (m_copy.kind == CopyKind::Photos && QFileInfo(path).isDir() &&
+        !HoldsCompletePhotoCopy(m_context.state.paths, m_context.files))
+        return;
     if (m_context.messages.show({kTitle, CopyAgainQuestion(), MessageIcon::Question, MessageButtons::OkCancel}) !=
         MessageAnswer::Ok)
         m_copy.CopyRefused = true;
@@ -139,6 +148,8 @@ void HardDriveCopy::PrepareTargetFolder(const QString &folder)
 
 void HardDriveCopy::copyPressed()
 {
+    if (m_copying)
+        return;
     const CopyKind kind = m_copy.kind;
     m_panel->setButtonsEnabled(false);
     m_copy.CopyRefused = false;
@@ -150,17 +161,29 @@ void HardDriveCopy::copyPressed()
     }
     ContentPaths &paths = m_context.state.paths;
     if (kind == CopyKind::Photos) {
-        CopyPhotosToHardDrive();
-        paths.ContentRoot = paths.UserFolder;
+        m_copying = true;
+        const bool complete = CopyPhotosToHardDrive();
+        m_copying = false;
+        // Only a completed copy moves the photos to the hard drive; after any other the content's stay.
         m_context.files.invalidateAll();
+        paths.ContentRoot = PhotoContentRoot(paths, m_context.files);
         if (!LoadPhotoCatalog(m_context.state, m_context.files, m_context.reporter))
             return; // Cancel on the listing error: the process is being ended
-    } else if (!CopyVideosToHardDrive()) {
-        m_panel->setButtonsEnabled(true);
-        hidePanel();
-        return;
+        if (complete) {
+            ++m_completedPhotoCopies;
+            m_copy.CopyPending = false;
+        }
+    } else {
+        m_copying = true;
+        const bool listed = CopyVideosToHardDrive();
+        m_copying = false;
+        if (!listed) {
+            m_panel->setButtonsEnabled(true);
+            hidePanel();
+            return;
+        }
+        m_copy.CopyPending = false;
     }
-    m_copy.CopyPending = false;
     hidePanel();
 }
 
@@ -177,37 +200,52 @@ void HardDriveCopy::hidePanel()
         emit panelClosed();
 }
 
-void HardDriveCopy::copyFiles(const QList<CopyItem> &items)
+bool HardDriveCopy::copyFiles(const QList<CopyItem> &items)
 {
+    // The windows stay alive between the chunks; should the panel go meanwhile, the copy stops there.
+    WaitGuard guard{this, m_panel};
     const CopyGauges gauges{[this](const QString &file) { m_panel->setFileText(file); },
                             [this](double percent) { m_panel->fileGauge()->setFloodPercent(percent); },
                             [this](double percent) { m_panel->overallGauge()->setFloodPercent(percent); },
-                            [] { QCoreApplication::processEvents(); }};
+                            [&guard] { guard.processEvents(); }, [&guard] { return guard.intact(); }};
+    bool complete = true;
     for (const CopyItem &item : items) {
         const CopyOutcome outcome = CopyFileInChunks(item.source, item.target, m_copy, gauges);
+        if (outcome.stopped)
+            return false;
         // That file is given up; the others still copy.
-        if (!outcome.ok)
+        if (!outcome.ok) {
+            complete = false;
             m_context.messages.show({kTitle, outcome.error, MessageIcon::None, MessageButtons::Ok});
+        }
     }
     m_context.files.invalidateAll();
+    return complete;
 }
 
-void HardDriveCopy::CopyPhotosToHardDrive()
+bool HardDriveCopy::CopyPhotosToHardDrive()
 {
     const CopyKindInfo &info = copyKindInfo(CopyKind::Photos);
+    bool complete = false;
     {
         const Hourglass hourglass;
         m_copy.BytesLeft = info.sizeEstimate;
         m_context.enableMainWindow(false);
         ContentPaths &paths = m_context.state.paths;
         paths.ContentRoot = paths.ProgramFolder;
+        // Gone before the first file is written, back only once the last one is in place: a copy that
+        // stops anywhere in between, even by the program being killed, is never taken for a whole one.
+        ForgetPhotoCopy(paths);
         if (LoadPhotoCatalog(m_context.state, m_context.files, m_context.reporter))
-            copyFiles(PhotoCopyItems(m_context.state.catalog.Photos, m_context.files, targetFolder(CopyKind::Photos)));
+            complete = copyFiles(
+                PhotoCopyItems(m_context.state.catalog.Photos, m_context.files, targetFolder(CopyKind::Photos)));
+        complete = complete && MarkPhotoCopyComplete(paths);
         m_panel->overallGauge()->setFloodPercent(100);
     }
-    m_context.messages.show(
-        {kTitle, info.successMessage + QStringLiteral("\r\n"), MessageIcon::Exclamation, MessageButtons::Ok});
+    const QString message = complete ? info.successMessage + QStringLiteral("\r\n") : PhotoCopyIncompleteMessage();
+    m_context.messages.show({kTitle, message, MessageIcon::Exclamation, MessageButtons::Ok});
     m_context.enableMainWindow(true);
+    return complete;
 }
 
 bool HardDriveCopy::CopyVideosToHardDrive()
@@ -233,16 +271,19 @@ bool HardDriveCopy::CopyVideosToHardDrive()
 
 void HardDriveCopy::removePhotos()
 {
+    if (m_copying)
+        return;
     if (m_context.messages.show({kTitle, RemovePhotosQuestion(), MessageIcon::Question, MessageButtons::YesNo}) !=
         MessageAnswer::Yes)
         return;
     {
         const Hourglass hourglass;
+        ContentPaths &paths = m_context.state.paths;
+        ForgetPhotoCopy(paths);
         const QString folder = QDir::cleanPath(targetFolder(CopyKind::Photos));
         removeFolderWith(m_context.files, folder, QStringLiteral("*.jpg"));
         m_context.files.invalidateAll();
-        ContentPaths &paths = m_context.state.paths;
-        paths.ContentRoot = paths.ProgramFolder;
+        paths.ContentRoot = PhotoContentRoot(paths, m_context.files);
         m_context.messages.show({kTitle, PhotosRemovedMessage(), MessageIcon::None, MessageButtons::Ok});
     }
     m_context.closeMainWindow();
@@ -250,6 +291,8 @@ void HardDriveCopy::removePhotos()
 
 void HardDriveCopy::removeVideos()
 {
+    if (m_copying)
+        return;
     if (m_context.messages.show({kTitle, RemoveVideosQuestion(), MessageIcon::Question, MessageButtons::YesNo}) !=
         MessageAnswer::Yes)
         return;

@@ -49,8 +49,8 @@ public:
     // The hidden File entries: the file text blanked, then the panel for the kind.
     void openFromMenu(CopyKind kind);
     // The screen-saver installation's way in: the panel for photos, then waiting while it is in use. True
-    // when the photos were copied; false when the space check failed or the panel was cancelled or the
-    // copy refused.
+    // when a photo copy completed meanwhile; false when the space check failed, the panel was cancelled,
+    // the copy refused or a file of it not copied. While a copy runs already, waits for that one.
     bool copyPhotosAndWait();
 
     // cmdCopy: prepares the target folder, copies every file of the kind, rebuilds the catalogue after
@@ -64,7 +64,8 @@ public:
     void removeVideos();
 
     // Creates the target folder, or asks whether to copy again when it cannot (it exists already); sets
-    // CopyRefused on any answer but OK.
+    // CopyRefused on any answer but OK. A photo folder left by a copy that did not complete is copied over
+    // without the question: those files were never "already copied".
     void PrepareTargetFolder(const QString &folder);
 
     CopyState &copyState() { return m_copy; }
@@ -77,8 +78,10 @@ signals:
     void panelClosed();
 
 private:
-    void copyFiles(const QList<CopyItem> &items);
-    void CopyPhotosToHardDrive();
+    // True when every file was copied.
+    bool copyFiles(const QList<CopyItem> &items);
+    // True when the copy completed and is marked so.
+    bool CopyPhotosToHardDrive();
     bool CopyVideosToHardDrive();
     void hidePanel();
     void placePanel();
@@ -87,6 +90,10 @@ private:
     QWidget *m_host;
     CopyPanel *m_panel;
     CopyState m_copy;
+    // A copy is running: the panel's commands, the menu entries and the removals wait for its end, since
+    // the events processed between its chunks could start them inside it.
+    bool m_copying = false;
+    int m_completedPhotoCopies = 0;
 };
 
 } // namespace quelvarium

@@ -28,8 +28,15 @@ public:
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name) {
+            // A static text is heard by its name alone: a name given to say what the value is ("Photo
+            // delay") must carry the value too, or the value is never heard. A gauge's value goes apart.
             const QString name = panel()->accessibleName();
-            return name.isEmpty() ? panel()->caption() : name;
+            const QString caption = panel()->caption().trimmed();
+            if (name.isEmpty())
+                return panel()->caption();
+            if (panel()->isGauge() || caption.isEmpty())
+                return name;
+            return name + QStringLiteral(": ") + caption;
         }
         if (t == QAccessible::Value && panel()->isGauge())
             return panel()->caption();

@@ -7,7 +7,8 @@ namespace quelvarium {
 
 // A panel with a bevelled edge and a caption, the stand-in for the old 3-D panel control. As a gauge it
 // fills from the left to a percentage between 0 and 100 and shows that percentage as its caption.
-// Screen readers see the caption as the name of a static text, or of a progress bar when it is a gauge.
+// Screen readers see the caption as the name of a static text (after the accessible name, when one is
+// given), or as the value of a progress bar when it is a gauge.
 class Panel3D : public QWidget
 {
     Q_OBJECT

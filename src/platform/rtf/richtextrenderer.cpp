@@ -131,10 +131,34 @@ int RichTextRenderer::render(QPainter &painter, const QRect &drawTwips, const QR
             break;
     }
 
+    // In a table row the cells' lines have heights of their own, so a cut at one cell's line can run
+    // through a line of the next cell. The cut moves up to the top of any line it would slice, until it
+    // slices none: every line lies wholly on one page.
+    const auto sliced = [&lines](qreal y) -> const Line * {
+        for (const Line &line : lines) {
+            if (line.top < y - epsilon && line.bottom > y + epsilon)
+                return &line;
+        }
+        return nullptr;
+    };
+    if (cutY != std::numeric_limits<qreal>::max()) {
+        while (cutY > startY + epsilon) {
+            const Line *line = sliced(cutY);
+            if (!line)
+                break;
+            cutY = line->top;
+        }
+    }
+
     qreal scale = 1.0;
     if (cutY <= startY + epsilon) {
-        // A line or picture taller than the whole rectangle: shown alone, shrunk to fit.
-        const qreal height = std::max(first.bottom - startY, 1.0);
+        // Nothing from the top fits whole (a line or picture taller than the rectangle, or a row whose
+        // cells never line up within it): the band down to the first place that slices no line is shown
+        // alone, shrunk to fit.
+        qreal bottom = first.bottom;
+        while (const Line *line = sliced(bottom))
+            bottom = line->bottom;
+        const qreal height = std::max(bottom - startY, 1.0);
         cutY = startY + height;
         scale = std::min(1.0, target.height() / height);
     }

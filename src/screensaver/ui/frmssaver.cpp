@@ -1,6 +1,7 @@
 #include "screensaver/ui/frmssaver.h"
 
 #include "catalog/catalogstate.h"
+#include "catalog/photocopyrecord.h"
 #include "catalog/errorreporter.h"
 #include "platform/contentfiles.h"
 #include "platform/controls/colorbutton.h"
@@ -9,6 +10,7 @@
 #include "platform/messageboxes.h"
 #include "platform/placewindow.h"
 #include "platform/twips.h"
+#include "platform/waitguard.h"
 #include "screensaver/saverinstallrules.h"
 #include "screensaver/saverrules.h"
 #include "screensaver/saversettings.h"
@@ -150,7 +152,7 @@ QString FrmSSaver::chooseFolder()
 {
     const ContentPaths &paths = m_context.state.paths;
     const SaverSource source = m_selectedPhotos->isChecked() ? SaverSource::SelectedPhotos : SaverSource::AllPhotos;
-    switch (ChooseSaverFolder(source, FolderHoldsJpeg(m_context.files, HardDrivePhotoFolder(paths)))) {
+    switch (ChooseSaverFolder(source, HoldsCompletePhotoCopy(paths, m_context.files))) {
     case SaverFolderChoice::SelectedPhotos:
         return SelectedPhotosFolder(paths);
     case SaverFolderChoice::HardDriveCopy:
@@ -167,7 +169,12 @@ QString FrmSSaver::chooseFolder()
     setEnabled(false);
     PlaceWindow(this, false);
     lower();
+    // The copy panel waits with the main window in use: its commands (the slide show among them) may close
+    // this window meanwhile, and then the installation ends with it.
+    const WaitGuard guard{this};
     const bool copied = m_context.copyPhotosFirst && m_context.copyPhotosFirst();
+    if (!guard)
+        return {};
     PlaceWindow(this, true);
     raise();
     setEnabled(true);
@@ -185,9 +192,10 @@ MessageAnswer FrmSSaver::showMessage(const MessageRequest &request)
 
 void FrmSSaver::InstallScreenSaver()
 {
+    const WaitGuard guard{this};
     const QString folder = chooseFolder();
-    if (folder.isEmpty())
-        return; // no copy was made: the saver would find no pictures in that folder
+    if (folder.isEmpty() || !guard)
+        return; // no copy was made (the saver would find no pictures in that folder), or the window went
     m_context.state.browser.PendingErrorCode = QStringLiteral("ER049");
     if (!SaverSettings(m_context.settings).writeSaverValues(SaverIntervalText(m_delay), folder)) {
         m_context.reporter.report(true);

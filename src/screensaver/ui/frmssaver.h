@@ -72,7 +72,7 @@ protected:
 
 private:
     // The picture folder of this installation, ending with a separator; empty when the installation stops
-    // (the photo copy did not take place).
+    // (the photo copy did not take place, or this window was closed while it waited for the copy).
     QString chooseFolder();
     MessageAnswer showMessage(const MessageRequest &request);
     QLabel *addLabel(const QString &name, const QString &text, const QRect &twips, int points, bool bold);

@@ -7,6 +7,7 @@
 #include "platform/messageboxes.h"
 #include "platform/placewindow.h"
 #include "platform/twips.h"
+#include "platform/waitguard.h"
 #include "screensaver/copyfilewithgauge.h"
 #include "screensaver/saverrules.h"
 #include "screensaver/saversettings.h"
@@ -14,10 +15,10 @@
 #include "views/ui/viewerbuttons.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QPointer>
 
 namespace quelvarium {
 
@@ -31,17 +32,21 @@ QRect pixelsOf(const QRect &twips)
             pixelsFromTwips(twips.height())};
 }
 
-// Restores the default pointer however the command ends.
+// Restores the default pointer however the command ends, unless the window went during the command.
 class WaitPointer
 {
 public:
     explicit WaitPointer(QWidget *window) : m_window(window) { m_window->setCursor(Qt::WaitCursor); }
-    ~WaitPointer() { m_window->unsetCursor(); }
+    ~WaitPointer()
+    {
+        if (m_window)
+            m_window->unsetCursor();
+    }
     WaitPointer(const WaitPointer &) = delete;
     WaitPointer &operator=(const WaitPointer &) = delete;
 
 private:
-    QWidget *m_window;
+    QPointer<QWidget> m_window;
 };
 
 } // namespace
@@ -167,13 +172,18 @@ void FrmSSPhoto::UpdateSaverButtons()
 
 bool FrmSSPhoto::copyFileWithGauge(const QString &source, const QString &target)
 {
+    // The repaint after each chunk lets Exit, the close box or a main-window command close this window
+    // mid-copy: the copy then stops, and no chunk touches the gauge of a deleted window.
+    WaitGuard guard{this};
     return CopyFileWithGauge(
         source, target,
-        [this](double percent) {
+        [this, &guard](double percent) {
+            if (!guard)
+                return;
             m_gauge->setFloodPercent(percent);
-            QCoreApplication::processEvents();
+            guard.processEvents();
         },
-        m_context.state.browser, m_context.reporter);
+        m_context.state.browser, m_context.reporter, [&guard] { return guard.intact(); });
 }
 
 void FrmSSPhoto::AddPhotoToSaver()
@@ -182,6 +192,7 @@ void FrmSSPhoto::AddPhotoToSaver()
     const SaverCandidate candidate = SaverCandidateFor(m_context.state.browser, paths);
     if (candidate.name.isEmpty())
         return;
+    const WaitGuard guard{this};
     bool copied = false;
     {
         const WaitPointer wait(this);
@@ -192,7 +203,7 @@ void FrmSSPhoto::AddPhotoToSaver()
         m_context.state.browser.PendingErrorCode = QStringLiteral(" ");
         copied = copyFileWithGauge(m_context.files.resolve(QStringLiteral("/"), candidate.source), target);
     }
-    if (copied)
+    if (copied && guard)
         setSaverButtons(true);
 }
 

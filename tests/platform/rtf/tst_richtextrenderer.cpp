@@ -3,9 +3,13 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QMap>
+#include <QPaintEngine>
 #include <QPainter>
+#include <QPainterPath>
 #include <QTest>
 #include <QTextDocument>
+#include <QTextItem>
 
 using namespace quelvarium;
 
@@ -74,6 +78,140 @@ QByteArray longTable(int rows)
     return rtf + "\\pard after}";
 }
 
+
+// A page that keeps, for every word and picture drawn on it, how much of it the clip let through: all of
+// it, a part (a line sliced by the page's edge), or nothing.
+class RecordingEngine : public QPaintEngine
+{
+public:
+    struct Seen
+    {
+        int whole = 0;
+        int sliced = 0;
+    };
+    QMap<QString, Seen> seen;
+
+    RecordingEngine() : QPaintEngine(QPaintEngine::AllFeatures) {}
+    bool begin(QPaintDevice *) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState &) override {}
+    Type type() const override { return QPaintEngine::User; }
+    void drawPath(const QPainterPath &) override {}
+    void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
+    void drawPixmap(const QRectF &r, const QPixmap &, const QRectF &) override { note(QStringLiteral("[picture]"), r); }
+    void drawImage(const QRectF &r, const QImage &, const QRectF &, Qt::ImageConversionFlags) override
+    {
+        note(QStringLiteral("[picture]"), r);
+    }
+    void drawTextItem(const QPointF &p, const QTextItem &item) override
+    {
+        const QRectF box(p.x(), p.y() - item.ascent(), item.width(), item.ascent() + item.descent());
+        for (const QString &word : item.text().split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            note(word, box);
+    }
+
+private:
+    void note(const QString &key, const QRectF &logical)
+    {
+        QPainter *p = painter();
+        const QRectF box = p->transform().mapRect(logical).adjusted(0.5, 0.5, -0.5, -0.5);
+        if (!p->hasClipping()) {
+            ++seen[key].whole;
+            return;
+        }
+        const QPainterPath clip = p->transform().map(p->clipPath());
+        if (clip.contains(box))
+            ++seen[key].whole;
+        else if (clip.intersects(box))
+            ++seen[key].sliced;
+    }
+};
+
+class RecordingPage : public QPaintDevice
+{
+public:
+    RecordingEngine engine;
+    QPaintEngine *paintEngine() const override { return const_cast<RecordingEngine *>(&engine); }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth:
+            return 816;
+        case PdmHeight:
+            return 1056;
+        case PdmWidthMM:
+            return 216;
+        case PdmHeightMM:
+            return 279;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return 96;
+        case PdmDepth:
+            return 32;
+        case PdmNumColors:
+            return 0x7fffffff;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return int(QPaintDevice::devicePixelRatioFScale());
+        }
+        return 0;
+    }
+};
+
+QByteArray pngPicture(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::darkGreen);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return png.toHex();
+}
+
+// A table whose three cells hold lines of different heights - small type, large type, and lines spaced
+// apart with a picture among them - below enough body text that its rows run over page ends. Every
+// word is its own line.
+QByteArray mixedHeightTable(int leadLines, int rows, QStringList &words)
+{
+    QByteArray rtf("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs24 ");
+    for (int i = 0; i < leadLines; ++i) {
+        words << QStringLiteral("lead%1").arg(i);
+        rtf += "lead" + QByteArray::number(i) + "\\par ";
+    }
+    for (int r = 0; r < rows; ++r) {
+        rtf += "\\trowd\\cellx3000\\cellx6000\\cellx9000";
+        const QByteArray row = QByteArray::number(r);
+        rtf += "\\pard\\intbl\\fs20 ";
+        for (int i = 0; i < 23; ++i) {
+            words << QStringLiteral("s%1x%2").arg(r).arg(i);
+            rtf += "s" + row + "x" + QByteArray::number(i) + (i < 22 ? "\\par " : "");
+        }
+        rtf += "\\cell\\pard\\intbl\\fs56 ";
+        for (int i = 0; i < 9; ++i) {
+            words << QStringLiteral("b%1x%2").arg(r).arg(i);
+            rtf += "b" + row + "x" + QByteArray::number(i) + (i < 8 ? "\\par " : "");
+        }
+        rtf += "\\cell\\pard\\intbl\\fs28\\sa170 ";
+        for (int i = 0; i < 8; ++i) {
+            words << QStringLiteral("m%1x%2").arg(r).arg(i);
+            rtf += "m" + row + "x" + QByteArray::number(i);
+            if (r == 0 && i == 3)
+                rtf += " {\\pict\\pngblip\\picwgoal1200\\pichgoal1500 " + pngPicture(20, 25) + "}";
+            rtf += (i < 7 ? "\\par " : "");
+        }
+        rtf += "\\cell\\row ";
+    }
+    rtf += "\\pard\\fs24 after\\par}";
+    words << QStringLiteral("after");
+    return rtf;
+}
+
 struct PrintRun
 {
     QList<int> starts; // the first character of each page
@@ -120,6 +258,8 @@ private slots:
     void startsAtTheGivenCharacter();
     void notesArePrinted();
     void pageBreakStartsAPage();
+    void tableLinesLandWholeOnOnePage_data();
+    void tableLinesLandWholeOnOnePage();
 };
 
 void TestRichTextRenderer::pagesChain_data()
@@ -223,6 +363,51 @@ void TestRichTextRenderer::notesArePrinted()
     QVERIFY(run.inkOnEveryPage);
     QVERIFY(run.starts.size() >= 2);
     QVERIFY(run.starts.last() <= footnote);
+}
+
+void TestRichTextRenderer::tableLinesLandWholeOnOnePage_data()
+{
+    QTest::addColumn<int>("leadLines");
+    QTest::addColumn<int>("rows");
+    // Where the page's end falls in the first row shifts with the body text above it.
+    for (int lead : {0, 7, 23, 31, 38})
+        QTest::newRow(qPrintable(QStringLiteral("%1 lines above").arg(lead))) << lead << 3;
+}
+
+// Each line of every cell - and the picture - is drawn whole on exactly one page, never cut by a page's
+// end, never lost and never repeated on the next page.
+void TestRichTextRenderer::tableLinesLandWholeOnOnePage()
+{
+    QFETCH(int, leadLines);
+    QFETCH(int, rows);
+    QStringList words;
+    const auto document = readRtf(mixedHeightTable(leadLines, rows, words));
+    QVERIFY(document);
+    RichTextRenderer renderer;
+    QMap<QString, RecordingEngine::Seen> seen;
+    const int length = document->characterCount() - 1;
+    int first = 0;
+    int pages = 0;
+    while (first < length && pages < 100) {
+        RecordingPage page;
+        QPainter painter(&page);
+        const int next = renderer.render(painter, drawTwips, pageTwips, first, *document);
+        painter.end();
+        for (auto it = page.engine.seen.cbegin(); it != page.engine.seen.cend(); ++it) {
+            seen[it.key()].whole += it->whole;
+            seen[it.key()].sliced += it->sliced;
+        }
+        ++pages;
+        QVERIFY(next > first);
+        first = next;
+    }
+    QVERIFY2(pages > 1, "the table was to run over a page's end");
+    words << QStringLiteral("[picture]");
+    for (const QString &word : std::as_const(words)) {
+        const RecordingEngine::Seen count = seen.value(word);
+        QVERIFY2(count.whole == 1 && count.sliced == 0,
+                 qPrintable(QStringLiteral("%1: whole %2 times, sliced %3 times").arg(word).arg(count.whole).arg(count.sliced)));
+    }
 }
 
 QTEST_MAIN(TestRichTextRenderer)

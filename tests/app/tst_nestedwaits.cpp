@@ -1,0 +1,270 @@
+#include "app/appcontext.h"
+#include "app/appshell.h"
+#include "app/ui/form1.h"
+#include "catalog/photocopyrecord.h"
+#include "contentfixture.h"
+#include "fakeplatform.h"
+#include "harddrive/copymessages.h"
+#include "harddrive/ui/copypanel.h"
+#include "harddrive/ui/harddrivecopy.h"
+#include "library/ui/mainmenus.h"
+#include "platform/controls/colorbutton.h"
+#include "screensaver/saverinstallrules.h"
+#include "screensaver/saversettings.h"
+#include "screensaver/ui/frmssaver.h"
+#include "screensaver/ui/frmssphoto.h"
+#include "screensaver/ui/phototools.h"
+#include "screensaver/ui/saverinstaller.h"
+#include "slideshow/ui/frmslide.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTest>
+#include <QTimer>
+
+using namespace quelvarium;
+
+namespace {
+
+// The program on a fixture tree, started again on the same folders when a test asks.
+struct Run
+{
+    ContentFixture content;
+    FakePlatform platform;
+    std::unique_ptr<AppContext> context;
+    std::unique_ptr<AppShell> shell;
+
+    Run() { platform.system.setScreenSize(QSize(1600, 1000)); }
+    ~Run() { stop(); }
+
+    bool start()
+    {
+        stop();
+        context = std::make_unique<AppContext>();
+        shell = std::make_unique<AppShell>(platform.services(), *context);
+        return shell->start({content.root(), content.userFolder(), {QStringLiteral("quelvarium")}});
+    }
+    void stop()
+    {
+        shell.reset();
+        context.reset();
+    }
+    Form1 &form() const { return *shell->mainWindow(); }
+    const ContentPaths &paths() const { return context->catalog.paths; }
+    void command(const char *name) const { shell->menus()->action(QLatin1String(name))->trigger(); }
+    CopyPanel *copyPanel() const { return shell->hardDriveCopy()->panel(); }
+
+    // The main window still browses: the next year shows its first photo.
+    void verifyBrowsing() const
+    {
+        QVERIFY(form().isVisible());
+        QVERIFY(form().isEnabled());
+        form().yearButton(2)->click();
+        QCOMPARE(context->catalog.browser.Title, QStringLiteral("1954"));
+        QVERIFY(context->catalog.browser.CurrentPhotoPath.endsWith(QStringLiteral("54001.JPG")));
+    }
+};
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+} // namespace
+
+// Windows that are closed by another window's command while one of their own functions waits in a
+// nested event loop: the program goes on, and the cut-short work leaves no half-done state behind.
+class TestNestedWaits : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void installationWindowClosedByTheSlideShowWhileTheCopyWaits_data();
+    void installationWindowClosedByTheSlideShowWhileTheCopyWaits();
+    void photoToolsWindowClosedInTheMiddleOfItsCopy_data();
+    void photoToolsWindowClosedInTheMiddleOfItsCopy();
+    void incompletePhotoCopyNeverHidesThePhotos();
+};
+
+void TestNestedWaits::installationWindowClosedByTheSlideShowWhileTheCopyWaits_data()
+{
+    QTest::addColumn<bool>("copy");
+    QTest::newRow("Cancel on the panel") << false;
+    QTest::newRow("Copy on the panel") << true;
+}
+
+// File, "Install Screen saver", Install, Yes to copying; while the copy panel waits the slide show opens
+// (closing the installation window) and is left; then the panel is answered.
+void TestNestedWaits::installationWindowClosedByTheSlideShowWhileTheCopyWaits()
+{
+    QFETCH(bool, copy);
+    Run run;
+    QVERIFY(run.start());
+    run.command("mnuSSaver");
+    FrmSSaver *installer = run.shell->saverInstaller()->window();
+    QVERIFY(installer);
+    run.platform.messages.answer(MessageAnswer::Yes);
+    if (copy)
+        run.platform.messages.answer(MessageAnswer::Ok); // "Photos successfully copied!"
+
+    bool panelWaited = false;
+    bool showOpened = false;
+    QTimer::singleShot(0, [&] {
+        panelWaited = run.copyPanel()->isVisible();
+        QTimer::singleShot(0, [&] {
+            auto *show = qobject_cast<FrmSlide *>(QApplication::activeModalWidget());
+            showOpened = show != nullptr;
+            if (show)
+                static_cast<QAbstractButton *>(show->control(SlideControl::ExitSlideShow))->click();
+        });
+        run.form().barButton(7)->click();
+        // Back in the panel's wait, with the installation window closed by the show.
+        QTimer::singleShot(0, [&run, copy] {
+            CopyPanel *panel = run.copyPanel();
+            (copy ? panel->copyButton() : panel->cancelButton())->click();
+        });
+    });
+    installer->installButton()->click();
+
+    QVERIFY(panelWaited);
+    QVERIFY(showOpened);
+    QVERIFY(!run.shell->saverInstaller()->window());
+    QVERIFY(!run.copyPanel()->isVisible());
+    QCOMPARE(run.platform.messages.unusedAnswers(), 0);
+    // The installation went with its window: nothing was installed.
+    QVERIFY(SaverSettings(run.platform.settings).folder().isEmpty());
+    QCOMPARE(run.paths().ContentRoot, copy ? run.paths().UserFolder : run.paths().ProgramFolder);
+    run.verifyBrowsing();
+}
+
+void TestNestedWaits::photoToolsWindowClosedInTheMiddleOfItsCopy_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("closer");
+    for (const char *command : {"add", "disk"})
+        for (const char *closer : {"Exit", "close box", "bar button"})
+            QTest::newRow(
+                qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(command), QLatin1String(closer))))
+                << QString::fromLatin1(command) << QString::fromLatin1(closer);
+}
+
+// "Add this photo" and "Copy this photo to disk" repaint the window between the chunks of their copy; a
+// close arriving there stops the copy and leaves the older target whole.
+void TestNestedWaits::photoToolsWindowClosedInTheMiddleOfItsCopy()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, closer);
+    Run run;
+    QVERIFY(run.start());
+    const QString &photo = run.context->catalog.browser.CurrentPhotoPath;
+    QVERIFY2(QFileInfo(run.context->files.resolve(QStringLiteral("/"), photo)).size() > 3000,
+             "the photo is to take several chunks");
+    // "Add" is offered only for a photo not yet in the selected-photos folder; the copy to disk may replace
+    // a file.
+    const bool add = command == QLatin1String("add");
+    const QString target = add ? run.paths().UserFolder + QStringLiteral("/ssbrints/53001.JPG")
+                               : run.content.root() + QStringLiteral("/out/copy.jpg");
+    if (!add) {
+        writeFile(target, "the older file");
+        run.platform.dialogs.answerSave(target);
+    }
+
+    run.shell->photoTools()->OpenPhotoTools();
+    FrmSSPhoto *tools = run.shell->photoTools()->window();
+    QVERIFY(tools);
+    // Fired by the first repaint of the copy.
+    QTimer::singleShot(0, [&run, tools, closer] {
+        if (closer == QLatin1String("Exit"))
+            tools->exitButton()->click();
+        else if (closer == QLatin1String("close box"))
+            tools->close();
+        else
+            run.form().barButton(10)->click();
+    });
+    QAbstractButton *button = add ? tools->addButton() : tools->diskButton();
+    QVERIFY(button->isEnabled());
+    button->click();
+
+    QVERIFY(!run.shell->photoTools()->isOpen());
+    const QStringList left = QDir(QFileInfo(target).path()).entryList(QDir::Files | QDir::Hidden);
+    if (add) {
+        QVERIFY2(left.isEmpty(), qPrintable(left.join(u' ')));
+    } else {
+        QCOMPARE(readFile(target), QByteArray("the older file"));
+        QCOMPARE(left, QStringList{QFileInfo(target).fileName()});
+    }
+    // Given up with its window, not failed: no error and no "copied" message.
+    QCOMPARE(run.platform.messages.count(), 0);
+    QCOMPARE(run.context->catalog.browser.PendingErrorCode, QStringLiteral(" "));
+    run.verifyBrowsing();
+}
+
+// A copy with a file that could not be copied leaves the photos where they were, now and at the next
+// start, and the copy is offered again; a whole copy takes over, and a later broken one hands back.
+void TestNestedWaits::incompletePhotoCopyNeverHidesThePhotos()
+{
+    Run run;
+    QVERIFY(run.start());
+    const QString copied = run.content.userFolder() + QStringLiteral("/quelvanes/");
+    // A folder where one photo is to go: that file cannot be written.
+    QVERIFY(QDir().mkpath(copied + QStringLiteral("53002.jpg/inside")));
+    run.command("mnuCopyPhotos");
+    run.platform.messages.answer({MessageAnswer::Ok, MessageAnswer::Ok});
+    run.copyPanel()->copyButton()->click();
+    // The leftover folder of no completed copy is no reason to ask "copy them again?".
+    QCOMPARE(run.platform.messages.count(), 2);
+    QCOMPARE(run.platform.messages.last().text, PhotoCopyIncompleteMessage());
+    QVERIFY(QFileInfo::exists(copied + QStringLiteral("53001.jpg")));
+    QCOMPARE(run.paths().ContentRoot, run.paths().ProgramFolder);
+    QCOMPARE(run.context->catalog.catalog.PhotoCount(), 4);
+    run.verifyBrowsing();
+
+    // The next start reads the content's photos, and the installation offers the copy again.
+    QVERIFY(run.start());
+    QCOMPARE(run.paths().ContentRoot, run.paths().ProgramFolder);
+    QCOMPARE(run.context->catalog.catalog.PhotoCount(), 4);
+    run.command("mnuSSaver");
+    run.platform.messages.answer({MessageAnswer::No, MessageAnswer::Ok});
+    run.shell->saverInstaller()->window()->installButton()->click();
+    QCOMPARE(run.platform.messages.shown().at(2).text, CopyBeforeInstallQuestion());
+
+    // Copied whole: the hard drive takes over, now and at the next start.
+    QVERIFY(QDir(copied + QStringLiteral("53002.jpg")).removeRecursively());
+    run.command("mnuCopyPhotos");
+    run.platform.messages.answer(MessageAnswer::Ok);
+    run.copyPanel()->copyButton()->click();
+    QCOMPARE(run.platform.messages.last().text, QStringLiteral("Photos successfully copied!\r\n"));
+    QCOMPARE(run.paths().ContentRoot, run.paths().UserFolder);
+    QVERIFY(run.start());
+    QCOMPARE(run.paths().ContentRoot, run.paths().UserFolder);
+    QCOMPARE(run.context->catalog.catalog.PhotoCount(), 4);
+    QVERIFY(run.context->catalog.catalog.Photos.first().startsWith(run.paths().UserFolder));
+
+    // Copied again over it, and broken on the way: the earlier whole copy is no longer taken for one.
+    QVERIFY(QFile::remove(copied + QStringLiteral("54001.jpg")));
+    QVERIFY(QDir().mkpath(copied + QStringLiteral("54001.jpg/inside")));
+    run.command("mnuCopyPhotos");
+    run.platform.messages.answer({MessageAnswer::Ok, MessageAnswer::Ok, MessageAnswer::Ok});
+    run.copyPanel()->copyButton()->click();
+    QCOMPARE(run.platform.messages.last().text, PhotoCopyIncompleteMessage());
+    QCOMPARE(run.paths().ContentRoot, run.paths().ProgramFolder);
+    QVERIFY(!QFileInfo::exists(PhotoCopyMarkerPath(run.paths())));
+    QVERIFY(run.start());
+    QCOMPARE(run.paths().ContentRoot, run.paths().ProgramFolder);
+}
+
+QTEST_MAIN(TestNestedWaits)
+#include "tst_nestedwaits.moc"
