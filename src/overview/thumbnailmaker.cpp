@@ -1,30 +1,12 @@
 #include "overview/thumbnailmaker.h"
 
-#include <QFile>
+#include "platform/picturelimits.h"
+
 #include <QImageReader>
 
 #include <algorithm>
 
 namespace quelvarium {
-
-namespace {
-
-// A picture whose whole decoded size would pass this is refused where the format cannot decode it
-// scaled down (the JPEG decoder allocates only the scaled size).
-constexpr qint64 kMaxDecodedBytes = 128LL * 1024 * 1024;
-
-// A cut-off JPEG decodes without an error, grey from the cut on; its end marker is missing.
-bool jpegIsComplete(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    constexpr qint64 kTail = 1024;
-    file.seek(std::max<qint64>(0, file.size() - kTail));
-    return file.read(kTail).contains("\xFF\xD9");
-}
-
-} // namespace
 
 QSize ThumbnailDecodeSize(QSize original, int edge)
 {
@@ -53,8 +35,9 @@ QImage MakeThumbnail(const QString &path, int edge, QString *problem)
     const QSize size = reader.size();
     if (!size.isValid())
         return fail(QStringLiteral("cannot be read as a picture (%1)").arg(reader.errorString()));
+    // Only a format that cannot decode scaled down (JPEG allocates just the scaled size) meets the limit.
     const bool scaledDecode = reader.supportsOption(QImageIOHandler::ScaledSize);
-    if (!scaledDecode && qint64(size.width()) * size.height() * 4 > kMaxDecodedBytes)
+    if (!scaledDecode && qint64(size.width()) * size.height() * 4 > kMaxDecodedPictureBytes)
         return fail(QStringLiteral("too large (%1 x %2 pixels)").arg(size.width()).arg(size.height()));
     if (scaledDecode) {
         const QSize decodeSize = ThumbnailDecodeSize(size, edge);
@@ -68,7 +51,7 @@ QImage MakeThumbnail(const QString &path, int edge, QString *problem)
     QImage image = reader.read();
     if (image.isNull())
         return fail(QStringLiteral("cannot be decoded (%1)").arg(reader.errorString()));
-    if (format == "jpeg" && !jpegIsComplete(path))
+    if (format == "jpeg" && !JpegIsComplete(path))
         return fail(QStringLiteral("cut off: the JPEG data ends early"));
     // The original's size as shown, turned by its orientation like the thumbnail. The thumbnail's shape
     // comes from it, not from the decoded fraction, whose sides are rounded each on its own.

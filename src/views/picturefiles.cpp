@@ -2,8 +2,8 @@
 
 #include "content/manifest.h"
 #include "platform/contentfiles.h"
+#include "platform/picturelimits.h"
 
-#include <QFile>
 #include <QImageReader>
 
 #include <algorithm>
@@ -11,9 +11,6 @@
 namespace quelvarium {
 
 namespace {
-
-// Pictures above this many bytes decoded are refused rather than allowed to exhaust the memory.
-constexpr qint64 kMaxDecodedBytes = 128LL * 1024 * 1024;
 
 QString manifestPicture(const Manifest &manifest, QStringView code, QString CollectionPictures::*field,
                         const QString &folder)
@@ -128,16 +125,6 @@ QString clipArtFile(const QString &code, const QString &title, const Manifest &m
     return folder + title.left(4) + QStringLiteral(".jpg");
 }
 
-bool jpegIsComplete(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    constexpr qint64 kTail = 1024;
-    file.seek(std::max<qint64>(0, file.size() - kTail));
-    return file.read(kTail).contains("\xFF\xD9");
-}
-
 } // namespace
 
 QString pictureFile(PicturePanel panel, const QString &title, const Manifest &manifest)
@@ -235,7 +222,7 @@ QImage readGuarded(const QString &realPath, int scaleDivisor, QString *problem)
     QImageReader reader(realPath);
     reader.setAutoTransform(true);
     const QSize size = reader.size();
-    if (size.isValid() && qint64(size.width()) * size.height() * 4 > kMaxDecodedBytes)
+    if (size.isValid() && qint64(size.width()) * size.height() * 4 > kMaxDecodedPictureBytes)
         return fail(QStringLiteral("too large to show (%1 x %2 pixels)").arg(size.width()).arg(size.height()));
     if (scaleDivisor > 1 && size.isValid())
         reader.setScaledSize(QSize(std::max(1, size.width() / scaleDivisor), std::max(1, size.height() / scaleDivisor)));
@@ -244,7 +231,7 @@ QImage readGuarded(const QString &realPath, int scaleDivisor, QString *problem)
     QImage image = reader.read();
     if (image.isNull())
         return fail(QStringLiteral("cannot be decoded as a picture (%1)").arg(reader.errorString()));
-    if (format == "jpeg" && !jpegIsComplete(realPath))
+    if (format == "jpeg" && !JpegIsComplete(realPath))
         return fail(QStringLiteral("cut off: the JPEG data ends early"));
     return image;
 }
