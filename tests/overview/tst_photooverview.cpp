@@ -246,9 +246,13 @@ void PhotoOverviewTest::picturesKeptForTheVisiblePagesOnly()
         // Once the grid has said where it now is, and the tiles there have come.
         QTRY_VERIFY(model->visibleRowsDone() &&
                     model->tile(grid->visibleRows().second) != OverviewModel::Tile::Waiting);
-        QVERIFY2(
-            model->keptPictures() <= 3 * page,
-            qPrintable(QStringLiteral("%1 pictures for pages of %2").arg(model->keptPictures()).arg(page)));
+        // A page is what the grid shows now: rows cut at the top and bottom can make it longer than the
+        // first one, never twice as long in a window of the same size.
+        const auto [nowFirst, nowLast] = grid->visibleRows();
+        const int nowPage = nowLast - nowFirst + 1;
+        QVERIFY(nowPage < 2 * page);
+        QVERIFY2(model->keptPictures() <= 3 * nowPage,
+                 qPrintable(QStringLiteral("%1 pictures for pages of %2").arg(model->keptPictures()).arg(nowPage)));
     }
     const auto [endFirst, endLast] = grid->visibleRows();
     QCOMPARE(endLast, 4999);
