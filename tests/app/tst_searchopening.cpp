@@ -1,6 +1,7 @@
 #include "app/appcontext.h"
 #include "app/appshell.h"
 #include "app/ui/form1.h"
+#include "backgroundwait.h"
 #include "contentfixture.h"
 #include "fakeplatform.h"
 #include "search/searchservice.h"
@@ -51,7 +52,7 @@ void TestSearchOpening::ctrlFThenEnterOpensTheDescriptionWithTheWordMarked()
     QVERIFY(shell.search());
     if (shell.search()->isUpdating()) {
         QSignalSpy updated(shell.search(), &SearchService::updated);
-        QVERIFY(updated.wait(30000));
+        QVERIFY(updated.wait(backgroundWaitMs()));
     }
     QVERIFY(shell.search()->lastUpdate().ok);
     QCOMPARE(context.catalog.browser.Title, QStringLiteral("1953"));

@@ -1,3 +1,4 @@
+#include "backgroundwait.h"
 #include "catalog/yearbuttons.h"
 #include "platform/contentfiles.h"
 #include "sample/samplegenerator.h"
@@ -52,7 +53,7 @@ void TestSearchWindow::initTestCase()
     QSignalSpy updated(m_service.get(), &SearchService::updated);
     m_service->start();
     QVERIFY(m_service->isUpdating());
-    QVERIFY(updated.wait(60000));
+    QVERIFY(updated.wait(backgroundWaitMs()));
     QVERIFY2(m_service->lastUpdate().ok, qPrintable(m_service->lastUpdate().error));
 }
 
