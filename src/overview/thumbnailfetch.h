@@ -1,6 +1,6 @@
 #pragma once
 
-#include "overview/thumbnailspec.h"
+#include "overview/thumbnailnaming.h"
 
 #include <QImage>
 #include <QString>

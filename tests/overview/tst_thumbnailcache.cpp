@@ -1,6 +1,6 @@
 #include "overview/thumbnailfetch.h"
 #include "overview/thumbnailmaker.h"
-#include "overview/thumbnailspec.h"
+#include "overview/thumbnailnaming.h"
 #include "overview/thumbnailstore.h"
 #include "thumbnailfixture.h"
 

@@ -1,4 +1,4 @@
-#include "overview/thumbnailspec.h"
+#include "overview/thumbnailnaming.h"
 
 #include <QCryptographicHash>
 #include <QFile>
