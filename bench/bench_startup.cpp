@@ -12,7 +12,7 @@
 #include "app/appcontext.h"
 #include "app/appshell.h"
 #include "app/photodecodecache.h"
-#include "app/ui/form1.h"
+#include "app/ui/mainwindow.h"
 #include "fakeplatform.h"
 #include "largetree.h"
 #include "photocountargument.h"
@@ -129,7 +129,7 @@ void forwardSteps(benchmark::State &bench, bool decodeAhead)
     Run run;
     if (!run.start(dir.path(), dir.filePath(QStringLiteral("user"))))
         return bench.SkipWithError("the program did not start");
-    Form1 &form = *run.shell->mainWindow();
+    MainWindow &form = *run.shell->mainWindow();
     form.setDecodeAheadEnabled(decodeAhead);
     QApplication::processEvents();
 

@@ -11,7 +11,7 @@
 #include "platform/qt/placewindow.h"
 #include "search/searchservice.h"
 #include "search/ui/searchwindow.h"
-#include "ui/form1.h"
+#include "ui/mainwindow.h"
 #include "views/ui/richtextviewer.h"
 #include "views/ui/textads.h"
 #include "views/ui/textform.h"
@@ -66,31 +66,31 @@ bool AppShell::selectTitle(const QString &title)
     if (browser.Title == title)
         return true;
     for (int i = 1; i <= YearButtonCount; ++i) {
-        if (YearButtonTitle(i) == title) {
+        if (yearButtonTitle(i) == title) {
             m_browser->SelectYear(i);
             return true;
         }
     }
-    const QString code = CodeOfTitle(title, m_context.manifest);
+    const QString code = codeOfTitle(title, m_context.manifest);
     for (int entry = 0; entry <= 21; ++entry) {
-        const CollectionInfo *row = SpecialtyEntry(entry);
+        const CollectionInfo *row = specialtyEntry(entry);
         if (row && QLatin1String(row->code) == code) {
-            m_selection->SelectSpecialty(entry);
+            m_selection->selectSpecialty(entry);
             return true;
         }
     }
     if (code == QLatin1String("TT"))
-        m_selection->SelectTopTen();
+        m_selection->selectTopTen();
     else if (code == QLatin1String("EM"))
-        m_selection->SelectEmblems();
+        m_selection->selectEmblems();
     else if (code == QLatin1String("MS"))
-        m_selection->SelectMiscellany();
+        m_selection->selectMiscellany();
     else if (code == QLatin1String("MN"))
-        m_selection->SelectMuseum(1);
+        m_selection->selectMuseum(1);
     else if (code == QLatin1String("MA"))
-        m_selection->SelectMuseum(3);
+        m_selection->selectMuseum(3);
     else if (code == QLatin1String("ZZ"))
-        m_selection->SelectStamps();
+        m_selection->selectStamps();
     else {
         // The collections the advance tour reaches: selected as the tour's menu stops are.
         browser.Title = title;

@@ -209,7 +209,7 @@ void ContentCheck::checkPhotos()
     m_photos = state.catalog.Photos;
 
     // What the file system holds, byte for byte: the catalogue upper-cases names, so it cannot tell these.
-    const FolderListing listing = ListFiles(folder);
+    const FolderListing listing = listFiles(folder);
     QHash<QString, QString> byFoldedName;
     for (const std::string &name : listing.names) {
         if (!isUtf8(name)) {
@@ -232,7 +232,7 @@ void ContentCheck::checkPhotos()
 
     QSet<QString> knownCodes;
     for (int i = 1; i <= YearButtonCount; ++i)
-        knownCodes << CodeOfTitle(YearButtonTitle(i), m_manifest);
+        knownCodes << codeOfTitle(yearButtonTitle(i), m_manifest);
     for (const CollectionEntry &entry : m_manifest.collections)
         knownCodes << entry.code;
     for (const CodeCount &count : state.catalog.CodeCounts) {
@@ -251,7 +251,7 @@ void ContentCheck::checkPhotos()
     }
 
     for (const QString &photo : m_photos)
-        m_photosByCode[PhotoCode(photo)] << photo;
+        m_photosByCode[photoCode(photo)] << photo;
 
     // Decoding is most of the work on a large tree: both cores share it, a slice at a time so that the
     // progress moves.
@@ -268,7 +268,7 @@ void ContentCheck::checkPhotos()
             ++m_report.photosChecked;
             if (!problems.at(i).isEmpty()) {
                 const QString &photo = realPaths.at(i).isEmpty() ? m_photos.at(first + i) : realPaths.at(i);
-                report(FindingKind::Photo, QStringLiteral("quelvanes/") + PhotoFileName(photo), problems.at(i),
+                report(FindingKind::Photo, QStringLiteral("quelvanes/") + photoFileName(photo), problems.at(i),
                        QStringLiteral("photo view"));
             }
         }
@@ -278,7 +278,7 @@ void ContentCheck::checkPhotos()
 void ContentCheck::checkTitle(const ContentWalk &walk, const QString &title)
 {
     // A selection shows its first photo; without one it reports ER023.
-    const QString code = CodeOfTitle(title, m_manifest);
+    const QString code = codeOfTitle(title, m_manifest);
     if (m_photosByCode.value(code).isEmpty()) {
         report(FindingKind::Photo, QStringLiteral("quelvanes/%1*").arg(code),
                QStringLiteral("no photo with code %1").arg(code), QStringLiteral("photo view of ") + walk.titleLabel(title));

@@ -65,7 +65,7 @@ QStringList ContentWalk::titles() const
 {
     QStringList titles;
     for (int i = 1; i <= YearButtonCount; ++i)
-        titles << YearButtonTitle(i);
+        titles << yearButtonTitle(i);
     for (const CollectionEntry &entry : m_manifest.collections) {
         if (!entry.title.isEmpty() && !titles.contains(entry.title))
             titles << entry.title;
@@ -83,9 +83,9 @@ QString ContentWalk::titleLabel(const QString &title) const
 
 void ContentWalk::title(const QString &title, const Sink &sink) const
 {
-    const CollectionInfo &row = RowOfTitle(title, m_manifest);
+    const CollectionInfo &row = rowOfTitle(title, m_manifest);
     const QString label = titleLabel(title);
-    const QString code = CodeOfTitle(title, m_manifest);
+    const QString code = codeOfTitle(title, m_manifest);
     const bool details = isDetailsCollection(title, m_manifest);
     const QStringList photos = m_photosByCode.value(code);
 
@@ -101,10 +101,10 @@ void ContentWalk::title(const QString &title, const Sink &sink) const
                 opening.title = title;
                 opening.view = view.view;
                 opening.photo = photo;
-                opening.windowTitle = title.trimmed() + QStringLiteral(", ") + PhotoFileName(photo);
+                opening.windowTitle = title.trimmed() + QStringLiteral(", ") + photoFileName(photo);
                 opening.place = title.trimmed() + QStringLiteral(" / Details");
                 sink({WalkNeed::Kind::Document, detailsDocument(code, photo),
-                      QStringLiteral("details box of ") + label + QStringLiteral(", photo ") + PhotoFileName(photo),
+                      QStringLiteral("details box of ") + label + QStringLiteral(", photo ") + photoFileName(photo),
                       textsExpectedMissing, opening});
             }
             continue;
@@ -185,7 +185,7 @@ void ContentWalk::booklet(const Sink &sink) const
     // Every piece a booklet of all years can print: the cover, the introduction, both documents of each year.
     BookletChoice all{true, true, true, true, 0, kBookletYearRows - 1};
     const QString neededBy = QStringLiteral("Print Booklet");
-    for (const BookletJob &job : PlanBooklet(all, m_manifest.booklet.key).jobs) {
+    for (const BookletJob &job : planBooklet(all, m_manifest.booklet.key).jobs) {
         if (job.kind == BookletJob::Kind::Text)
             sink({WalkNeed::Kind::Document, job.document, neededBy, false, {}});
     }
@@ -213,7 +213,7 @@ void ContentWalk::series(const Sink &sink) const
 
 void ContentWalk::media(const Sink &sink) const
 {
-    const QList<VideoTitle> videos = VideoTitleTable(m_manifest.videos);
+    const QList<VideoTitle> videos = videoTitleTable(m_manifest.videos);
     for (int i = 0; i < videos.size(); ++i) {
         const VideoTitle &title = videos.at(i);
         if (title.caption.isEmpty() && title.file.isEmpty())
@@ -221,7 +221,7 @@ void ContentWalk::media(const Sink &sink) const
         sink({WalkNeed::Kind::Video, title.file.isEmpty() ? QString() : QStringLiteral("Videos/") + title.file,
               QStringLiteral("video %1 \"%2\"").arg(i).arg(title.caption), false, {}});
     }
-    const QList<SoundRow> sounds = SoundTable(m_manifest.sounds);
+    const QList<SoundRow> sounds = soundTable(m_manifest.sounds);
     for (int i = 0; i < sounds.size(); ++i) {
         const SoundRow &row = sounds.at(i);
         sink({WalkNeed::Kind::Sound, row.file.isEmpty() ? QString() : QStringLiteral("wav/") + row.file,
@@ -233,7 +233,7 @@ void ContentWalk::graphics(const QString &root, const Sink &sink) const
 {
     ContentPaths paths;
     paths.ProgramFolder = root;
-    const QString opening = OpeningPicturePath(paths).mid(root.size());
+    const QString opening = openingPicturePath(paths).mid(root.size());
     sink({WalkNeed::Kind::Picture, opening, QStringLiteral("photo tools and screen saver, when no photo is chosen"),
           false, {}});
     sink({WalkNeed::Kind::Picture, paths.lowResEmblemPicture().mid(root.size()),

@@ -18,7 +18,7 @@ bool CopyFileWithGauge(const QString &source, const QString &target, const std::
     if (carryOn && !carryOn())
         return false;
     const CopyOutcome outcome =
-        CopyFileChunked(source, target, kGaugeChunk, [&](qint64 chunk, qint64 length) {
+        copyFileChunked(source, target, kGaugeChunk, [&](qint64 chunk, qint64 length) {
             if (gauge)
                 gauge(double(kGaugeChunk * chunk) / double(length) * 100.0);
         }, carryOn);

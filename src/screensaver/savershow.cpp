@@ -7,7 +7,7 @@
 
 namespace quelvarium {
 
-SaverShow ReadSaverShow(const SaverSettings &settings)
+SaverShow readSaverShow(const SaverSettings &settings)
 {
     SaverShow show;
     show.folder = settings.folder();
@@ -19,7 +19,7 @@ SaverShow ReadSaverShow(const SaverSettings &settings)
         return show;
     }
     show.intervalMs = int(std::lround(seconds * 1000));
-    show.pictures = SaverPictures(show.folder);
+    show.pictures = saverPictures(show.folder);
     if (show.pictures.isEmpty())
         show.problem = QStringLiteral("There are no photos in %1.\n\n"
                                       "Add photos for the screen saver in The Quelvarium and install it again.")
@@ -27,7 +27,7 @@ SaverShow ReadSaverShow(const SaverSettings &settings)
     return show;
 }
 
-QStringList SaverPictures(const QString &folder)
+QStringList saverPictures(const QString &folder)
 {
     const QDir dir(folder);
     const QStringList names = dir.entryList({QStringLiteral("*.jpg"), QStringLiteral("*.jpeg"), QStringLiteral("*.bmp"),
@@ -39,7 +39,7 @@ QStringList SaverPictures(const QString &folder)
     return paths;
 }
 
-int NextSaverPicture(int index, int count)
+int nextSaverPicture(int index, int count)
 {
     if (count <= 0)
         return -1;

@@ -66,7 +66,7 @@ QList<SearchEntry> searchCorpus(const SearchContent &content, ContentFiles &file
         return entries;
     QHash<QString, QStringList> photosByCode;
     for (const QString &photo : content.photos)
-        photosByCode[PhotoCode(photo)] << photo;
+        photosByCode[photoCode(photo)] << photo;
     const ContentWalk walk(content.manifest, photosByCode);
     const QDir root(content.root);
     QSet<QString> seen;

@@ -231,7 +231,7 @@ QImage readGuarded(const QString &realPath, int scaleDivisor, QString *problem)
     QImage image = reader.read();
     if (image.isNull())
         return fail(QStringLiteral("cannot be decoded as a picture (%1)").arg(reader.errorString()));
-    if (format == "jpeg" && !JpegIsComplete(realPath))
+    if (format == "jpeg" && !jpegIsComplete(realPath))
         return fail(QStringLiteral("cut off: the JPEG data ends early"));
     return image;
 }

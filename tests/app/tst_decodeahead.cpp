@@ -1,7 +1,7 @@
 #include "app/appcontext.h"
 #include "app/appshell.h"
 #include "app/photodecodecache.h"
-#include "app/ui/form1.h"
+#include "app/ui/mainwindow.h"
 #include "contentfixture.h"
 #include "fakeplatform.h"
 #include "platform/controls/panel3d.h"
@@ -32,7 +32,7 @@ struct Run
         shell = std::make_unique<AppShell>(platform.services(), context);
         return shell->start({content.root(), content.userFolder(), {QStringLiteral("quelvarium")}});
     }
-    Form1 &form() { return *shell->mainWindow(); }
+    MainWindow &form() { return *shell->mainWindow(); }
     QString photo(const QString &name) const { return content.root() + QStringLiteral("/quelvanes/") + name; }
 };
 
@@ -146,7 +146,7 @@ void TestDecodeAhead::stepShowsTheChangedPhoto()
 {
     Run run;
     QVERIFY(run.start());
-    Form1 &form = run.form();
+    MainWindow &form = run.form();
     QCOMPARE(form.counterPanel()->caption(), QStringLiteral("1 of 03"));
     form.decodeCache().waitForIdle();
     QVERIFY(form.decodeCache().size() > 0);
@@ -170,7 +170,7 @@ void TestDecodeAhead::brokenPhotoIsReportedAtItsStep()
     Run run;
     cutOff(run.photo("53002.jpg"));
     QVERIFY(run.start());
-    Form1 &form = run.form();
+    MainWindow &form = run.form();
     form.decodeCache().waitForIdle();
     QTest::qWait(20);
     QCOMPARE(run.platform.messages.count(), 0);

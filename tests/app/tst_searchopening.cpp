@@ -1,6 +1,6 @@
 #include "app/appcontext.h"
 #include "app/appshell.h"
-#include "app/ui/form1.h"
+#include "app/ui/mainwindow.h"
 #include "backgroundwait.h"
 #include "contentfixture.h"
 #include "fakeplatform.h"

@@ -165,7 +165,7 @@ private slots:
         const MessageAnswer answer = again ? MessageAnswer::Ok : MessageAnswer::Cancel;
         const QString old = m_state.paths.UserFolder + QStringLiteral("/quelvanes/57002.jpg");
         writeFile(old, QByteArray(5'000, 'x'));
-        QVERIFY(MarkPhotoCopyComplete(m_state.paths));
+        QVERIFY(markPhotoCopyComplete(m_state.paths));
         m_copy->ShowCopyPanel(CopyKind::Photos);
         m_platform->messages.answer(answer);
         if (answer == MessageAnswer::Ok)
@@ -199,7 +199,7 @@ private slots:
         const MessageRequest &error = m_platform->messages.shown().at(0);
         QCOMPARE(error.icon, MessageIcon::None);
         QVERIFY(!error.text.isEmpty());
-        QCOMPARE(m_platform->messages.last().text, PhotoCopyIncompleteMessage());
+        QCOMPARE(m_platform->messages.last().text, photoCopyIncompleteMessage());
         QVERIFY(QFileInfo(blocked).isDir());
         QVERIFY(QFileInfo::exists(m_state.paths.UserFolder + QStringLiteral("/quelvanes/65001.jpg")));
         QCOMPARE(m_state.paths.ContentRoot, m_state.paths.ProgramFolder);
@@ -247,7 +247,7 @@ private slots:
             m_platform->messages.answer(MessageAnswer::Ok);
         } else if (how == QLatin1String("refuse")) {
             writeFile(m_state.paths.UserFolder + QStringLiteral("/quelvanes/57001.jpg"), "an earlier copy");
-            QVERIFY(MarkPhotoCopyComplete(m_state.paths));
+            QVERIFY(markPhotoCopyComplete(m_state.paths));
             m_platform->messages.answer(MessageAnswer::Cancel);
         } else if (how == QLatin1String("copy")) {
             m_platform->messages.answer(MessageAnswer::Ok);

@@ -28,7 +28,7 @@ private slots:
     {
         QFETCH(qint64, bytes);
         QFETCH(QString, figure);
-        QCOMPARE(FormatByteFigure(bytes), figure);
+        QCOMPARE(formatByteFigure(bytes), figure);
     }
 
     void countedFreeBytes_data()
@@ -47,17 +47,17 @@ private slots:
         QCOMPARE(CountedFreeBytes(available), counted);
     }
 
-    void shortageMessage()
+    void shortageMessageCases()
     {
-        QCOMPARE(ShortageMessage(120'000'000, 471'000'000),
+        QCOMPARE(shortageMessage(120'000'000, 471'000'000),
                  QStringLiteral("Not enough available hard disk space to perform copy.\r\n\r\n"
                                 "Free some up and try again.\r\n\r\n"
                                 "You have:  120,000,000 bytes\r\n\r\n"
                                 "You need:   351,000,000 bytes more\r\n\r\n"
                                 "For a total of:   471,000,000 bytes free.\r\n"));
         // Nothing free, or a failed query: the first figure is empty.
-        QVERIFY(ShortageMessage(0, 144'000'000).contains(QStringLiteral("\r\nYou have:   bytes\r\n")));
-        QVERIFY(ShortageMessage(0, 144'000'000).contains(QStringLiteral("You need:   144,000,000 bytes more")));
+        QVERIFY(shortageMessage(0, 144'000'000).contains(QStringLiteral("\r\nYou have:   bytes\r\n")));
+        QVERIFY(shortageMessage(0, 144'000'000).contains(QStringLiteral("You need:   144,000,000 bytes more")));
     }
 
     void overallGaugeStaysInRange_data()
@@ -74,7 +74,7 @@ private slots:
     {
         QFETCH(qint64, bytesLeft);
         QFETCH(double, percent);
-        QCOMPARE(OverallPercent(bytesLeft, 144'000'000), percent);
+        QCOMPARE(overallPercent(bytesLeft, 144'000'000), percent);
     }
 
     // Per-file gauge values, files shown and bytes counted off the estimate, by file size.

@@ -52,7 +52,7 @@ private slots:
     void opening()
     {
         m_installer->OpenSaverInstaller();
-        FrmSSaver *window = m_installer->window();
+        SaverInstallWindow *window = m_installer->window();
         QVERIFY(window && window->isVisible());
         QCOMPARE(window->windowTitle(), QStringLiteral("Install Quelvane Screen Saver"));
         QVERIFY(window->allPhotosOption()->isChecked());
@@ -79,7 +79,7 @@ private slots:
     void delayArrows()
     {
         m_installer->OpenSaverInstaller();
-        FrmSSaver *window = m_installer->window();
+        SaverInstallWindow *window = m_installer->window();
         window->spinInterval()->downButton()->click();
         QCOMPARE(window->intervalPanel()->caption(), QStringLiteral("60 Seconds"));
         window->spinInterval()->upButton()->click();
@@ -120,7 +120,7 @@ private slots:
             m_platform->messages.answer(MessageAnswer::Ok);
 
         m_installer->OpenSaverInstaller();
-        FrmSSaver *window = m_installer->window();
+        SaverInstallWindow *window = m_installer->window();
         if (situation == QLatin1String("selected"))
             window->selectedPhotosOption()->setChecked(true);
         window->installButton()->click();
@@ -132,13 +132,13 @@ private slots:
         } else {
             QCOMPARE(settings.folder(), m_fixture->dir.filePath(folder));
             QCOMPARE(settings.interval(), QStringLiteral("1"));
-            QCOMPARE(m_platform->messages.last().text, SaverInstalledMessage());
+            QCOMPARE(m_platform->messages.last().text, saverInstalledMessage());
             QCOMPARE(window->cancelButton()->text(), QStringLiteral("Exit"));
         }
         QCOMPARE(m_log.contains(QStringLiteral("copy")), situation.startsWith(QLatin1String("yes")));
         if (asked) {
             const MessageRequest &question = m_platform->messages.shown().first();
-            QCOMPARE(question.text, CopyBeforeInstallQuestion());
+            QCOMPARE(question.text, copyBeforeInstallQuestion());
             QCOMPARE(question.buttons, MessageButtons::YesNo);
             QCOMPARE(question.icon, MessageIcon::Question);
         }
@@ -150,7 +150,7 @@ private slots:
     {
         makeHardDriveCopy();
         m_installer->OpenSaverInstaller();
-        FrmSSaver *window = m_installer->window();
+        SaverInstallWindow *window = m_installer->window();
         window->delayDown();
         m_platform->messages.answer({MessageAnswer::Ok, MessageAnswer::Ok});
         window->installButton()->click();
@@ -169,7 +169,7 @@ private slots:
         SaverFixture::write(m_platform->settings.fileName(SaverSettings::saverApplication()),
                             QByteArray("\0\xff\xfe damaged", 12));
         m_installer->OpenSaverInstaller();
-        FrmSSaver *window = m_installer->window();
+        SaverInstallWindow *window = m_installer->window();
         window->installButton()->click();
         QCOMPARE(m_reporter->codes, QStringList{QStringLiteral("ER049")});
         QCOMPARE(m_platform->messages.count(), 0);
@@ -192,7 +192,7 @@ private:
     {
         QDir().mkpath(hardDriveCopy());
         SaverFixture::write(hardDriveCopy() + QStringLiteral("57001.jpg"), "p");
-        QVERIFY(MarkPhotoCopyComplete(m_fixture->state.paths));
+        QVERIFY(markPhotoCopyComplete(m_fixture->state.paths));
     }
 
     std::unique_ptr<SaverFixture> m_fixture;

@@ -154,11 +154,11 @@ void TestSearchIndex::walkIndexesWhatTheProgramOpens()
         for (const CollectionEntry &collection : manifest.collections) {
             // Only a collection with a Statistics button shows its details box.
             if (!isDetailsCollection(collection.title, manifest) ||
-                !(RowOfTitle(collection.title, manifest).views & bit(ViewButton::Stats)))
+                !(rowOfTitle(collection.title, manifest).views & bit(ViewButton::Stats)))
                 continue;
             for (const QString &photo : m_content.photos) {
                 const QString document = detailsDocument(collection.code, photo);
-                if (PhotoCode(photo) == collection.code && !real(document).isEmpty()) {
+                if (photoCode(photo) == collection.code && !real(document).isEmpty()) {
                     key = keyOf(document);
                     break;
                 }

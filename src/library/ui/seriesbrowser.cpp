@@ -12,8 +12,8 @@
 #include "views/documentviewer.h"
 #include "views/picturefiles.h"
 #include "views/scrolllayout.h"
-#include "views/ui/frmscroll.h"
-#include "views/ui/frmscrollowner.h"
+#include "views/ui/scrollingpicturewindow.h"
+#include "views/ui/scrollingpictureowner.h"
 #include "views/ui/picturebox.h"
 
 #include <QGuiApplication>
@@ -28,7 +28,7 @@ constexpr int kImage1Width = 620;
 
 } // namespace
 
-SeriesBrowser::SeriesBrowser(QWidget *mainWindow, const SeriesContext &context, FrmScrollOwner &pictureWindow,
+SeriesBrowser::SeriesBrowser(QWidget *mainWindow, const SeriesContext &context, ScrollingPictureOwner &pictureWindow,
                              DocumentViewer &viewer, SeriesHooks hooks)
     : m_mainWindow(mainWindow), m_context(context), m_pictureWindow(pictureWindow), m_viewer(viewer),
       m_hooks(std::move(hooks))
@@ -126,7 +126,7 @@ void SeriesBrowser::OpenSeriesPicture(int index)
         return;
     }
 
-    FrmScroll *window = m_pictureWindow.create();
+    ScrollingPictureWindow *window = m_pictureWindow.create();
     const QSize screen = m_context.system.screenSize();
     window->setOuterGeometry(QRect(QPoint(0, 0), screen));
     window->setWindowTitle(seriesPictureCaption(m_context.manifest.series.creditLine));

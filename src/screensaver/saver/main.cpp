@@ -52,7 +52,7 @@ int main(int argc, char *argv[])
 
     const QString folder = options.value(QStringLiteral("settings"));
     QtSettingsStore store(folder.isEmpty() ? QtSettingsStore::defaultFolder() : folder);
-    SaverWindow window(ReadSaverShow(SaverSettings(store)));
+    SaverWindow window(readSaverShow(SaverSettings(store)));
     QObject::connect(&window, &SaverWindow::inputSeen, &app, &QCoreApplication::quit);
 
     const WId host = windowToDrawIn(options);

@@ -39,7 +39,7 @@ void SaverWindow::start()
 
 void SaverWindow::showNext()
 {
-    load(NextSaverPicture(m_index, int(m_show.pictures.size())));
+    load(nextSaverPicture(m_index, int(m_show.pictures.size())));
 }
 
 void SaverWindow::load(int index)

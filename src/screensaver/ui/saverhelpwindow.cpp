@@ -1,4 +1,4 @@
-#include "screensaver/ui/txtsshelp.h"
+#include "screensaver/ui/saverhelpwindow.h"
 
 #include "catalog/catalogstate.h"
 #include "catalog/errorreporter.h"
@@ -25,7 +25,7 @@ constexpr QRect kPrintButton(312, 248, 25, 25);
 
 } // namespace
 
-TxtSSHelp::TxtSSHelp(ViewerContext &context, QWidget *mainWindow)
+SaverHelpWindow::SaverHelpWindow(ViewerContext &context, QWidget *mainWindow)
     : QDialog(mainWindow, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_context(context),
       m_area(context.makeTextArea(this)), m_ok(makeCommandButton(QStringLiteral("OK"), this)),
       m_print(makePrintButton(this))
@@ -54,7 +54,7 @@ TxtSSHelp::TxtSSHelp(ViewerContext &context, QWidget *mainWindow)
     m_print->setObjectName(QStringLiteral("cmdPrint"));
     m_print->setGeometry(kPrintButton);
     m_print->setAccessibleName(QStringLiteral("Print these instructions"));
-    connect(m_print, &ColorButton::clicked, this, &TxtSSHelp::printInstructions);
+    connect(m_print, &ColorButton::clicked, this, &SaverHelpWindow::printInstructions);
 
     const QString &start = m_context.state.paths.StartFolder;
     const QString path =
@@ -65,9 +65,9 @@ TxtSSHelp::TxtSSHelp(ViewerContext &context, QWidget *mainWindow)
         m_context.reporter.report(true);
 }
 
-TxtSSHelp::~TxtSSHelp() = default;
+SaverHelpWindow::~SaverHelpWindow() = default;
 
-void TxtSSHelp::ShowSaverHelp()
+void SaverHelpWindow::ShowSaverHelp()
 {
     show();
     PlaceWindow(this, true);
@@ -75,7 +75,7 @@ void TxtSSHelp::ShowSaverHelp()
     activateWindow();
 }
 
-void TxtSSHelp::printInstructions()
+void SaverHelpWindow::printInstructions()
 {
     m_busy = true;
     if (m_context.messages.show({kBoxTitle, QStringLiteral("Would you like to print these instructions?"),
@@ -92,7 +92,7 @@ void TxtSSHelp::printInstructions()
     activateWindow();
 }
 
-void TxtSSHelp::changeEvent(QEvent *event)
+void SaverHelpWindow::changeEvent(QEvent *event)
 {
     QDialog::changeEvent(event);
     if (event->type() != QEvent::ActivationChange)
@@ -108,7 +108,7 @@ void TxtSSHelp::changeEvent(QEvent *event)
     }
 }
 
-void TxtSSHelp::done(int result)
+void SaverHelpWindow::done(int result)
 {
     QDialog::done(result);
     if (!m_finished) {

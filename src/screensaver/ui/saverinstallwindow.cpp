@@ -1,4 +1,4 @@
-#include "screensaver/ui/frmssaver.h"
+#include "screensaver/ui/saverinstallwindow.h"
 
 #include "catalog/catalogstate.h"
 #include "catalog/photocopyrecord.h"
@@ -43,7 +43,7 @@ QFont windowFont(int points, bool bold)
 
 } // namespace
 
-FrmSSaver::FrmSSaver(SaverInstallerContext context, QWidget *parent)
+SaverInstallWindow::SaverInstallWindow(SaverInstallerContext context, QWidget *parent)
     : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       m_context(std::move(context)), m_allPhotos(new QRadioButton(QStringLiteral("All Photos"), this)),
@@ -102,19 +102,19 @@ FrmSSaver::FrmSSaver(SaverInstallerContext context, QWidget *parent)
     m_help->setObjectName(QStringLiteral("SSCommand5"));
     m_help->setGeometry(pixelsOf({3840, 2400, 1815, 375}));
 
-    connect(m_spin, &SpinButton::downPressed, this, &FrmSSaver::delayDown);
-    connect(m_spin, &SpinButton::upPressed, this, &FrmSSaver::delayUp);
-    connect(m_install, &ColorButton::clicked, this, &FrmSSaver::InstallScreenSaver);
-    connect(m_cancel, &ColorButton::clicked, this, &FrmSSaver::CloseSaverInstaller);
+    connect(m_spin, &SpinButton::downPressed, this, &SaverInstallWindow::delayDown);
+    connect(m_spin, &SpinButton::upPressed, this, &SaverInstallWindow::delayUp);
+    connect(m_install, &ColorButton::clicked, this, &SaverInstallWindow::InstallScreenSaver);
+    connect(m_cancel, &ColorButton::clicked, this, &SaverInstallWindow::CloseSaverInstaller);
     connect(m_help, &ColorButton::clicked, this, [this] {
         if (m_context.showInstallHelp)
             m_context.showInstallHelp();
     });
 }
 
-FrmSSaver::~FrmSSaver() = default;
+SaverInstallWindow::~SaverInstallWindow() = default;
 
-QLabel *FrmSSaver::addLabel(const QString &name, const QString &text, const QRect &twips, int points, bool bold)
+QLabel *SaverInstallWindow::addLabel(const QString &name, const QString &text, const QRect &twips, int points, bool bold)
 {
     auto *label = new QLabel(text, this);
     label->setObjectName(name);
@@ -123,9 +123,9 @@ QLabel *FrmSSaver::addLabel(const QString &name, const QString &text, const QRec
     return label;
 }
 
-void FrmSSaver::prepare()
+void SaverInstallWindow::prepare()
 {
-    const bool selectable = FolderHoldsJpeg(m_context.files, SelectedPhotosFolder(m_context.state.paths));
+    const bool selectable = folderHoldsJpeg(m_context.files, selectedPhotosFolder(m_context.state.paths));
     m_selectedPhotos->setEnabled(selectable);
     // A choice that has gone away cannot stay chosen.
     if (!selectable && m_selectedPhotos->isChecked())
@@ -136,34 +136,34 @@ void FrmSSaver::prepare()
     m_cancel->setFocus();
 }
 
-void FrmSSaver::delayDown()
+void SaverInstallWindow::delayDown()
 {
-    m_delay = SaverDelayDown(m_delay);
-    m_interval->setCaption(SaverDelayCaption(m_delay));
+    m_delay = saverDelayDown(m_delay);
+    m_interval->setCaption(saverDelayCaption(m_delay));
 }
 
-void FrmSSaver::delayUp()
+void SaverInstallWindow::delayUp()
 {
-    m_delay = SaverDelayUp(m_delay);
-    m_interval->setCaption(SaverDelayCaption(m_delay));
+    m_delay = saverDelayUp(m_delay);
+    m_interval->setCaption(saverDelayCaption(m_delay));
 }
 
-QString FrmSSaver::chooseFolder()
+QString SaverInstallWindow::chooseFolder()
 {
     const ContentPaths &paths = m_context.state.paths;
     const SaverSource source = m_selectedPhotos->isChecked() ? SaverSource::SelectedPhotos : SaverSource::AllPhotos;
-    switch (ChooseSaverFolder(source, HoldsCompletePhotoCopy(paths, m_context.files))) {
+    switch (chooseSaverFolder(source, holdsCompletePhotoCopy(paths, m_context.files))) {
     case SaverFolderChoice::SelectedPhotos:
-        return SelectedPhotosFolder(paths);
+        return selectedPhotosFolder(paths);
     case SaverFolderChoice::HardDriveCopy:
-        return HardDrivePhotoFolder(paths);
+        return hardDrivePhotoFolder(paths);
     case SaverFolderChoice::AskToCopy:
         break;
     }
     m_context.state.browser.PendingErrorCode = QStringLiteral("ER049");
-    if (showMessage({kTitle, CopyBeforeInstallQuestion(), MessageIcon::Question, MessageButtons::YesNo}) !=
+    if (showMessage({kTitle, copyBeforeInstallQuestion(), MessageIcon::Question, MessageButtons::YesNo}) !=
         MessageAnswer::Yes)
-        return DiscPhotoFolderFound(m_context.files, paths);
+        return discPhotoFolderFound(m_context.files, paths);
     // The window's own buttons wait with it: a second Install must not start inside the first. The copy
     // panel lies on the main window, so this window steps out of the way meanwhile.
     setEnabled(false);
@@ -178,10 +178,10 @@ QString FrmSSaver::chooseFolder()
     PlaceWindow(this, true);
     raise();
     setEnabled(true);
-    return copied ? HardDrivePhotoFolder(paths) : QString();
+    return copied ? hardDrivePhotoFolder(paths) : QString();
 }
 
-MessageAnswer FrmSSaver::showMessage(const MessageRequest &request)
+MessageAnswer SaverInstallWindow::showMessage(const MessageRequest &request)
 {
     // A message box must not open beneath this always-on-top window.
     PlaceWindow(this, false);
@@ -190,22 +190,22 @@ MessageAnswer FrmSSaver::showMessage(const MessageRequest &request)
     return answer;
 }
 
-void FrmSSaver::InstallScreenSaver()
+void SaverInstallWindow::InstallScreenSaver()
 {
     const WaitGuard guard{this};
     const QString folder = chooseFolder();
     if (folder.isEmpty() || !guard)
         return; // no copy was made (the saver would find no pictures in that folder), or the window went
     m_context.state.browser.PendingErrorCode = QStringLiteral("ER049");
-    if (!SaverSettings(m_context.settings).writeSaverValues(SaverIntervalText(m_delay), folder)) {
+    if (!SaverSettings(m_context.settings).writeSaverValues(saverIntervalText(m_delay), folder)) {
         m_context.reporter.report(true);
         return;
     }
-    showMessage({kTitle, SaverInstalledMessage(), MessageIcon::None, MessageButtons::Ok});
+    showMessage({kTitle, saverInstalledMessage(), MessageIcon::None, MessageButtons::Ok});
     m_cancel->setCaption(QStringLiteral("Exit"));
 }
 
-void FrmSSaver::CloseSaverInstaller()
+void SaverInstallWindow::CloseSaverInstaller()
 {
     PlaceWindow(this, false);
     close();
@@ -213,7 +213,7 @@ void FrmSSaver::CloseSaverInstaller()
         m_context.returnToMainWindow();
 }
 
-void FrmSSaver::closeEvent(QCloseEvent *event)
+void SaverInstallWindow::closeEvent(QCloseEvent *event)
 {
     if (!m_closed) {
         m_closed = true;
