@@ -35,8 +35,8 @@
 #include "reducedlayout.h"
 #include "screensaver/ui/installhelp.h"
 #include "screensaver/ui/phototools.h"
-#include "screensaver/ui/saverinstaller.h"
 #include "screensaver/ui/saverhelpwindow.h"
+#include "screensaver/ui/saverinstaller.h"
 #include "search/searchservice.h"
 #include "search/ui/searchwindow.h"
 #include "shellservices.h"
@@ -49,9 +49,9 @@
 #include "ui/photofile.h"
 #include "ui/resizeforlowres.h"
 #include "ui/resolutionwindow.h"
-#include "views/ui/scrollingpictureowner.h"
 #include "views/ui/richtextboxarea.h"
 #include "views/ui/richtextviewer.h"
+#include "views/ui/scrollingpictureowner.h"
 #include "views/ui/textads.h"
 #include "views/ui/textform.h"
 #include "views/ui/yearmaterialviews.h"
@@ -207,15 +207,16 @@ void AppShell::createMainWindow()
 
 void AppShell::createPictureViews()
 {
-    m_pictureHost =
-        std::make_unique<MainWindowPictureHost>(*m_form, m_context.LowResMode, [this] { ReturnToMainWindow(); });
+    m_pictureHost = std::make_unique<MainWindowPictureHost>(*m_form, m_context.LowResMode,
+                                                            [this] { ReturnToMainWindow(); });
     m_pictures = std::make_unique<YearPictureViews>(m_form.get(),
                                                     YearPictureContext{m_context.catalog, m_context.manifest,
                                                                        m_context.files, m_services.messages,
                                                                        m_services.desktop, *m_errors},
                                                     *m_pictureHost);
     m_form->setPictureViews(m_pictures.get());
-    m_pictureWindow = std::make_unique<ScrollingPictureOwner>(m_form.get(), [this] { pictureWindowUnloaded(); });
+    m_pictureWindow =
+        std::make_unique<ScrollingPictureOwner>(m_form.get(), [this] { pictureWindowUnloaded(); });
     m_material = std::make_unique<YearMaterialViews>(*m_pictureWindow, m_context.catalog, m_context.files,
                                                      m_services.messages, *m_errors);
 }
@@ -333,16 +334,17 @@ void AppShell::printSetup()
 void AppShell::createSaverTools()
 {
     m_copy = std::make_unique<HardDriveCopy>(
-        HardDriveCopyContext{m_context.catalog, m_context.files, m_services.messages, m_services.system, *m_errors,
-                             [this](bool enabled) { m_form->setMainWindowEnabled(enabled); },
+        HardDriveCopyContext{m_context.catalog, m_context.files, m_services.messages, m_services.system,
+                             *m_errors, [this](bool enabled) { m_form->setMainWindowEnabled(enabled); },
                              [this] { m_form->close(); }},
         m_form.get());
     m_form->setCopyPanel(m_copy->panel());
     m_installer = std::make_unique<SaverInstaller>(
-        SaverInstallerContext{m_context.catalog, m_context.files, m_services.messages, m_services.settings,
-                              *m_errors, [this] { return m_copy->copyPhotosAndWait(); },
-                              [this] { ShowInstallHelp(*m_viewer, m_context.catalog, m_context.files, *m_errors); },
-                              [this] { ReturnToMainWindow(); }},
+        SaverInstallerContext{
+            m_context.catalog, m_context.files, m_services.messages, m_services.settings, *m_errors,
+            [this] { return m_copy->copyPhotosAndWait(); },
+            [this] { ShowInstallHelp(*m_viewer, m_context.catalog, m_context.files, *m_errors); },
+            [this] { ReturnToMainWindow(); }},
         m_form.get());
 }
 
@@ -381,7 +383,8 @@ void AppShell::loadMainWindow()
                                    screens, primary ? primary->geometry() : QRect()));
 
     if (m_context.LowResMode) {
-        ResizeForLowRes(form, PhotoFile::load(m_context.catalog.paths.lowResEmblemPicture(), m_context.files));
+        ResizeForLowRes(form,
+                        PhotoFile::load(m_context.catalog.paths.lowResEmblemPicture(), m_context.files));
     } else {
         form.setOuterSize(kMainWindowOuterSize);
     }
@@ -525,8 +528,8 @@ void AppShell::OpenSlideShow()
     hooks.now = [] { return QDateTime::currentDateTime(); };
 
     SlideShowWindow window(SlideShowContext{m_context.catalog, m_context.manifest, m_context.files, *m_errors,
-                                     m_services.messages, m_services.desktop},
-                    std::move(hooks), m_form.get());
+                                            m_services.messages, m_services.desktop},
+                           std::move(hooks), m_form.get());
     window.OpenSlideShow();
     // The main window re-evaluates its views when it next loses the focus.
     m_context.catalog.browser.SlideShowOpen = true;

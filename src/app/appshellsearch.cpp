@@ -51,7 +51,8 @@ void AppShell::openSearch()
         m_searchWindow = new SearchWindow(*m_search, m_form.get());
         // Over the middle of the main window, the results beside its photo.
         const QRect main = m_form->frameGeometry();
-        m_searchWindow->move(main.center() - QPoint(m_searchWindow->width() / 2, m_searchWindow->height() / 2));
+        m_searchWindow->move(main.center() -
+                             QPoint(m_searchWindow->width() / 2, m_searchWindow->height() / 2));
         PlaceWindow(m_searchWindow, true);
         // Queued: the window's key press has finished before the document's window runs its own loop.
         connect(m_searchWindow, &SearchWindow::openRequested, this, &AppShell::openSearchResult,
@@ -132,8 +133,8 @@ void AppShell::openSearchResult(const SearchHit &hit)
         if (!selectTitle(opening.title))
             return;
         m_viewer->highlightOnNextOpening(hit.words);
-        const ViewButton button = opening.view == YearTextView::Description ? ViewButton::Desc
-                                  : opening.view == YearTextView::Options   ? ViewButton::Options
+        const ViewButton button = opening.view == YearTextView::Description  ? ViewButton::Desc
+                                  : opening.view == YearTextView::Options    ? ViewButton::Options
                                   : opening.view == YearTextView::Statistics ? ViewButton::Stats
                                                                              : ViewButton::Colors;
         viewButtonPressed(button);

@@ -67,7 +67,8 @@ int main(int argc, char *argv[])
     const StartOptions options{startFolderFrom(qEnvironmentVariable("QUELVARIUM_HOME"), applicationDir,
                                                installedContentFolder(applicationDir)),
                                QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
-                               app.arguments(), QStandardPaths::writableLocation(QStandardPaths::CacheLocation)};
+                               app.arguments(),
+                               QStandardPaths::writableLocation(QStandardPaths::CacheLocation)};
     if (!shell.start(options))
         return 0;
     if (qEnvironmentVariableIsSet("QUELVARIUM_EXIT_AFTER_FIRST_PHOTO")) {

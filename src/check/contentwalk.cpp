@@ -89,7 +89,8 @@ void ContentWalk::title(const QString &title, const Sink &sink) const
     const bool details = isDetailsCollection(title, m_manifest);
     const QStringList photos = m_photosByCode.value(code);
 
-    const bool textsExpectedMissing = yearTextFailureCode(title) != yearTextFailureCode(QStringLiteral("1953"));
+    const bool textsExpectedMissing =
+        yearTextFailureCode(title) != yearTextFailureCode(QStringLiteral("1953"));
     for (const TextViewRow &view : kTextViews) {
         if (!(row.views & bit(view.button)))
             continue;
@@ -104,7 +105,8 @@ void ContentWalk::title(const QString &title, const Sink &sink) const
                 opening.windowTitle = title.trimmed() + QStringLiteral(", ") + photoFileName(photo);
                 opening.place = title.trimmed() + QStringLiteral(" / Details");
                 sink({WalkNeed::Kind::Document, detailsDocument(code, photo),
-                      QStringLiteral("details box of ") + label + QStringLiteral(", photo ") + photoFileName(photo),
+                      QStringLiteral("details box of ") + label + QStringLiteral(", photo ") +
+                          photoFileName(photo),
                       textsExpectedMissing, opening});
             }
             continue;
@@ -119,23 +121,32 @@ void ContentWalk::title(const QString &title, const Sink &sink) const
         opening.windowTitle = document->title;
         opening.place = title.trimmed() + QStringLiteral(" / ") + QString::fromLatin1(view.name);
         sink({WalkNeed::Kind::Document,
-              document->document.isEmpty() ? QString() : QStringLiteral("Text/") + document->document, neededBy,
-              textsExpectedMissing, opening});
+              document->document.isEmpty() ? QString() : QStringLiteral("Text/") + document->document,
+              neededBy, textsExpectedMissing, opening});
         if (document->chart == ChartMode::Enabled)
             // Reached through the Colors document, so it is as expected to be missing as that one.
-            sink({WalkNeed::Kind::Picture, colorChartPicture(code), QStringLiteral("colour chart of ") + label,
-                  textsExpectedMissing, {}});
+            sink({WalkNeed::Kind::Picture,
+                  colorChartPicture(code),
+                  QStringLiteral("colour chart of ") + label,
+                  textsExpectedMissing,
+                  {}});
     }
 
     for (const PictureRow &picture : kPictures) {
         if (!(row.views & bit(picture.button)) || (row.hidden & bit(picture.panel)))
             continue;
-        sink({WalkNeed::Kind::Picture, pictureFile(picture.panel, title, m_manifest),
-              QString::fromLatin1(picture.name) + QStringLiteral(" of ") + label, false, {}});
+        sink({WalkNeed::Kind::Picture,
+              pictureFile(picture.panel, title, m_manifest),
+              QString::fromLatin1(picture.name) + QStringLiteral(" of ") + label,
+              false,
+              {}});
     }
     if (row.views & bit(ViewButton::Brochure)) {
-        sink({WalkNeed::Kind::Picture, brochureFile(title), QStringLiteral("Brochure of ") + label,
-              brochureMissingIsExpected(title), {}});
+        sink({WalkNeed::Kind::Picture,
+              brochureFile(title),
+              QStringLiteral("Brochure of ") + label,
+              brochureMissingIsExpected(title),
+              {}});
     }
     if (row.views & bit(ViewButton::Nostalgia)) {
         WalkOpening opening;
@@ -161,7 +172,8 @@ void ContentWalk::menus(const Sink &sink) const
         opening.control = entry.control;
         opening.index = entry.index;
         opening.windowTitle = entry.windowTitle();
-        opening.place = QString(menu).replace(QLatin1Char('/'), QStringLiteral(" / ")) + QStringLiteral(" / ") + caption;
+        opening.place =
+            QString(menu).replace(QLatin1Char('/'), QStringLiteral(" / ")) + QStringLiteral(" / ") + caption;
         if (entry.kind == MenuDocument::Kind::AdvertisingList) {
             for (int tab = 0; tab < kAdvertisingTabCount; ++tab) {
                 if (tab > 0 && !m_manifest.advertisingTab(tab))
@@ -169,14 +181,16 @@ void ContentWalk::menus(const Sink &sink) const
                 WalkOpening tabOpening = opening;
                 tabOpening.tab = tab;
                 tabOpening.windowTitle = advertisingListTitle();
-                tabOpening.place += QStringLiteral(" / ") + withoutAmpersands(advertisingTabCaption(tab, m_manifest));
+                tabOpening.place +=
+                    QStringLiteral(" / ") + withoutAmpersands(advertisingTabCaption(tab, m_manifest));
                 sink({WalkNeed::Kind::Document, advertisingTabDocument(tab, m_manifest),
                       neededBy + QStringLiteral(", tab %1").arg(tab + 1), false, tabOpening});
             }
             continue;
         }
-        sink({WalkNeed::Kind::Document, entry.file.isEmpty() ? QString() : QStringLiteral("Text/") + entry.file,
-              neededBy, false, opening});
+        sink({WalkNeed::Kind::Document,
+              entry.file.isEmpty() ? QString() : QStringLiteral("Text/") + entry.file, neededBy, false,
+              opening});
     }
 }
 
@@ -190,14 +204,17 @@ void ContentWalk::booklet(const Sink &sink) const
             sink({WalkNeed::Kind::Document, job.document, neededBy, false, {}});
     }
     for (const CoverPicture &picture : kCoverPictures)
-        sink({WalkNeed::Kind::Picture, QString::fromLatin1(picture.path), QStringLiteral("cover of Print Booklet"),
-              false, {}});
+        sink({WalkNeed::Kind::Picture,
+              QString::fromLatin1(picture.path),
+              QStringLiteral("cover of Print Booklet"),
+              false,
+              {}});
 }
 
 void ContentWalk::series(const Sink &sink) const
 {
-    const QString series = m_manifest.series.name.isEmpty() ? QStringLiteral("the illustrated series")
-                                                            : m_manifest.series.name;
+    const QString series =
+        m_manifest.series.name.isEmpty() ? QStringLiteral("the illustrated series") : m_manifest.series.name;
     WalkOpening opening;
     opening.via = WalkOpening::Via::Series;
     opening.windowTitle = seriesCreditsTitle(m_manifest.series.name);
@@ -206,8 +223,11 @@ void ContentWalk::series(const Sink &sink) const
           opening});
     for (int index = kFirstShownDrawing; index <= kLastShownDrawing; ++index) {
         if (isShownDrawing(index))
-            sink({WalkNeed::Kind::Picture, seriesPictureFile(index),
-                  QStringLiteral("drawing %1 of %2").arg(index).arg(series), false, {}});
+            sink({WalkNeed::Kind::Picture,
+                  seriesPictureFile(index),
+                  QStringLiteral("drawing %1 of %2").arg(index).arg(series),
+                  false,
+                  {}});
     }
 }
 
@@ -218,14 +238,20 @@ void ContentWalk::media(const Sink &sink) const
         const VideoTitle &title = videos.at(i);
         if (title.caption.isEmpty() && title.file.isEmpty())
             continue; // an unused button; the manifest check names the missing row
-        sink({WalkNeed::Kind::Video, title.file.isEmpty() ? QString() : QStringLiteral("Videos/") + title.file,
-              QStringLiteral("video %1 \"%2\"").arg(i).arg(title.caption), false, {}});
+        sink({WalkNeed::Kind::Video,
+              title.file.isEmpty() ? QString() : QStringLiteral("Videos/") + title.file,
+              QStringLiteral("video %1 \"%2\"").arg(i).arg(title.caption),
+              false,
+              {}});
     }
     const QList<SoundRow> sounds = soundTable(m_manifest.sounds);
     for (int i = 0; i < sounds.size(); ++i) {
         const SoundRow &row = sounds.at(i);
-        sink({WalkNeed::Kind::Sound, row.file.isEmpty() ? QString() : QStringLiteral("wav/") + row.file,
-              QStringLiteral("sound %1 \"%2\"").arg(i).arg(row.caption), false, {}});
+        sink({WalkNeed::Kind::Sound,
+              row.file.isEmpty() ? QString() : QStringLiteral("wav/") + row.file,
+              QStringLiteral("sound %1 \"%2\"").arg(i).arg(row.caption),
+              false,
+              {}});
     }
 }
 
@@ -234,10 +260,16 @@ void ContentWalk::graphics(const QString &root, const Sink &sink) const
     ContentPaths paths;
     paths.ProgramFolder = root;
     const QString opening = openingPicturePath(paths).mid(root.size());
-    sink({WalkNeed::Kind::Picture, opening, QStringLiteral("photo tools and screen saver, when no photo is chosen"),
-          false, {}});
-    sink({WalkNeed::Kind::Picture, paths.lowResEmblemPicture().mid(root.size()),
-          QStringLiteral("main window on screens up to 800 pixels high"), false, {}});
+    sink({WalkNeed::Kind::Picture,
+          opening,
+          QStringLiteral("photo tools and screen saver, when no photo is chosen"),
+          false,
+          {}});
+    sink({WalkNeed::Kind::Picture,
+          paths.lowResEmblemPicture().mid(root.size()),
+          QStringLiteral("main window on screens up to 800 pixels high"),
+          false,
+          {}});
 }
 
 } // namespace quelvarium

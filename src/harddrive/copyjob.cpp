@@ -42,23 +42,27 @@ CopyOutcome CopyFileInChunks(const QString &source, const QString &target, CopyS
                              const CopyGauges &gauges)
 {
     const qint64 estimate = copyKindInfo(state.kind).sizeEstimate;
-    const CopyOutcome outcome = copyFileChunked(source, target, kCopyPanelChunk, [&](qint64 chunk, qint64 length) {
-        if (gauges.showFile)
-            gauges.showFile(source);
-        if (gauges.perFile)
-            gauges.perFile(double(kCopyPanelChunk * chunk) / double(length) * 100.0);
-        state.BytesLeft -= kCopyPanelChunk;
-        if (gauges.overall)
-            gauges.overall(overallPercent(state.BytesLeft, estimate));
-        if (gauges.processEvents)
-            gauges.processEvents();
-    }, gauges.carryOn);
+    const CopyOutcome outcome = copyFileChunked(
+        source, target, kCopyPanelChunk,
+        [&](qint64 chunk, qint64 length) {
+            if (gauges.showFile)
+                gauges.showFile(source);
+            if (gauges.perFile)
+                gauges.perFile(double(kCopyPanelChunk * chunk) / double(length) * 100.0);
+            state.BytesLeft -= kCopyPanelChunk;
+            if (gauges.overall)
+                gauges.overall(overallPercent(state.BytesLeft, estimate));
+            if (gauges.processEvents)
+                gauges.processEvents();
+        },
+        gauges.carryOn);
     if (outcome.ok && gauges.perFile)
         gauges.perFile(100);
     return outcome;
 }
 
-QList<CopyItem> photoCopyItems(const QStringList &photos, const ContentFiles &files, const QString &targetFolder)
+QList<CopyItem> photoCopyItems(const QStringList &photos, const ContentFiles &files,
+                               const QString &targetFolder)
 {
     static const QString marker = QStringLiteral("/quelvanes/");
     QList<CopyItem> items;
@@ -91,13 +95,14 @@ bool BuildVideoList(CopyState &copy, CatalogState &state, const ContentFiles &fi
     }
 }
 
-QList<CopyItem> videoCopyItems(const QStringList &videos, const QString &programFolder, const ContentFiles &files,
-                               const QString &targetFolder)
+QList<CopyItem> videoCopyItems(const QStringList &videos, const QString &programFolder,
+                               const ContentFiles &files, const QString &targetFolder)
 {
     QList<CopyItem> items;
     for (const QString &name : videos) {
         if (ContentFiles::isPlainName(name))
-            items << itemFor(files, rootOf(programFolder), QStringLiteral("/Videos/") + name, name, targetFolder);
+            items << itemFor(files, rootOf(programFolder), QStringLiteral("/Videos/") + name, name,
+                             targetFolder);
     }
     return items;
 }

@@ -49,14 +49,15 @@ struct CopyItem
 // The photos of the catalogue, copied into targetFolder: each name is what follows the first
 // "/quelvanes/" of its catalogue path. The catalogue keeps names upper-cased; the files are found without
 // regard to letter case.
-QList<CopyItem> photoCopyItems(const QStringList &photos, const ContentFiles &files, const QString &targetFolder);
+QList<CopyItem> photoCopyItems(const QStringList &photos, const ContentFiles &files,
+                               const QString &targetFolder);
 
 // BuildVideoList: the files of the content's "Videos" folder, upper-cased, in the file system's order (none
 // for a missing folder). A folder that cannot be listed is reported as ER055; Retry lists it again. False
 // when the person gave up.
 bool BuildVideoList(CopyState &copy, CatalogState &state, const ContentFiles &files, ErrorReporter &reporter);
 // The videos of VideoList, copied into targetFolder.
-QList<CopyItem> videoCopyItems(const QStringList &videos, const QString &programFolder, const ContentFiles &files,
-                               const QString &targetFolder);
+QList<CopyItem> videoCopyItems(const QStringList &videos, const QString &programFolder,
+                               const ContentFiles &files, const QString &targetFolder);
 
 } // namespace quelvarium

@@ -27,7 +27,8 @@ QString shortageMessage(qint64 freeBytes, qint64 neededBytes)
                             QString(),
                             QStringLiteral("Free some up and try again."),
                             QString(),
-                            QStringLiteral("You have:  ") + formatByteFigure(freeBytes) + QStringLiteral(" bytes"),
+                            QStringLiteral("You have:  ") + formatByteFigure(freeBytes) +
+                                QStringLiteral(" bytes"),
                             QString(),
                             QStringLiteral("You need:   ") + formatByteFigure(neededBytes - freeBytes) +
                                 QStringLiteral(" bytes more"),

@@ -21,18 +21,20 @@ SaverShow readSaverShow(const SaverSettings &settings)
     show.intervalMs = int(std::lround(seconds * 1000));
     show.pictures = saverPictures(show.folder);
     if (show.pictures.isEmpty())
-        show.problem = QStringLiteral("There are no photos in %1.\n\n"
-                                      "Add photos for the screen saver in The Quelvarium and install it again.")
-                           .arg(QDir::toNativeSeparators(show.folder));
+        show.problem =
+            QStringLiteral("There are no photos in %1.\n\n"
+                           "Add photos for the screen saver in The Quelvarium and install it again.")
+                .arg(QDir::toNativeSeparators(show.folder));
     return show;
 }
 
 QStringList saverPictures(const QString &folder)
 {
     const QDir dir(folder);
-    const QStringList names = dir.entryList({QStringLiteral("*.jpg"), QStringLiteral("*.jpeg"), QStringLiteral("*.bmp"),
-                                             QStringLiteral("*.png"), QStringLiteral("*.gif")},
-                                            QDir::Files | QDir::Readable, QDir::Name | QDir::IgnoreCase);
+    const QStringList names =
+        dir.entryList({QStringLiteral("*.jpg"), QStringLiteral("*.jpeg"), QStringLiteral("*.bmp"),
+                       QStringLiteral("*.png"), QStringLiteral("*.gif")},
+                      QDir::Files | QDir::Readable, QDir::Name | QDir::IgnoreCase);
     QStringList paths;
     for (const QString &name : names)
         paths << dir.filePath(name);

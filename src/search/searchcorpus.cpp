@@ -102,7 +102,8 @@ QList<SearchEntry> searchCorpus(const SearchContent &content, ContentFiles &file
         entry.opening.title = title;
         entry.opening.windowTitle = title.trimmed();
         const QString code = content.manifest.codeForTitle(title);
-        entry.opening.place = code.isEmpty() ? QStringLiteral("Model year") : QStringLiteral("Collection ") + code;
+        entry.opening.place =
+            code.isEmpty() ? QStringLiteral("Model year") : QStringLiteral("Collection ") + code;
         if (!seen.contains(entry.key)) {
             seen.insert(entry.key);
             entries << entry;

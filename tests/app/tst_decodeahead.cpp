@@ -47,7 +47,9 @@ void cutOff(const QString &path)
 // Moves the file's time of last change by a second, its contents and size left as they are.
 void touchTime(const QString &path)
 {
-    struct stat info {};
+    struct stat info
+    {
+    };
     QCOMPARE(::stat(QFile::encodeName(path).constData(), &info), 0);
     const timeval times[2]{{info.st_atim.tv_sec, 0}, {info.st_mtim.tv_sec + 1, 0}};
     QCOMPARE(::utimes(QFile::encodeName(path).constData(), times), 0);
@@ -159,7 +161,8 @@ void TestDecodeAhead::stepShowsTheChangedPhoto()
     form.decodeCache().waitForIdle();
     form.stepButton(0)->click();
     QCOMPARE(form.counterPanel()->caption(), QStringLiteral("3 of 03"));
-    QCOMPARE(form.photo()->pixmap().toImage(), QPixmap::fromImage(readPicture(run.photo("53003.jpg"))).toImage());
+    QCOMPARE(form.photo()->pixmap().toImage(),
+             QPixmap::fromImage(readPicture(run.photo("53003.jpg"))).toImage());
     QCOMPARE(run.platform.messages.count(), 0);
 }
 

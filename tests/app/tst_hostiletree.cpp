@@ -317,8 +317,8 @@ void TestHostileTree::everyYearCollectionAndView()
                    hooks, slideView);
     show.open();
     const std::pair<SlideMode, PlayTimer> modes[] = {{SlideMode::Photos, PlayTimer::Photos},
-                                                      {SlideMode::ClipArt, PlayTimer::ClipArt},
-                                                      {SlideMode::Insignias, PlayTimer::Insignias}};
+                                                     {SlideMode::ClipArt, PlayTimer::ClipArt},
+                                                     {SlideMode::Insignias, PlayTimer::Insignias}};
     for (const auto &[mode, timer] : modes) {
         for (const PlayOrder order : {PlayOrder::Sequential, PlayOrder::Random}) {
             show.SetSlideMode(mode);

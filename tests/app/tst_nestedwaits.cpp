@@ -11,10 +11,10 @@
 #include "platform/controls/colorbutton.h"
 #include "screensaver/saverinstallrules.h"
 #include "screensaver/saversettings.h"
-#include "screensaver/ui/saverinstallwindow.h"
-#include "screensaver/ui/phototoolswindow.h"
 #include "screensaver/ui/phototools.h"
+#include "screensaver/ui/phototoolswindow.h"
 #include "screensaver/ui/saverinstaller.h"
+#include "screensaver/ui/saverinstallwindow.h"
 #include "slideshow/ui/slideshowwindow.h"
 
 #include <QAbstractButton>

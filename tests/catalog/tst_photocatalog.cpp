@@ -246,8 +246,10 @@ void TestPhotoCatalog::neighbourPhotosCases_data()
     // 53 has three photos between the others, 54 one.
     QTest::newRow("forward, inside the code") << 3 << true << QStringList{"53B.JPG", "53A.JPG"};
     QTest::newRow("backward, inside the code") << 3 << false << QStringList{"53A.JPG", "53B.JPG"};
-    QTest::newRow("forward from the last wraps to the first") << 4 << true << QStringList{"53A.JPG", "53A1.JPG"};
-    QTest::newRow("backward from the first wraps to the last") << 2 << false << QStringList{"53B.JPG", "53A1.JPG"};
+    QTest::newRow("forward from the last wraps to the first")
+        << 4 << true << QStringList{"53A.JPG", "53A1.JPG"};
+    QTest::newRow("backward from the first wraps to the last")
+        << 2 << false << QStringList{"53B.JPG", "53A1.JPG"};
     QTest::newRow("a code of one photo") << 5 << true << QStringList{};
     QTest::newRow("before the first photo") << 0 << true << QStringList{};
 }
@@ -257,7 +259,8 @@ void TestPhotoCatalog::neighbourPhotosCases()
     QFETCH(int, index);
     QFETCH(bool, forward);
     QFETCH(QStringList, expected);
-    const PhotoCatalog catalog = buildPhotoCatalog("/c/quelvanes/", {"52Z.JPG", "53A.JPG", "53A1.JPG", "53B.JPG", "54A.JPG"});
+    const PhotoCatalog catalog =
+        buildPhotoCatalog("/c/quelvanes/", {"52Z.JPG", "53A.JPG", "53A1.JPG", "53B.JPG", "54A.JPG"});
     QCOMPARE(fileNames(neighbourPhotos(catalog, index, forward)), expected);
 }
 

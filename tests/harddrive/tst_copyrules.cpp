@@ -57,7 +57,8 @@ private slots:
                                 "For a total of:   471,000,000 bytes free.\r\n"));
         // Nothing free, or a failed query: the first figure is empty.
         QVERIFY(shortageMessage(0, 144'000'000).contains(QStringLiteral("\r\nYou have:   bytes\r\n")));
-        QVERIFY(shortageMessage(0, 144'000'000).contains(QStringLiteral("You need:   144,000,000 bytes more")));
+        QVERIFY(
+            shortageMessage(0, 144'000'000).contains(QStringLiteral("You need:   144,000,000 bytes more")));
     }
 
     void overallGaugeStaysInRange_data()
@@ -91,8 +92,7 @@ private slots:
         QTest::newRow("50,000 bytes: two chunks, no rest")
             << 50'000 << QList<int>{50, 100, 100} << 2 << qint64(50'000);
         QTest::newRow("60,000 bytes: two chunks and a rest")
-            << 60'000 << QList<int>{41, 83, 100} << 2
-            << qint64(50'000);
+            << 60'000 << QList<int>{41, 83, 100} << 2 << qint64(50'000);
     }
     void chunkProgress()
     {
@@ -118,8 +118,9 @@ private slots:
         QStringList shown;
         QList<double> overall;
         int repaints = 0;
-        const CopyGauges gauges{[&](const QString &path) { shown << path; }, [&](double p) { seen << int(p); },
-                                [&](double p) { overall << p; }, [&] { ++repaints; }};
+        const CopyGauges gauges{[&](const QString &path) { shown << path; },
+                                [&](double p) { seen << int(p); }, [&](double p) { overall << p; },
+                                [&] { ++repaints; }};
         QVERIFY(CopyFileInChunks(source, target, state, gauges).ok);
 
         QCOMPARE(seen, fileGauge);

@@ -31,7 +31,8 @@ private slots:
         m_main = std::make_unique<QWidget>();
         m_main->setGeometry(100, 100, 1000, 700);
         m_installer = std::make_unique<SaverInstaller>(
-            SaverInstallerContext{m_fixture->state, m_files, m_platform->messages, m_platform->settings, *m_reporter,
+            SaverInstallerContext{m_fixture->state, m_files, m_platform->messages, m_platform->settings,
+                                  *m_reporter,
                                   [this] {
                                       m_log << QStringLiteral("copy");
                                       QDir().mkpath(hardDriveCopy());
@@ -62,7 +63,8 @@ private slots:
         QCOMPARE(window->size(), QSize(394, 206));
         QCOMPARE(window->spinInterval()->toolTip(), QStringLiteral("Set Slide Show Delay"));
 
-        // Opened again while open: the same window, back to one second, and a .jpg now there enables the choice.
+        // Opened again while open: the same window, back to one second, and a .jpg now there enables the
+        // choice.
         window->delayUp();
         window->delayUp();
         QCOMPARE(window->intervalPanel()->caption(), QStringLiteral("3 Seconds"));
@@ -95,9 +97,10 @@ private slots:
         QTest::addColumn<QString>("folder"); // "" when nothing is written
         QTest::newRow("selected photos") << "selected" << false << "user/ssbrints/";
         QTest::newRow("all photos, copy on the hard drive") << "copied" << false << "user/quelvanes/";
-        QTest::newRow("all photos, no copy, No: the content's photos") << "no" << true << "content/quelvanes/";
-        QTest::newRow("all photos, incomplete copy, No: the content's photos") << "copy incomplete" << true
-                                                                                 << "content/quelvanes/";
+        QTest::newRow("all photos, no copy, No: the content's photos")
+            << "no" << true << "content/quelvanes/";
+        QTest::newRow("all photos, incomplete copy, No: the content's photos")
+            << "copy incomplete" << true << "content/quelvanes/";
         QTest::newRow("all photos, no copy, Yes: copied first") << "yes" << true << "user/quelvanes/";
         QTest::newRow("all photos, copy not made: nothing written") << "yes, cancelled" << true << "";
     }
@@ -186,7 +189,10 @@ private slots:
     }
 
 private:
-    QString hardDriveCopy() const { return m_fixture->state.paths.UserFolder + QStringLiteral("/quelvanes/"); }
+    QString hardDriveCopy() const
+    {
+        return m_fixture->state.paths.UserFolder + QStringLiteral("/quelvanes/");
+    }
     // A photo copied whole: only such a copy counts as the hard drive's.
     void makeHardDriveCopy() const
     {

@@ -22,7 +22,8 @@ void writePicture(const QString &path, QSize size, QColor colour)
 // A move of the mouse as the window system reports it.
 void moveMouse(QWidget &window, QPoint at)
 {
-    QMouseEvent move(QEvent::MouseMove, at, window.mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, at, window.mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
     QApplication::sendEvent(&window, &move);
 }
 
@@ -78,7 +79,8 @@ private slots:
         QDir().mkpath(folder + QStringLiteral("sub.jpg"));
         for (const char *name : {"65001.jpg", "Opening.bmp", "57001.JPG", "notes.txt"})
             SaverFixture::write(folder + QLatin1String(name), "x");
-        QCOMPARE(saverPictures(folder), (QStringList{folder + "57001.JPG", folder + "65001.jpg", folder + "Opening.bmp"}));
+        QCOMPARE(saverPictures(folder),
+                 (QStringList{folder + "57001.JPG", folder + "65001.jpg", folder + "Opening.bmp"}));
 
         TempSettingsStore store;
         SaverSettings settings(store);

@@ -2,8 +2,8 @@
 #include "platform/controls/panel3d.h"
 #include "platform/controls/spinbutton.h"
 #include "slideharness.h"
-#include "slideshow/ui/slideshowwindow.h"
 #include "slideshow/ui/slidepictureview.h"
+#include "slideshow/ui/slideshowwindow.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>

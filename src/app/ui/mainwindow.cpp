@@ -1,8 +1,8 @@
 #include "mainwindow.h"
 
+#include "app/photodecodecache.h"
 #include "app/ui/buttonbar.h"
 #include "app/ui/mainwindowlayout.h"
-#include "app/photodecodecache.h"
 #include "app/ui/photostage.h"
 #include "app/ui/shelllook.h"
 #include "catalog/photogeometry.h"
@@ -11,13 +11,13 @@
 #include "platform/contentfiles.h"
 #include "platform/controls/colorbutton.h"
 #include "platform/controls/panel3d.h"
+#include "screensaver/ui/phototools.h"
+#include "views/picturefiles.h"
 #include "views/ui/detailsbox.h"
 #include "views/ui/richtextboxarea.h"
 #include "views/ui/richtextviewer.h"
 #include "views/ui/textads.h"
 #include "views/ui/textform.h"
-#include "screensaver/ui/phototools.h"
-#include "views/picturefiles.h"
 #include "views/ui/yearpictureviews.h"
 
 #include <QAction>
@@ -104,8 +104,9 @@ void MainWindow::createViewButtons()
     for (int i = 0; i < ViewButtonCount; ++i) {
         auto *button = new ColorButton(QString::fromLatin1(kViewCaptions[i]), this);
         button->setObjectName(QString::fromLatin1(kViewNames[i]));
-        button->setGeometry(mainLayout::kViewButtonLeft + i * (mainLayout::kViewButtonWidth - 1), mainLayout::kViewButtonTop,
-                            mainLayout::kViewButtonWidth, mainLayout::kViewButtonHeight);
+        button->setGeometry(mainLayout::kViewButtonLeft + i * (mainLayout::kViewButtonWidth - 1),
+                            mainLayout::kViewButtonTop, mainLayout::kViewButtonWidth,
+                            mainLayout::kViewButtonHeight);
         button->setFocusPolicy(Qt::NoFocus);
         ShellLook::styleViewButton(button);
         const auto view = ViewButton(i);
@@ -128,8 +129,8 @@ void MainWindow::createStepControls()
     };
     m_title = makePanel("panYear", QStringLiteral("panYear"), QStringLiteral("Click to advance 10 photos."),
                         mainLayout::kTitlePanel);
-    m_counter =
-        makePanel("panPhoto", QString(), QStringLiteral("Click to show photo #1."), mainLayout::kCounterPanel);
+    m_counter = makePanel("panPhoto", QString(), QStringLiteral("Click to show photo #1."),
+                          mainLayout::kCounterPanel);
     connect(m_title, &Panel3D::clicked, this, &MainWindow::titleClicked);
     connect(m_counter, &Panel3D::clicked, this, &MainWindow::counterClicked);
 
@@ -222,8 +223,8 @@ void MainWindow::fitClientToOuterSize()
     QSize client = m_outerSize - frame;
     // The maintenance buttons lie below the normal client area; a maintainer must be able to reach them.
     if (m_maintenanceMode)
-        client.setHeight(
-            std::max(client.height(), mainLayout::kKillPhoto[0].bottom() + 1 + mainLayout::kMaintenanceMargin));
+        client.setHeight(std::max(client.height(),
+                                  mainLayout::kKillPhoto[0].bottom() + 1 + mainLayout::kMaintenanceMargin));
     if (client != size() || minimumSize() != maximumSize())
         setFixedSize(client);
 }

@@ -7,7 +7,7 @@
 namespace quelvarium {
 
 MainWindowPictureHost::MainWindowPictureHost(MainWindow &form, const bool &lowResMode,
-                                   std::function<void()> returnToMainWindow)
+                                             std::function<void()> returnToMainWindow)
     : m_form(form), m_lowResMode(lowResMode), m_returnToMainWindow(std::move(returnToMainWindow))
 {
 }

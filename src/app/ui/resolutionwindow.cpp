@@ -4,8 +4,8 @@
 #include "library/weblink.h"
 #include "platform/controls/colorbutton.h"
 #include "platform/controls/shrinktofit.h"
-#include "platform/systeminfo.h"
 #include "platform/controls/viewerbuttons.h"
+#include "platform/systeminfo.h"
 
 #include <QFontMetrics>
 #include <QLabel>

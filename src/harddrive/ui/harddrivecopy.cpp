@@ -90,12 +90,12 @@ void HardDriveCopy::ShowCopyPanel(CopyKind kind)
 
     const qint64 available = m_context.system.freeSpace(existingFolderOf(m_context.state.paths.UserFolder));
     if (available < 0)
-        m_context.messages.show({kTitle, QStringLiteral("Internal GetDisk error!"), MessageIcon::None,
-                                 MessageButtons::Ok});
+        m_context.messages.show(
+            {kTitle, QStringLiteral("Internal GetDisk error!"), MessageIcon::None, MessageButtons::Ok});
     const qint64 freeBytes = CountedFreeBytes(available);
     if (freeBytes < info.sizeEstimate) {
-        m_context.messages.show(
-            {kTitle, shortageMessage(freeBytes, info.sizeEstimate), MessageIcon::Critical, MessageButtons::Ok});
+        m_context.messages.show({kTitle, shortageMessage(freeBytes, info.sizeEstimate), MessageIcon::Critical,
+                                 MessageButtons::Ok});
         hidePanel();
         return;
     }
@@ -141,8 +141,8 @@ void HardDriveCopy::PrepareTargetFolder(const QString &folder)
     if (m_copy.kind == CopyKind::Photos && QFileInfo(path).isDir() &&
         !holdsCompletePhotoCopy(m_context.state.paths, m_context.files))
         return;
-    if (m_context.messages.show({kTitle, copyAgainQuestion(), MessageIcon::Question, MessageButtons::OkCancel}) !=
-        MessageAnswer::Ok)
+    if (m_context.messages.show({kTitle, copyAgainQuestion(), MessageIcon::Question,
+                                 MessageButtons::OkCancel}) != MessageAnswer::Ok)
         m_copy.CopyRefused = true;
 }
 
@@ -237,12 +237,13 @@ bool HardDriveCopy::CopyPhotosToHardDrive()
         // stops anywhere in between, even by the program being killed, is never taken for a whole one.
         forgetPhotoCopy(paths);
         if (LoadPhotoCatalog(m_context.state, m_context.files, m_context.reporter))
-            complete = copyFiles(
-                photoCopyItems(m_context.state.catalog.Photos, m_context.files, targetFolder(CopyKind::Photos)));
+            complete = copyFiles(photoCopyItems(m_context.state.catalog.Photos, m_context.files,
+                                                targetFolder(CopyKind::Photos)));
         complete = complete && markPhotoCopyComplete(paths);
         m_panel->overallGauge()->setFloodPercent(100);
     }
-    const QString message = complete ? info.successMessage + QStringLiteral("\r\n") : photoCopyIncompleteMessage();
+    const QString message =
+        complete ? info.successMessage + QStringLiteral("\r\n") : photoCopyIncompleteMessage();
     m_context.messages.show({kTitle, message, MessageIcon::Exclamation, MessageButtons::Ok});
     m_context.enableMainWindow(true);
     return complete;
@@ -273,8 +274,8 @@ void HardDriveCopy::removePhotos()
 {
     if (m_copying)
         return;
-    if (m_context.messages.show({kTitle, removePhotosQuestion(), MessageIcon::Question, MessageButtons::YesNo}) !=
-        MessageAnswer::Yes)
+    if (m_context.messages.show({kTitle, removePhotosQuestion(), MessageIcon::Question,
+                                 MessageButtons::YesNo}) != MessageAnswer::Yes)
         return;
     {
         const Hourglass hourglass;
@@ -293,8 +294,8 @@ void HardDriveCopy::removeVideos()
 {
     if (m_copying)
         return;
-    if (m_context.messages.show({kTitle, removeVideosQuestion(), MessageIcon::Question, MessageButtons::YesNo}) !=
-        MessageAnswer::Yes)
+    if (m_context.messages.show({kTitle, removeVideosQuestion(), MessageIcon::Question,
+                                 MessageButtons::YesNo}) != MessageAnswer::Yes)
         return;
     const Hourglass hourglass;
     removeFolderWith(m_context.files, QDir::cleanPath(targetFolder(CopyKind::Videos)), QStringLiteral("*.*"));

@@ -39,9 +39,10 @@ int main(int argc, char *argv[])
     // xscreensaver passes "-root" with one dash.
     options.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     options.addHelpOption();
-    options.addOption({QStringLiteral("root"), QStringLiteral("Draw in the window xscreensaver gives (accepted for "
-                                                              "xscreensaver; the window comes from "
-                                                              "XSCREENSAVER_WINDOW).")});
+    options.addOption(
+        {QStringLiteral("root"), QStringLiteral("Draw in the window xscreensaver gives (accepted for "
+                                                "xscreensaver; the window comes from "
+                                                "XSCREENSAVER_WINDOW).")});
     options.addOption({QStringLiteral("window-id"), QStringLiteral("Draw inside the window with this id."),
                        QStringLiteral("id")});
     options.addOption({QStringLiteral("settings"),

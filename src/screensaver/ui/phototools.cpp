@@ -25,7 +25,8 @@ PhotoToolsWindow *PhotoTools::prepare()
     if (m_window)
         return m_window;
     m_window = new PhotoToolsWindow(m_context);
-    connect(m_window, &PhotoToolsWindow::copyToClipboardRequested, this, &PhotoTools::copyToClipboardRequested);
+    connect(m_window, &PhotoToolsWindow::copyToClipboardRequested, this,
+            &PhotoTools::copyToClipboardRequested);
     connect(m_window, &PhotoToolsWindow::copyToDiskRequested, this, &PhotoTools::copyToDiskRequested);
     connect(m_window, &PhotoToolsWindow::printRequested, this, &PhotoTools::printRequested);
     connect(m_window, &PhotoToolsWindow::helpRequested, this, &PhotoTools::helpRequested);

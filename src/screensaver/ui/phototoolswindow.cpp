@@ -4,6 +4,7 @@
 #include "platform/contentfiles.h"
 #include "platform/controls/colorbutton.h"
 #include "platform/controls/panel3d.h"
+#include "platform/controls/viewerbuttons.h"
 #include "platform/messageboxes.h"
 #include "platform/qt/placewindow.h"
 #include "platform/twips.h"
@@ -12,7 +13,6 @@
 #include "screensaver/saverrules.h"
 #include "screensaver/saversettings.h"
 #include "views/picturefiles.h"
-#include "platform/controls/viewerbuttons.h"
 
 #include <QCloseEvent>
 #include <QDir>

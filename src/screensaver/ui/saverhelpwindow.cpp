@@ -4,12 +4,12 @@
 #include "catalog/errorreporter.h"
 #include "platform/contentfiles.h"
 #include "platform/controls/colorbutton.h"
+#include "platform/controls/viewerbuttons.h"
 #include "platform/messageboxes.h"
-#include "platform/qt/placewindow.h"
 #include "platform/printers.h"
+#include "platform/qt/placewindow.h"
 #include "platform/twips.h"
 #include "views/printrichtext.h"
-#include "platform/controls/viewerbuttons.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -57,8 +57,8 @@ SaverHelpWindow::SaverHelpWindow(ViewerContext &context, QWidget *mainWindow)
     connect(m_print, &ColorButton::clicked, this, &SaverHelpWindow::printInstructions);
 
     const QString &start = m_context.state.paths.StartFolder;
-    const QString path =
-        m_context.files.resolve(start.isEmpty() ? QStringLiteral("/") : start, QStringLiteral("Text/txtSSHelp.rtf"));
+    const QString path = m_context.files.resolve(start.isEmpty() ? QStringLiteral("/") : start,
+                                                 QStringLiteral("Text/txtSSHelp.rtf"));
     if (path.isEmpty())
         m_context.reporter.report(false);
     else if (!m_area->load(path))
@@ -84,9 +84,10 @@ void SaverHelpWindow::printInstructions()
         const PrintOutcome outcome = PrintRichText(*m_area, m_context.printers, 1440, 1440, 1440, 1440);
         QGuiApplication::restoreOverrideCursor();
         // Only pages that went to the printer are "complete"; anything else says what went wrong.
-        m_context.messages.show({kBoxTitle, printOutcomeMessage(outcome),
-                                 outcome == PrintOutcome::Printed ? MessageIcon::Exclamation : MessageIcon::Critical,
-                                 MessageButtons::Ok});
+        m_context.messages.show(
+            {kBoxTitle, printOutcomeMessage(outcome),
+             outcome == PrintOutcome::Printed ? MessageIcon::Exclamation : MessageIcon::Critical,
+             MessageButtons::Ok});
     }
     m_busy = false;
     activateWindow();

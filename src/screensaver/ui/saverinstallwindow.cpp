@@ -1,12 +1,13 @@
 #include "screensaver/ui/saverinstallwindow.h"
 
 #include "catalog/catalogstate.h"
-#include "catalog/photocopyrecord.h"
 #include "catalog/errorreporter.h"
+#include "catalog/photocopyrecord.h"
 #include "platform/contentfiles.h"
 #include "platform/controls/colorbutton.h"
 #include "platform/controls/panel3d.h"
 #include "platform/controls/spinbutton.h"
+#include "platform/controls/viewerbuttons.h"
 #include "platform/messageboxes.h"
 #include "platform/qt/placewindow.h"
 #include "platform/twips.h"
@@ -14,7 +15,6 @@
 #include "screensaver/saverinstallrules.h"
 #include "screensaver/saverrules.h"
 #include "screensaver/saversettings.h"
-#include "platform/controls/viewerbuttons.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -47,8 +47,8 @@ SaverInstallWindow::SaverInstallWindow(SaverInstallerContext context, QWidget *p
     : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       m_context(std::move(context)), m_allPhotos(new QRadioButton(QStringLiteral("All Photos"), this)),
-      m_selectedPhotos(new QRadioButton(QStringLiteral("Selected Photos"), this)), m_spin(new SpinButton(this)),
-      m_interval(new Panel3D(QStringLiteral("1 Second"), this)),
+      m_selectedPhotos(new QRadioButton(QStringLiteral("Selected Photos"), this)),
+      m_spin(new SpinButton(this)), m_interval(new Panel3D(QStringLiteral("1 Second"), this)),
       m_install(makeCommandButton(QStringLiteral("Install"), this)),
       m_cancel(makeCommandButton(QStringLiteral("Cancel"), this)),
       m_help(makeCommandButton(QStringLiteral("Help"), this)), m_delay(kFirstSaverDelay)
@@ -69,8 +69,9 @@ SaverInstallWindow::SaverInstallWindow(SaverInstallerContext context, QWidget *p
     addLabel(QStringLiteral("Label8"), QStringLiteral("Install Screen Saver"), {0, 600, 5895, 375}, 12, false)
         ->setAlignment(Qt::AlignCenter);
 
-    const QString optionLook = QStringLiteral("QRadioButton { color: %1; } QRadioButton:disabled { color: #506070; }")
-                                   .arg(kLightBlue);
+    const QString optionLook =
+        QStringLiteral("QRadioButton { color: %1; } QRadioButton:disabled { color: #506070; }")
+            .arg(kLightBlue);
     m_allPhotos->setObjectName(QStringLiteral("Option1(0)"));
     m_allPhotos->setGeometry(pixelsOf({960, 1200, 1815, 375}));
     m_selectedPhotos->setObjectName(QStringLiteral("Option1(1)"));
@@ -82,7 +83,8 @@ SaverInstallWindow::SaverInstallWindow(SaverInstallerContext context, QWidget *p
     m_allPhotos->setChecked(true);
 
     // Reaching further left than its design box: the bold caption is wider in the fonts found here.
-    addLabel(QStringLiteral("Label9"), QStringLiteral("Select the photo delay:"), {120, 1920, 2895, 255}, 10, true)
+    addLabel(QStringLiteral("Label9"), QStringLiteral("Select the photo delay:"), {120, 1920, 2895, 255}, 10,
+             true)
         ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_spin->setObjectName(QStringLiteral("SpinInterval"));
     m_spin->setOrientation(Qt::Horizontal);
@@ -114,7 +116,8 @@ SaverInstallWindow::SaverInstallWindow(SaverInstallerContext context, QWidget *p
 
 SaverInstallWindow::~SaverInstallWindow() = default;
 
-QLabel *SaverInstallWindow::addLabel(const QString &name, const QString &text, const QRect &twips, int points, bool bold)
+QLabel *SaverInstallWindow::addLabel(const QString &name, const QString &text, const QRect &twips, int points,
+                                     bool bold)
 {
     auto *label = new QLabel(text, this);
     label->setObjectName(name);
@@ -151,7 +154,8 @@ void SaverInstallWindow::delayUp()
 QString SaverInstallWindow::chooseFolder()
 {
     const ContentPaths &paths = m_context.state.paths;
-    const SaverSource source = m_selectedPhotos->isChecked() ? SaverSource::SelectedPhotos : SaverSource::AllPhotos;
+    const SaverSource source =
+        m_selectedPhotos->isChecked() ? SaverSource::SelectedPhotos : SaverSource::AllPhotos;
     switch (chooseSaverFolder(source, holdsCompletePhotoCopy(paths, m_context.files))) {
     case SaverFolderChoice::SelectedPhotos:
         return selectedPhotosFolder(paths);

@@ -208,7 +208,7 @@ void SlideShowWindow::buildPanel()
 }
 
 ColorButton *SlideShowWindow::addButton(SlideControl c, const QString &caption, const QRect &twips,
-                                 const QString &toolTip)
+                                        const QString &toolTip)
 {
     auto *button = new ColorButton(caption, m_panel);
     button->setGeometry(pixelsOf(twips));
