@@ -327,7 +327,7 @@ void AppShell::openBooklet()
 void AppShell::printSetup()
 {
     closePhotoTools();
-    printSetup(m_services.dialogs, m_services.printers);
+    quelvarium::printSetup(m_services.dialogs, m_services.printers);
     ReturnToMainWindow();
 }
 
