@@ -8,6 +8,7 @@
 #include "platform/messageboxes.h"
 #include "platform/placewindow.h"
 #include "platform/printers.h"
+#include "platform/qt/waitcursor.h"
 #include "printing/photorules.h"
 #include "printing/printercanvas.h"
 #include "printing/printsettings.h"
@@ -15,8 +16,6 @@
 #include "screensaver/saverrules.h"
 #include "screensaver/ui/phototools.h"
 
-#include <QCursor>
-#include <QGuiApplication>
 #include <QPointer>
 
 namespace quelvarium {
@@ -122,15 +121,12 @@ bool PhotoCommands::printPhotoPage()
     QPrinter *printer = m_services.printers.current();
     if (!printer)
         return false;
-    QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    const WaitCursor hourglass;
     PrinterCanvas canvas(*printer);
-    bool printed = canvas.begin();
-    if (printed) {
-        PrintPhotoPage(canvas, printedPhotoCaption(m_state.browser), picture);
-        printed = canvas.end();
-    }
-    QGuiApplication::restoreOverrideCursor();
-    return printed;
+    if (!canvas.begin())
+        return false;
+    PrintPhotoPage(canvas, printedPhotoCaption(m_state.browser), picture);
+    return canvas.end();
 }
 
 } // namespace quelvarium
