@@ -50,6 +50,12 @@ QString PhotoFileName(const QString &photoPath)
     return photoPath.mid(photoPath.lastIndexOf(QLatin1Char('/')) + 1);
 }
 
+QString FileNameBoxText(const QString &photoPath)
+{
+    constexpr int boxLength = 12;
+    return PhotoFileName(photoPath).left(boxLength);
+}
+
 QString PhotoCode(const QString &photoPath)
 {
     return PhotoFileName(photoPath).left(2);
