@@ -43,8 +43,8 @@ TxtSSHelp::TxtSSHelp(ViewerContext &context, QWidget *mainWindow)
     connect(printButton(), &ColorButton::clicked, this, &TxtSSHelp::printInstructions);
 
     const QString &start = context.state.paths.StartFolder;
-    const QString path =
-        context.files.resolve(start.isEmpty() ? QStringLiteral("/") : start, QStringLiteral("Text/txtSSHelp.rtf"));
+    const QString path = context.files.resolve(start.isEmpty() ? QStringLiteral("/") : start,
+                                               QStringLiteral("Text/txtSSHelp.rtf"));
     if (path.isEmpty())
         context.reporter.report(false);
     else if (!textArea().load(path))

@@ -48,9 +48,10 @@ void DocumentWindow::printText(const QString &boxTitle, const QString &question)
         const PrintOutcome outcome =
             PrintRichText(*m_area, m_context.printers.current(), kOneInch, kOneInch, kOneInch, kOneInch);
         hourglass.restore();
-        m_context.messages.show({boxTitle, printOutcomeMessage(outcome),
-                                 outcome == PrintOutcome::Printed ? MessageIcon::Exclamation : MessageIcon::Critical,
-                                 MessageButtons::Ok});
+        m_context.messages.show(
+            {boxTitle, printOutcomeMessage(outcome),
+             outcome == PrintOutcome::Printed ? MessageIcon::Exclamation : MessageIcon::Critical,
+             MessageButtons::Ok});
         if (!self)
             return;
     }

@@ -52,8 +52,8 @@ TextAds::~TextAds() = default;
 bool TextAds::prepare()
 {
     setWindowTitle(advertisingListTitle());
-    const QString path =
-        context().files.resolve(context().state.paths.StartFolder, advertisingTabDocument(0, context().manifest));
+    const QString path = context().files.resolve(context().state.paths.StartFolder,
+                                                 advertisingTabDocument(0, context().manifest));
     return !path.isEmpty() && textArea().load(path);
 }
 
