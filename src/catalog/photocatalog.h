@@ -40,7 +40,7 @@ PhotoCatalog BuildPhotoCatalog(const QString &photoFolder, const std::vector<std
 
 // Code of a photo: the first two characters of its file name (fewer for a shorter name).
 QString PhotoCode(const QString &photoPath);
-// File name of a photo path: what follows the last '/'.
+// File name of a photo path: what follows the last slash or backslash.
 QString PhotoFileName(const QString &photoPath);
 // What the main window's file-name box shows of a photo after a step: its file name, cut to the box.
 QString FileNameBoxText(const QString &photoPath);

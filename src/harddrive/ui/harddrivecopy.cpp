@@ -10,7 +10,7 @@
 #include "platform/controls/colorbutton.h"
 #include "platform/controls/panel3d.h"
 #include "platform/messageboxes.h"
-#include "platform/qt/waitcursor.h"
+#include "platform/waitcursor.h"
 #include "platform/systeminfo.h"
 #include "platform/waitguard.h"
 

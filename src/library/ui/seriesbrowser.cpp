@@ -8,7 +8,7 @@
 #include "library/weblink.h"
 #include "platform/contentfiles.h"
 #include "platform/controls/colorbutton.h"
-#include "platform/qt/waitcursor.h"
+#include "platform/waitcursor.h"
 #include "platform/systeminfo.h"
 #include "views/documentviewer.h"
 #include "views/picturefiles.h"

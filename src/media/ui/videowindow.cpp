@@ -5,7 +5,7 @@
 #include "media/videotitles.h"
 #include "media/videowindowlayout.h"
 #include "platform/contentfiles.h"
-#include "platform/qt/waitcursor.h"
+#include "platform/waitcursor.h"
 #include "platform/videoplayer.h"
 #include "platform/videoplayers.h"
 

@@ -6,9 +6,9 @@
 #include "platform/desktop.h"
 #include "platform/dialogs.h"
 #include "platform/messageboxes.h"
-#include "platform/placewindow.h"
+#include "platform/qt/placewindow.h"
 #include "platform/printers.h"
-#include "platform/qt/waitcursor.h"
+#include "platform/waitcursor.h"
 #include "printing/photorules.h"
 #include "printing/printercanvas.h"
 #include "printing/printsettings.h"
@@ -118,11 +118,11 @@ bool PhotoCommands::printPhotoPage()
     if (opening && !(m_mainPhoto.show && m_mainPhoto.show(OpeningPicturePath(m_state.paths))))
         return false;
     const QImage picture = m_mainPhoto.picture ? m_mainPhoto.picture() : QImage();
-    QPrinter *printer = m_services.printers.current();
+    QPagedPaintDevice *printer = m_services.printers.current();
     if (!printer)
         return false;
     const WaitCursor hourglass;
-    PrinterCanvas canvas(*printer);
+    PrinterCanvas canvas(*printer, m_services.printers);
     if (!canvas.begin())
         return false;
     PrintPhotoPage(canvas, printedPhotoCaption(m_state.browser), picture);

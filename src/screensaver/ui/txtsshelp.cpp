@@ -4,7 +4,7 @@
 #include "catalog/errorreporter.h"
 #include "platform/contentfiles.h"
 #include "platform/controls/colorbutton.h"
-#include "platform/placewindow.h"
+#include "platform/qt/placewindow.h"
 #include "platform/twips.h"
 
 #include <QEvent>

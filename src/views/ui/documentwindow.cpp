@@ -2,11 +2,11 @@
 
 #include "platform/controls/colorbutton.h"
 #include "platform/messageboxes.h"
-#include "platform/placewindow.h"
+#include "platform/qt/placewindow.h"
 #include "platform/printers.h"
-#include "platform/qt/waitcursor.h"
+#include "platform/waitcursor.h"
 #include "views/printrichtext.h"
-#include "views/ui/viewerbuttons.h"
+#include "platform/controls/viewerbuttons.h"
 
 #include <QPointer>
 
@@ -46,7 +46,7 @@ void DocumentWindow::printText(const QString &boxTitle, const QString &question)
     if (answer == MessageAnswer::Yes) {
         WaitCursor hourglass;
         const PrintOutcome outcome =
-            PrintRichText(*m_area, m_context.printers.current(), kOneInch, kOneInch, kOneInch, kOneInch);
+            PrintRichText(*m_area, m_context.printers, kOneInch, kOneInch, kOneInch, kOneInch);
         hourglass.restore();
         m_context.messages.show(
             {boxTitle, printOutcomeMessage(outcome),

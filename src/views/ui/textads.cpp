@@ -4,7 +4,7 @@
 #include "catalog/errorreporter.h"
 #include "platform/contentfiles.h"
 #include "platform/controls/colorbutton.h"
-#include "views/ui/viewerbuttons.h"
+#include "platform/controls/viewerbuttons.h"
 
 namespace quelvarium {
 

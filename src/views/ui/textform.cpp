@@ -6,7 +6,7 @@
 #include "platform/controls/colorbutton.h"
 #include "platform/controls/panel3d.h"
 #include "views/ui/findbar.h"
-#include "views/ui/viewerbuttons.h"
+#include "platform/controls/viewerbuttons.h"
 #include "views/yeartextdocuments.h"
 
 #include <QImageReader>

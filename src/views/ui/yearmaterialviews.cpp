@@ -4,7 +4,7 @@
 #include "catalog/errorreporter.h"
 #include "platform/contentfiles.h"
 #include "platform/messageboxes.h"
-#include "platform/qt/waitcursor.h"
+#include "platform/waitcursor.h"
 #include "views/documentviewer.h"
 #include "views/picturefiles.h"
 #include "views/scrolllayout.h"

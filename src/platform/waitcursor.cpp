@@ -1,4 +1,4 @@
-#include "platform/qt/waitcursor.h"
+#include "platform/waitcursor.h"
 
 #include <QCursor>
 #include <QGuiApplication>
