@@ -23,7 +23,7 @@ int yearOfTitle(const QString &title)
 {
     bool ok = false;
     const int year = title.toInt(&ok);
-    return ok && title.size() == 4 && ButtonOfYear(year) != 0 ? year : 0;
+    return ok && title.size() == 4 && buttonOfYear(year) != 0 ? year : 0;
 }
 
 } // namespace
@@ -34,7 +34,7 @@ SlideHandBack::SlideHandBack(CatalogState &state, const Manifest &manifest, Sele
 {
 }
 
-bool SlideHandBack::HandBack(int position)
+bool SlideHandBack::handBack(int position)
 {
     const PhotoCatalog &catalog = m_state.catalog;
     if (position < 1 || position > catalog.PhotoCount())
@@ -44,7 +44,7 @@ bool SlideHandBack::HandBack(int position)
         return false;
     BrowserState &browser = m_state.browser;
     m_view.loadPhotoToolsPreview(path);
-    LookupCodeCount(catalog, PhotoCode(path), browser.CodeCountText);
+    LookupCodeCount(catalog, photoCode(path), browser.CodeCountText);
     m_view.setCounterText(catalog.ordinal(position) + QStringLiteral(" of ") + browser.CodeCountText);
     browser.Title = SlideTitleForPhoto(path, m_manifest);
     m_view.setTitle(browser.Title);
@@ -70,7 +70,7 @@ void SlideHandBack::bringYearStateToPhoto()
     BrowserState &browser = m_state.browser;
     const QString code = m_manifest.codeForTitle(browser.Title);
     const int year = yearOfTitle(browser.Title);
-    const int yearButton = year != 0 ? ButtonOfYear(year) : 0;
+    const int yearButton = year != 0 ? buttonOfYear(year) : 0;
 
     bool details = false;
     for (const char *collection : DetailsCollections)
@@ -92,7 +92,7 @@ void SlideHandBack::bringYearStateToPhoto()
     browser.CurrentYearButton = yearButton;
     YearButtonMarks(browser, m_view).HighlightYearButton(yearButton);
     browser.CurrentYearButton = yearButton;
-    browser.CollectionCode = CodeOfTitle(browser.Title, m_manifest);
+    browser.CollectionCode = codeOfTitle(browser.Title, m_manifest);
 }
 
 } // namespace quelvarium

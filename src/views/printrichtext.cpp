@@ -3,9 +3,9 @@
 #include "views/richtextpages.h"
 #include "views/viewerrules.h"
 
-#include <QPainter>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
+#include <QPainter>
 
 namespace quelvarium {
 

@@ -5,7 +5,7 @@
 #include "platform/contentfiles.h"
 #include "platform/controls/colorbutton.h"
 #include "recordingreporter.h"
-#include "screensaver/ui/txtsshelp.h"
+#include "screensaver/ui/saverhelpwindow.h"
 
 #include <QPointer>
 #include <QTemporaryDir>
@@ -37,7 +37,7 @@ private:
     std::unique_ptr<FakePlatform> m_platform;
     std::unique_ptr<RecordingReporter> m_reporter;
     std::unique_ptr<ViewerContext> m_context;
-    QPointer<TxtSSHelp> m_help;
+    QPointer<SaverHelpWindow> m_help;
     int m_returns = 0;
 };
 
@@ -60,7 +60,7 @@ void TestSaverHelp::init()
     m_context = std::make_unique<ViewerContext>(ViewerContext{
         m_platform->messages, m_platform->printers, m_files, m_state, m_manifest, *m_reporter,
         [](QWidget *parent) { return std::make_unique<FakeRichTextArea>(parent); }, [this] { ++m_returns; }});
-    m_help = new TxtSSHelp(*m_context, nullptr);
+    m_help = new SaverHelpWindow(*m_context, nullptr);
     QVERIFY(m_reporter->codes.isEmpty());
 }
 

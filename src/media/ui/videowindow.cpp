@@ -5,9 +5,9 @@
 #include "media/videotitles.h"
 #include "media/videowindowlayout.h"
 #include "platform/contentfiles.h"
-#include "platform/waitcursor.h"
 #include "platform/videoplayer.h"
 #include "platform/videoplayers.h"
+#include "platform/waitcursor.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -99,7 +99,7 @@ QWidget *VideoWindow::titlePicture() const
 
 void VideoWindow::layOut()
 {
-    const VideoWindowLayout layout = LayOutVideoWindow();
+    const VideoWindowLayout layout = layOutVideoWindow();
     // The outer height holds the caption bar, which the window system adds to what is set here.
     setFixedSize(VideoWindowLayout::pixels(layout.window.width()), VideoWindowLayout::pixels(layout.client));
     for (int i = 0; i < VideoWindowLayout::TitleCount; ++i) {
@@ -123,7 +123,7 @@ void VideoWindow::layOut()
         const QRect main = mainWindow->frameGeometry();
         const int twips = VideoWindowLayout::TwipsPerPixel;
         const QPoint place =
-            PlaceVideoWindow(QRect(main.topLeft() * twips, main.size() * twips), layout.window);
+            placeVideoWindow(QRect(main.topLeft() * twips, main.size() * twips), layout.window);
         move(place / twips);
     }
 }
@@ -132,7 +132,7 @@ void VideoWindow::showTitleColours()
 {
     for (int i = 0; i < VideoWindowLayout::TitleCount; ++i) {
         QPalette palette = m_buttons.at(i)->palette();
-        palette.setColor(QPalette::ButtonText, TitleColour(m_states.at(i)));
+        palette.setColor(QPalette::ButtonText, titleColour(m_states.at(i)));
         palette.setColor(QPalette::Button, QColor(0x20, 0x20, 0x28));
         m_buttons.at(i)->setPalette(palette);
     }
@@ -146,7 +146,7 @@ void VideoWindow::playTitle(int index)
     m_picture->hide();
     WaitCursor hourglass;
 
-    MarkPressedTitle(m_states, index);
+    markPressedTitle(m_states, index);
     showTitleColours();
     m_fullScreen->setEnabled(true);
 

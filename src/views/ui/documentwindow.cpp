@@ -1,12 +1,12 @@
 #include "views/ui/documentwindow.h"
 
 #include "platform/controls/colorbutton.h"
+#include "platform/controls/viewerbuttons.h"
 #include "platform/messageboxes.h"
-#include "platform/qt/placewindow.h"
 #include "platform/printers.h"
+#include "platform/qt/placewindow.h"
 #include "platform/waitcursor.h"
 #include "views/printrichtext.h"
-#include "platform/controls/viewerbuttons.h"
 
 #include <QPointer>
 

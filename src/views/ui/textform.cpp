@@ -5,8 +5,8 @@
 #include "platform/contentfiles.h"
 #include "platform/controls/colorbutton.h"
 #include "platform/controls/panel3d.h"
-#include "views/ui/findbar.h"
 #include "platform/controls/viewerbuttons.h"
+#include "views/ui/findbar.h"
 #include "views/yeartextdocuments.h"
 
 #include <QImageReader>

@@ -1,4 +1,4 @@
-#include "screensaver/ui/txtsshelp.h"
+#include "screensaver/ui/saverhelpwindow.h"
 
 #include "catalog/catalogstate.h"
 #include "catalog/errorreporter.h"
@@ -21,7 +21,7 @@ constexpr QRect kPrintButton(312, 248, 25, 25);
 
 } // namespace
 
-TxtSSHelp::TxtSSHelp(ViewerContext &context, QWidget *mainWindow)
+SaverHelpWindow::SaverHelpWindow(ViewerContext &context, QWidget *mainWindow)
     : DocumentWindow(context, mainWindow, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("txtSSHelp"));
@@ -40,7 +40,7 @@ TxtSSHelp::TxtSSHelp(ViewerContext &context, QWidget *mainWindow)
     printButton()->setObjectName(QStringLiteral("cmdPrint"));
     printButton()->setGeometry(kPrintButton);
     printButton()->setAccessibleName(QStringLiteral("Print these instructions"));
-    connect(printButton(), &ColorButton::clicked, this, &TxtSSHelp::printInstructions);
+    connect(printButton(), &ColorButton::clicked, this, &SaverHelpWindow::printInstructions);
 
     const QString &start = context.state.paths.StartFolder;
     const QString path = context.files.resolve(start.isEmpty() ? QStringLiteral("/") : start,
@@ -51,9 +51,9 @@ TxtSSHelp::TxtSSHelp(ViewerContext &context, QWidget *mainWindow)
         context.reporter.report(true);
 }
 
-TxtSSHelp::~TxtSSHelp() = default;
+SaverHelpWindow::~SaverHelpWindow() = default;
 
-void TxtSSHelp::ShowSaverHelp()
+void SaverHelpWindow::ShowSaverHelp()
 {
     show();
     PlaceWindow(this, true);
@@ -61,15 +61,15 @@ void TxtSSHelp::ShowSaverHelp()
     activateWindow();
 }
 
-void TxtSSHelp::printInstructions()
+void SaverHelpWindow::printInstructions()
 {
-    const QPointer<TxtSSHelp> self(this);
+    const QPointer<SaverHelpWindow> self(this);
     printText(kBoxTitle, QStringLiteral("Would you like to print these instructions?"));
     if (self)
         activateWindow();
 }
 
-void TxtSSHelp::changeEvent(QEvent *event)
+void SaverHelpWindow::changeEvent(QEvent *event)
 {
     DocumentWindow::changeEvent(event);
     if (event->type() != QEvent::ActivationChange)

@@ -6,14 +6,14 @@ namespace quelvarium {
 
 // The help window txtSSHelp of the photo tools window: the instructions "Text\txtSSHelp.rtf" with OK and a
 // print button. It closes when it loses the focus, by OK or by a double-click in the text.
-class TxtSSHelp : public DocumentWindow
+class SaverHelpWindow : public DocumentWindow
 {
     Q_OBJECT
 
 public:
     // mainWindow: the window it is placed against (top + 1100, left + 400 twips).
-    TxtSSHelp(ViewerContext &context, QWidget *mainWindow);
-    ~TxtSSHelp() override;
+    SaverHelpWindow(ViewerContext &context, QWidget *mainWindow);
+    ~SaverHelpWindow() override;
 
     // ShowSaverHelp: visible and in the always-on-top layer.
     void ShowSaverHelp();
