@@ -28,6 +28,7 @@
 #include "platform/messageboxes.h"
 #include "platform/qt/placewindow.h"
 #include "platform/systeminfo.h"
+#include "platform/waitcursor.h"
 #include "platform/waveaudio.h"
 #include "printing/printsetup.h"
 #include "printing/ui/bookletpanel.h"
@@ -119,7 +120,7 @@ bool AppShell::start(const StartOptions &options)
         return false;
     // Read before the hourglass goes up, since it may have to say what is wrong with the manifest.
     loadManifest();
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    WaitCursor hourglass;
     ContentPaths &paths = m_context.catalog.paths;
     paths.ContentRoot = photoContentRoot(paths, m_context.files);
     paths.DiscRoot = paths.ProgramFolder;
@@ -129,6 +130,7 @@ bool AppShell::start(const StartOptions &options)
     m_context.BookletFromYears = years;
     m_context.BookletToYears = years;
     createMainWindow();
+    hourglass.restore();
     loadMainWindow();
     startSearchIndex(options.cacheFolder);
     return true;

@@ -52,6 +52,12 @@ QString photoFileName(const QString &photoPath)
     return photoPath.mid(slash + 1);
 }
 
+QString FileNameBoxText(const QString &photoPath)
+{
+    constexpr int boxLength = 12;
+    return photoFileName(photoPath).left(boxLength);
+}
+
 QString photoCode(const QString &photoPath)
 {
     return photoFileName(photoPath).left(2);

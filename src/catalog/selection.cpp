@@ -20,9 +20,6 @@ constexpr ViewButton AllButtons[] = {
 constexpr PicturePanel AllPanels[] = {PicturePanel::ClipArt, PicturePanel::Script, PicturePanel::Nose,
                                       PicturePanel::Rear, PicturePanel::Side};
 
-// The file-name box shows at most this many characters of the name.
-constexpr int FileNameBoxLength = 12;
-
 } // namespace
 
 Selection::Selection(CatalogState &state, const Manifest &manifest, BrowserView &view,
@@ -63,8 +60,7 @@ void Selection::ResolveSelection()
         browser.CurrentPhotoIndex = found;
         browser.CurrentPhotoPath = catalog.photo(found);
         if (browser.ShowFileNames)
-            m_view.setFileName(photoFileName(browser.CurrentPhotoPath).left(FileNameBoxLength),
-                               browser.CurrentPhotoPath);
+            m_view.setFileName(FileNameBoxText(browser.CurrentPhotoPath), browser.CurrentPhotoPath);
         if (m_view.showPhoto(browser.CurrentPhotoPath)) {
             m_view.decodeAhead(neighbourPhotos(catalog, found, true));
             m_view.loadPhotoToolsPreview(browser.CurrentPhotoPath);
@@ -107,17 +103,23 @@ void Selection::RefreshViewButtons()
     m_view.closeDocumentViewer();
 }
 
+void Selection::BackToFirstPhoto()
+{
+    BrowserState &browser = m_state.browser;
+    browser.CurrentPhotoIndex = 0;
+    LookupCodeCount(m_state.catalog, browser.CollectionCode, browser.CodeCountText);
+    m_view.setCounterText(QStringLiteral("1 of ") + browser.CodeCountText);
+    browser.LastStepForward = false;
+    browser.LastStepBack = false;
+}
+
 void Selection::SelectFromMenu()
 {
     BrowserState &browser = m_state.browser;
     YearButtonMarks(browser, m_view).HighlightYearButton(0);
     m_view.setBusy(true);
     ResolveSelection();
-    browser.CurrentPhotoIndex = 0;
-    LookupCodeCount(m_state.catalog, browser.CollectionCode, browser.CodeCountText);
-    m_view.setCounterText(QStringLiteral("1 of ") + browser.CodeCountText);
-    browser.LastStepForward = false;
-    browser.LastStepBack = false;
+    BackToFirstPhoto();
     m_view.setBusy(false);
 
     static constexpr const char *WithoutStats[] = {"TE", "ZY", "TP", "TW", "ZV", "ZX", "TC"};
@@ -157,11 +159,7 @@ void Selection::selectSpecialty(int entry)
 void Selection::finishMenuSelection()
 {
     BrowserState &browser = m_state.browser;
-    browser.CurrentPhotoIndex = 0;
-    LookupCodeCount(m_state.catalog, browser.CollectionCode, browser.CodeCountText);
-    m_view.setCounterText(QStringLiteral("1 of ") + browser.CodeCountText);
-    browser.LastStepForward = false;
-    browser.LastStepBack = false;
+    BackToFirstPhoto();
     m_view.setBusy(false);
     browser.CurrentYearButton = 0;
 }

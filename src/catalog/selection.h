@@ -20,6 +20,9 @@ public:
     void ResolveSelection();
     // Enables the view buttons and hides the picture panels that the title's table row says.
     void RefreshViewButtons();
+    // After a selection: the counter reads "1 of" the code's photo count and the next step searches from the
+    // start of the catalogue, whatever steps came before.
+    void BackToFirstPhoto();
     // Selection for collections whose command only sets the title first (stamps, four tour stops).
     void SelectFromMenu();
 

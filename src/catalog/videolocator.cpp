@@ -37,8 +37,7 @@ bool LocateVideoFolder(CatalogState &state, const ContentFiles &files, const Sys
 
     state.browser.PendingErrorCode = QStringLiteral("ER555");
     // Photos copied whole to the hard drive earlier are read from there.
-    if (holdsCompletePhotoCopy(paths, files))
-        paths.ContentRoot = paths.UserFolder;
+    paths.ContentRoot = photoContentRoot(paths, files);
 
     const QStringList drives = system.discDrives();
     for (const QString &drive : drives) {

@@ -15,7 +15,6 @@ namespace quelvarium {
 
 namespace {
 
-constexpr int FileNameBoxLength = 12;
 constexpr int TenSteps = 10;
 
 // The advance tour after 2014, by collection code; the stops marked fromMenu are selected like the
@@ -70,11 +69,7 @@ void YearBrowser::SelectYear(int index)
     m_view.setTitle(browser.Title);
     m_selection.ResolveSelection();
     m_view.focusYearButton(index);
-    browser.CurrentPhotoIndex = 0;
-    LookupCodeCount(m_state.catalog, browser.CollectionCode, browser.CodeCountText);
-    m_view.setCounterText(QStringLiteral("1 of ") + browser.CodeCountText);
-    browser.LastStepForward = false;
-    browser.LastStepBack = false;
+    m_selection.BackToFirstPhoto();
     m_view.setBusy(false);
     browser.CurrentYearButton = index;
 }
@@ -100,7 +95,7 @@ bool YearBrowser::showPhoto(int index)
     LookupCodeCount(m_state.catalog, browser.CollectionCode, browser.CodeCountText);
     m_view.setCounterText(m_state.catalog.ordinal(index) + QStringLiteral(" of ") + browser.CodeCountText);
     if (browser.ShowFileNames)
-        m_view.setFileName(photoFileName(path).left(FileNameBoxLength), path);
+        m_view.setFileName(FileNameBoxText(path), path);
     browser.CurrentPhotoPath = path;
     return true;
 }
@@ -256,11 +251,7 @@ void YearBrowser::AdvanceSelection()
     }
 
     marks.HighlightYearButton(next);
-    browser.CurrentPhotoIndex = 0;
-    LookupCodeCount(m_state.catalog, browser.CollectionCode, browser.CodeCountText);
-    m_view.setCounterText(QStringLiteral("1 of ") + browser.CodeCountText);
-    browser.LastStepForward = false;
-    browser.LastStepBack = false;
+    m_selection.BackToFirstPhoto();
     m_view.setBusy(false);
     browser.CurrentYearButton = next;
 }

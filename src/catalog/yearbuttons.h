@@ -18,10 +18,10 @@ QString yearButtonTitle(int index);
 QString yearButtonCaption(int index);
 // Generation colour (navy, red, green, purple, black, maroon).
 QColor yearButtonColour(int index);
-// The button after index; 1 after 61 and after 0.
+// The button after index, wrapping to 1 after 61; 1 also after 0 (no year button is current).
 inline int NextYearButton(int index)
 {
-    return index >= YearButtonCount ? 1 : index + 1;
+    return index <= 0 || index >= YearButtonCount ? 1 : index + 1;
 }
 
 } // namespace quelvarium

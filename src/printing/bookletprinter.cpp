@@ -5,35 +5,15 @@
 #include "platform/contentfiles.h"
 #include "platform/messageboxes.h"
 #include "platform/printers.h"
+#include "platform/waitcursor.h"
 #include "printing/printercanvas.h"
 #include "views/picturefiles.h"
 #include "views/printrichtext.h"
 #include "views/richtextarea.h"
 
-#include <QCursor>
-#include <QGuiApplication>
-
 namespace quelvarium {
 
 namespace {
-
-class Hourglass
-{
-public:
-    Hourglass() { QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
-    ~Hourglass() { restore(); }
-    Hourglass(const Hourglass &) = delete;
-    Hourglass &operator=(const Hourglass &) = delete;
-    void restore()
-    {
-        if (m_on)
-            QGuiApplication::restoreOverrideCursor();
-        m_on = false;
-    }
-
-private:
-    bool m_on = true;
-};
 
 bool printCover(const BookletContext &context)
 {
@@ -75,7 +55,7 @@ void printBookletCover(PageCanvas &canvas, const std::array<QImage, 4> &pictures
 bool PrintBooklet(const BookletPlan &plan, RichTextArea &box, const BookletContext &context)
 {
     BrowserState &browser = context.state.browser;
-    Hourglass hourglass;
+    WaitCursor hourglass;
     browser.PendingErrorCode = QStringLiteral("ER040");
     for (const BookletJob &job : plan.jobs) {
         const bool printed = job.kind == BookletJob::Kind::Cover ? printCover(context)

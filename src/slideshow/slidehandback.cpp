@@ -13,9 +13,6 @@ namespace quelvarium {
 
 namespace {
 
-// The file-name box shows at most this many characters, as in the browser.
-constexpr int FileNameBoxLength = 12;
-
 // Collections whose hand-back leaves only the description and the details open.
 constexpr const char *DetailsCollections[] = {"MA", "ZY", "EM", "TX", "VM", "US", "ZZ", "XP",
                                               "ZW", "CV", "TD", "TR", "TE", "TF", "TI", "TW",
@@ -59,7 +56,7 @@ bool SlideHandBack::handBack(int position)
     browser.AtFirstPhoto = false;
     browser.LastStepForward = true;
     browser.LastStepBack = false;
-    m_view.setFileName(photoFileName(path).left(FileNameBoxLength), path);
+    m_view.setFileName(FileNameBoxText(path), path);
 
     m_selection.RefreshViewButtons();
     m_view.setViewButtonCaption(ViewButton::Stats, QStringLiteral("Statistics"));

@@ -164,11 +164,6 @@ QString pictureErrorCode(PicturePanel panel, bool clipArtRefresh)
     return {};
 }
 
-int nextYearButton(int currentYearButton)
-{
-    return currentYearButton <= 0 || currentYearButton >= 61 ? 1 : currentYearButton + 1;
-}
-
 QPoint picturePosition(PicturePanel panel, QSize picture, const PictureLayoutGeometry &g)
 {
     const int w = picture.width();

@@ -21,10 +21,6 @@ QString pictureFile(PicturePanel panel, const QString &title, const Manifest &ma
 // while it is being refreshed for a new selection.
 QString pictureErrorCode(PicturePanel panel, bool clipArtRefresh = false);
 
-// The year button that takes the focus after a picture is dismissed: the one after the current, wrapping
-// to the first after the last (and from 0, no year button).
-int nextYearButton(int currentYearButton);
-
 // Where the controls are that a picture is placed against, in the main window's pixels.
 struct PictureLayoutGeometry
 {

@@ -1,12 +1,7 @@
 #include "views/printrichtext.h"
 
-#include "platform/messageboxes.h"
-#include "platform/printers.h"
 #include "views/richtextpages.h"
 #include "views/viewerrules.h"
-
-#include <QCursor>
-#include <QGuiApplication>
 
 #include <QPageLayout>
 #include <QPagedPaintDevice>
@@ -104,23 +99,6 @@ QString printOutcomeMessage(PrintOutcome outcome)
         break;
     }
     return printFailedMessage();
-}
-
-std::optional<PrintOutcome> printAfterQuestion(MessageBoxes &messages, Printers &printers, RichTextPages &box,
-                                               const QString &question)
-{
-    const QString title = QStringLiteral("The Quelvarium");
-    if (messages.show(MessageRequest{title, question, MessageIcon::Question, MessageButtons::YesNo}) !=
-        MessageAnswer::Yes)
-        return std::nullopt;
-    QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-    const PrintOutcome outcome = PrintRichText(box, printers, 1440, 1440, 1440, 1440);
-    QGuiApplication::restoreOverrideCursor();
-    messages.show(
-        MessageRequest{title, printOutcomeMessage(outcome),
-                       outcome == PrintOutcome::Printed ? MessageIcon::Exclamation : MessageIcon::Critical,
-                       MessageButtons::Ok});
-    return outcome;
 }
 
 } // namespace quelvarium

@@ -4,14 +4,11 @@
 #include <QRect>
 #include <QRectF>
 #include <QString>
-#include <optional>
 
 class QPagedPaintDevice;
 
 namespace quelvarium {
 
-class MessageBoxes;
-class Printers;
 class RichTextPages;
 
 // How a PrintRichText job ended.
@@ -45,10 +42,5 @@ PrintOutcome PrintRichText(RichTextPages &box, Printers &printers, int leftMargi
 
 // What the person is told after a job: "Printing complete!" only when the pages went to the printer.
 QString printOutcomeMessage(PrintOutcome outcome);
-
-// The Print buttons of the viewer windows: asks question (Yes / No); on Yes prints the box with one-inch
-// margins under the hourglass and says how it went. Returns the outcome, or nothing on No.
-std::optional<PrintOutcome> printAfterQuestion(MessageBoxes &messages, Printers &printers, RichTextPages &box,
-                                               const QString &question);
 
 } // namespace quelvarium

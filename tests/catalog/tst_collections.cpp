@@ -19,6 +19,8 @@ private slots:
     void specialtyEntries();
     void yearButtons_data();
     void yearButtons();
+    void nextYearButton_data();
+    void nextYearButton();
     void centrePhoto_data();
     void centrePhoto();
 };
@@ -132,6 +134,23 @@ void TestCollections::yearButtons()
     QCOMPARE(buttonOfYear(1983), 0);
     QCOMPARE(NextYearButton(61), 1);
     QCOMPARE(NextYearButton(0), 1);
+}
+
+void TestCollections::nextYearButton_data()
+{
+    QTest::addColumn<int>("current");
+    QTest::addColumn<int>("next");
+    QTest::newRow("none") << 0 << 1;
+    QTest::newRow("first") << 1 << 2;
+    QTest::newRow("60") << 60 << 61;
+    QTest::newRow("last wraps") << 61 << 1;
+}
+
+void TestCollections::nextYearButton()
+{
+    QFETCH(int, current);
+    QFETCH(int, next);
+    QCOMPARE(NextYearButton(current), next);
 }
 
 void TestCollections::centrePhoto_data()

@@ -28,6 +28,8 @@ private slots:
     void lookupCodeCount();
     void neighbourPhotosCases_data();
     void neighbourPhotosCases();
+    void fileNameBoxText_data();
+    void fileNameBoxText();
 };
 
 static QString countsText(const PhotoCatalog &catalog)
@@ -262,6 +264,27 @@ void TestPhotoCatalog::neighbourPhotosCases()
     const PhotoCatalog catalog =
         buildPhotoCatalog("/c/quelvanes/", {"52Z.JPG", "53A.JPG", "53A1.JPG", "53B.JPG", "54A.JPG"});
     QCOMPARE(fileNames(neighbourPhotos(catalog, index, forward)), expected);
+}
+
+void TestPhotoCatalog::fileNameBoxText_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("a content photo") << "/c/quelvanes/57003.JPG"
+                                     << "57003.JPG";
+    QTest::newRow("exactly the box") << "/c/quelvanes/57003ABC.JPG"
+                                     << "57003ABC.JPG";
+    QTest::newRow("longer than the box") << "/c/quelvanes/57003ABCD.JPG"
+                                         << "57003ABCD.JP";
+    QTest::newRow("folder names never count") << "/a-very-long-folder/57001.JPG"
+                                              << "57001.JPG";
+}
+
+void TestPhotoCatalog::fileNameBoxText()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, shown);
+    QCOMPARE(FileNameBoxText(path), shown);
 }
 
 QTEST_GUILESS_MAIN(TestPhotoCatalog)

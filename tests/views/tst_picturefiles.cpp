@@ -53,8 +53,6 @@ private slots:
     void files_data();
     void files();
     void errorCodes();
-    void nextYearButton_data();
-    void nextYearButton();
     void placement_data();
     void placement();
     void truncatedJpegFails();
@@ -125,23 +123,6 @@ void PictureFilesTest::errorCodes()
     QCOMPARE(pictureErrorCode(PicturePanel::Side), QStringLiteral("ER042"));
     QCOMPARE(pictureErrorCode(PicturePanel::ClipArt), QStringLiteral("ER035"));
     QCOMPARE(pictureErrorCode(PicturePanel::ClipArt, true), QStringLiteral("ER024"));
-}
-
-void PictureFilesTest::nextYearButton_data()
-{
-    QTest::addColumn<int>("current");
-    QTest::addColumn<int>("next");
-    QTest::newRow("none") << 0 << 1;
-    QTest::newRow("first") << 1 << 2;
-    QTest::newRow("60") << 60 << 61;
-    QTest::newRow("last wraps") << 61 << 1;
-}
-
-void PictureFilesTest::nextYearButton()
-{
-    QFETCH(int, current);
-    QFETCH(int, next);
-    QCOMPARE(quelvarium::nextYearButton(current), next);
 }
 
 void PictureFilesTest::placement_data()

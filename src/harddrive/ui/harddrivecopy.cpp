@@ -11,12 +11,12 @@
 #include "platform/controls/panel3d.h"
 #include "platform/messageboxes.h"
 #include "platform/systeminfo.h"
+#include "platform/waitcursor.h"
 #include "platform/waitguard.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QLineEdit>
 
 namespace quelvarium {
@@ -24,16 +24,6 @@ namespace quelvarium {
 namespace {
 
 const QString kTitle = QStringLiteral("The Quelvarium");
-
-// The hourglass over the whole screen until the scope ends, however it ends.
-class Hourglass
-{
-public:
-    Hourglass() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Hourglass() { QGuiApplication::restoreOverrideCursor(); }
-    Hourglass(const Hourglass &) = delete;
-    Hourglass &operator=(const Hourglass &) = delete;
-};
 
 // The free space is asked of the folder the copy goes to, or of the nearest folder above it that exists.
 QString existingFolderOf(QString folder)
@@ -228,7 +218,7 @@ bool HardDriveCopy::CopyPhotosToHardDrive()
     const CopyKindInfo &info = copyKindInfo(CopyKind::Photos);
     bool complete = false;
     {
-        const Hourglass hourglass;
+        const WaitCursor hourglass;
         m_copy.BytesLeft = info.sizeEstimate;
         m_context.enableMainWindow(false);
         ContentPaths &paths = m_context.state.paths;
@@ -253,7 +243,7 @@ bool HardDriveCopy::CopyVideosToHardDrive()
 {
     const CopyKindInfo &info = copyKindInfo(CopyKind::Videos);
     {
-        const Hourglass hourglass;
+        const WaitCursor hourglass;
         m_copy.BytesLeft = info.sizeEstimate;
         m_context.enableMainWindow(false);
         if (!BuildVideoList(m_copy, m_context.state, m_context.files, m_context.reporter)) {
@@ -278,7 +268,7 @@ void HardDriveCopy::removePhotos()
                                  MessageButtons::YesNo}) != MessageAnswer::Yes)
         return;
     {
-        const Hourglass hourglass;
+        const WaitCursor hourglass;
         ContentPaths &paths = m_context.state.paths;
         forgetPhotoCopy(paths);
         const QString folder = QDir::cleanPath(targetFolder(CopyKind::Photos));
@@ -297,7 +287,7 @@ void HardDriveCopy::removeVideos()
     if (m_context.messages.show({kTitle, removeVideosQuestion(), MessageIcon::Question,
                                  MessageButtons::YesNo}) != MessageAnswer::Yes)
         return;
-    const Hourglass hourglass;
+    const WaitCursor hourglass;
     removeFolderWith(m_context.files, QDir::cleanPath(targetFolder(CopyKind::Videos)), QStringLiteral("*.*"));
     m_context.files.invalidateAll();
     m_context.messages.show({kTitle, videosRemovedMessage(), MessageIcon::None, MessageButtons::Ok});

@@ -9,6 +9,7 @@
 #include "platform/contentfiles.h"
 #include "platform/controls/colorbutton.h"
 #include "platform/systeminfo.h"
+#include "platform/waitcursor.h"
 #include "views/documentviewer.h"
 #include "views/picturefiles.h"
 #include "views/scrolllayout.h"
@@ -16,7 +17,6 @@
 #include "views/ui/scrollingpictureowner.h"
 #include "views/ui/scrollingpicturewindow.h"
 
-#include <QGuiApplication>
 #include <QScrollBar>
 #include <QWidget>
 
@@ -113,7 +113,7 @@ void SeriesBrowser::openWebLink(int linkIndex)
 void SeriesBrowser::OpenSeriesPicture(int index)
 {
     m_pictureWindow.close();
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    WaitCursor hourglass;
     m_marks.open(index);
     showMarks();
     CatalogState &state = m_context.state;
@@ -121,7 +121,7 @@ void SeriesBrowser::OpenSeriesPicture(int index)
     const QImage picture =
         readPicture(m_context.files.resolve(state.paths.ProgramFolder, seriesPictureFile(index)));
     if (picture.isNull()) {
-        QGuiApplication::restoreOverrideCursor();
+        hourglass.restore();
         m_context.reporter.report(true);
         return;
     }
@@ -140,7 +140,6 @@ void SeriesBrowser::OpenSeriesPicture(int index)
     const QPoint at = window->picChild()->pos();
     window->image1()->setGeometry(at.x(), at.y(), kImage1Width, window->picParent()->height());
     window->show();
-    QGuiApplication::restoreOverrideCursor();
 }
 
 bool SeriesBrowser::focusPage1()

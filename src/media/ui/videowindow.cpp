@@ -7,12 +7,11 @@
 #include "platform/contentfiles.h"
 #include "platform/videoplayer.h"
 #include "platform/videoplayers.h"
+#include "platform/waitcursor.h"
 
-#include <QApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
-#include <QScopeGuard>
 
 namespace quelvarium {
 
@@ -145,8 +144,7 @@ void VideoWindow::playTitle(int index)
         return;
     m_context.state.browser.PendingErrorCode = QStringLiteral("ER045");
     m_picture->hide();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    auto restorePointer = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+    WaitCursor hourglass;
 
     markPressedTitle(m_states, index);
     showTitleColours();
@@ -155,8 +153,7 @@ void VideoWindow::playTitle(int index)
     const VideoTitle &title = m_titles.at(index);
     const QString path = videoFilePath(m_context.files, m_context.state.paths.VideoFolder, title.file);
     if (path.isEmpty()) {
-        restorePointer.dismiss();
-        QApplication::restoreOverrideCursor();
+        hourglass.restore();
         m_context.reporter.report(true);
         return;
     }

@@ -8,6 +8,7 @@
 #include "platform/messageboxes.h"
 #include "platform/printers.h"
 #include "platform/qt/placewindow.h"
+#include "platform/waitcursor.h"
 #include "printing/photorules.h"
 #include "printing/printercanvas.h"
 #include "printing/printsettings.h"
@@ -15,8 +16,6 @@
 #include "screensaver/saverrules.h"
 #include "screensaver/ui/phototools.h"
 
-#include <QCursor>
-#include <QGuiApplication>
 #include <QPointer>
 
 namespace quelvarium {
@@ -122,15 +121,12 @@ bool PhotoCommands::printCurrentPhotoPage()
     QPagedPaintDevice *printer = m_services.printers.current();
     if (!printer)
         return false;
-    QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    const WaitCursor hourglass;
     PrinterCanvas canvas(*printer, m_services.printers);
-    bool printed = canvas.begin();
-    if (printed) {
-        printPhotoPage(canvas, printedPhotoCaption(m_state.browser), picture);
-        printed = canvas.end();
-    }
-    QGuiApplication::restoreOverrideCursor();
-    return printed;
+    if (!canvas.begin())
+        return false;
+    printPhotoPage(canvas, printedPhotoCaption(m_state.browser), picture);
+    return canvas.end();
 }
 
 } // namespace quelvarium

@@ -4,15 +4,11 @@
 #include "catalog/errorreporter.h"
 #include "platform/contentfiles.h"
 #include "platform/controls/colorbutton.h"
-#include "platform/controls/viewerbuttons.h"
-#include "platform/messageboxes.h"
-#include "platform/printers.h"
 #include "platform/qt/placewindow.h"
 #include "platform/twips.h"
-#include "views/printrichtext.h"
 
 #include <QEvent>
-#include <QGuiApplication>
+#include <QPointer>
 #include <QTimer>
 
 namespace quelvarium {
@@ -26,43 +22,33 @@ constexpr QRect kPrintButton(312, 248, 25, 25);
 } // namespace
 
 SaverHelpWindow::SaverHelpWindow(ViewerContext &context, QWidget *mainWindow)
-    : QDialog(mainWindow, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_context(context),
-      m_area(context.makeTextArea(this)), m_ok(makeCommandButton(QStringLiteral("OK"), this)),
-      m_print(makePrintButton(this))
+    : DocumentWindow(context, mainWindow, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("txtSSHelp"));
-    setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("The Quelvarium"));
     setFixedSize(pixelsFromTwips(5190), pixelsFromTwips(4245));
-    setFont(viewerFont());
-    setAutoFillBackground(true);
-    QPalette background = palette();
-    background.setColor(QPalette::Window, Qt::black);
-    setPalette(background);
 
-    m_context.state.browser.PendingErrorCode = QStringLiteral("ER002");
+    context.state.browser.PendingErrorCode = QStringLiteral("ER002");
     if (mainWindow) {
         const QRect main = mainWindow->frameGeometry();
         move(main.left() + pixelsFromTwips(400), main.top() + pixelsFromTwips(1100));
     }
-    m_area->widget()->setGeometry(kTextArea);
-    m_area->setDoubleClickHandler([this] { close(); });
-    m_ok->setObjectName(QStringLiteral("SSCommand1"));
-    m_ok->setGeometry(kTextArea.x(), 248, kTextArea.width() - kPrintButton.width() - 4, 25);
-    m_ok->setDefault(true);
-    connect(m_ok, &ColorButton::clicked, this, &QDialog::close);
-    m_print->setObjectName(QStringLiteral("cmdPrint"));
-    m_print->setGeometry(kPrintButton);
-    m_print->setAccessibleName(QStringLiteral("Print these instructions"));
-    connect(m_print, &ColorButton::clicked, this, &SaverHelpWindow::printInstructions);
+    textArea().widget()->setGeometry(kTextArea);
+    textArea().setDoubleClickHandler([this] { close(); });
+    closeButton()->setObjectName(QStringLiteral("SSCommand1"));
+    closeButton()->setGeometry(kTextArea.x(), 248, kTextArea.width() - kPrintButton.width() - 4, 25);
+    printButton()->setObjectName(QStringLiteral("cmdPrint"));
+    printButton()->setGeometry(kPrintButton);
+    printButton()->setAccessibleName(QStringLiteral("Print these instructions"));
+    connect(printButton(), &ColorButton::clicked, this, &SaverHelpWindow::printInstructions);
 
-    const QString &start = m_context.state.paths.StartFolder;
-    const QString path = m_context.files.resolve(start.isEmpty() ? QStringLiteral("/") : start,
-                                                 QStringLiteral("Text/txtSSHelp.rtf"));
+    const QString &start = context.state.paths.StartFolder;
+    const QString path = context.files.resolve(start.isEmpty() ? QStringLiteral("/") : start,
+                                               QStringLiteral("Text/txtSSHelp.rtf"));
     if (path.isEmpty())
-        m_context.reporter.report(false);
-    else if (!m_area->load(path))
-        m_context.reporter.report(true);
+        context.reporter.report(false);
+    else if (!textArea().load(path))
+        context.reporter.report(true);
 }
 
 SaverHelpWindow::~SaverHelpWindow() = default;
@@ -77,45 +63,25 @@ void SaverHelpWindow::ShowSaverHelp()
 
 void SaverHelpWindow::printInstructions()
 {
-    m_busy = true;
-    if (m_context.messages.show({kBoxTitle, QStringLiteral("Would you like to print these instructions?"),
-                                 MessageIcon::Question, MessageButtons::YesNo}) == MessageAnswer::Yes) {
-        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-        const PrintOutcome outcome = PrintRichText(*m_area, m_context.printers, 1440, 1440, 1440, 1440);
-        QGuiApplication::restoreOverrideCursor();
-        // Only pages that went to the printer are "complete"; anything else says what went wrong.
-        m_context.messages.show(
-            {kBoxTitle, printOutcomeMessage(outcome),
-             outcome == PrintOutcome::Printed ? MessageIcon::Exclamation : MessageIcon::Critical,
-             MessageButtons::Ok});
-    }
-    m_busy = false;
-    activateWindow();
+    const QPointer<SaverHelpWindow> self(this);
+    printText(kBoxTitle, QStringLiteral("Would you like to print these instructions?"));
+    if (self)
+        activateWindow();
 }
 
 void SaverHelpWindow::changeEvent(QEvent *event)
 {
-    QDialog::changeEvent(event);
+    DocumentWindow::changeEvent(event);
     if (event->type() != QEvent::ActivationChange)
         return;
     if (isActiveWindow()) {
-        m_ok->setFocus();
-    } else if (isVisible() && !m_busy) {
+        closeButton()->setFocus();
+    } else if (isVisible() && !isPrinting()) {
         // Closed after the event has been handled, not inside the window system's activation change.
         QTimer::singleShot(0, this, [this] {
-            if (!isActiveWindow() && !m_busy)
+            if (!isActiveWindow() && !isPrinting())
                 close();
         });
-    }
-}
-
-void SaverHelpWindow::done(int result)
-{
-    QDialog::done(result);
-    if (!m_finished) {
-        m_finished = true;
-        if (m_context.returnToMainWindow)
-            m_context.returnToMainWindow();
     }
 }
 

@@ -5,8 +5,6 @@
 #include "platform/contentfiles.h"
 #include "platform/controls/colorbutton.h"
 #include "platform/controls/viewerbuttons.h"
-#include "platform/qt/placewindow.h"
-#include "views/printrichtext.h"
 
 namespace quelvarium {
 
@@ -22,19 +20,12 @@ constexpr QRect kPrintButton(512, 416, 25, 25);
 } // namespace
 
 TextAds::TextAds(ViewerContext &context, QWidget *parent)
-    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      m_context(context), m_area(context.makeTextArea(this)),
-      m_close(makeCommandButton(QStringLiteral("OK"), this)), m_print(makePrintButton(this))
+    : DocumentWindow(context, parent,
+                     Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("TextAds"));
     setFixedSize(kWindowSize);
-    setFont(viewerFont());
-    setAutoFillBackground(true);
-    QPalette background = palette();
-    background.setColor(QPalette::Window, Qt::black);
-    setPalette(background);
-
-    m_area->widget()->setGeometry(kTextArea);
+    textArea().widget()->setGeometry(kTextArea);
 
     QFont tabFont(QStringLiteral("Arial"));
     tabFont.setPointSizeF(9.75);
@@ -48,14 +39,12 @@ TextAds::TextAds(ViewerContext &context, QWidget *parent)
         m_tabs.at(std::size_t(i)) = button;
     }
 
-    m_close->setObjectName(QStringLiteral("cmdClose"));
-    m_close->setGeometry(kCloseButton);
-    m_close->setDefault(true);
-    connect(m_close, &ColorButton::clicked, this, &QDialog::close);
+    closeButton()->setObjectName(QStringLiteral("cmdClose"));
+    closeButton()->setGeometry(kCloseButton);
 
-    m_print->setObjectName(QStringLiteral("cmdPrint"));
-    m_print->setGeometry(kPrintButton);
-    connect(m_print, &ColorButton::clicked, this, &TextAds::printDocument);
+    printButton()->setObjectName(QStringLiteral("cmdPrint"));
+    printButton()->setGeometry(kPrintButton);
+    connect(printButton(), &ColorButton::clicked, this, &TextAds::printDocument);
 }
 
 TextAds::~TextAds() = default;
@@ -63,47 +52,35 @@ TextAds::~TextAds() = default;
 bool TextAds::prepare()
 {
     setWindowTitle(advertisingListTitle());
-    const QString path = m_context.files.resolve(m_context.state.paths.StartFolder,
-                                                 advertisingTabDocument(0, m_context.manifest));
-    return !path.isEmpty() && m_area->load(path);
+    const QString path = context().files.resolve(context().state.paths.StartFolder,
+                                                 advertisingTabDocument(0, context().manifest));
+    return !path.isEmpty() && textArea().load(path);
 }
 
 void TextAds::SelectAdvertisingTab(int index)
 {
-    m_area->clear();
+    textArea().clear();
     for (int i = 0; i < kAdvertisingTabCount; ++i)
         tab(i)->setForeColor(advertisingTabColour(i, index));
-    const QString document = advertisingTabDocument(index, m_context.manifest);
+    const QString document = advertisingTabDocument(index, context().manifest);
     const QString path =
-        document.isEmpty() ? QString() : m_context.files.resolve(m_context.state.paths.DiscRoot, document);
-    if (path.isEmpty() || !m_area->load(path)) {
+        document.isEmpty() ? QString() : context().files.resolve(context().state.paths.DiscRoot, document);
+    if (path.isEmpty() || !textArea().load(path)) {
         // An empty list with no word would look like a checklist without entries.
-        m_context.state.browser.PendingErrorCode = QStringLiteral("ER004");
-        m_context.reporter.report(false);
+        context().state.browser.PendingErrorCode = QStringLiteral("ER004");
+        context().reporter.report(false);
     }
 }
 
 void TextAds::printDocument()
 {
-    printAfterQuestion(m_context.messages, m_context.printers, *m_area, advertisingPrintQuestion());
+    printText(QStringLiteral("The Quelvarium"), advertisingPrintQuestion());
 }
 
 void TextAds::showEvent(QShowEvent *event)
 {
-    QDialog::showEvent(event);
-    m_close->setFocus();
-}
-
-void TextAds::done(int result)
-{
-    QDialog::done(result);
-    if (m_finished)
-        return;
-    m_finished = true;
-    PlaceWindow(this, false);
-    deleteLater();
-    if (m_context.returnToMainWindow)
-        m_context.returnToMainWindow();
+    DocumentWindow::showEvent(event);
+    closeButton()->setFocus();
 }
 
 } // namespace quelvarium

@@ -6,8 +6,6 @@
 #include "platform/controls/colorbutton.h"
 #include "platform/controls/panel3d.h"
 #include "platform/controls/viewerbuttons.h"
-#include "platform/qt/placewindow.h"
-#include "views/printrichtext.h"
 #include "views/ui/findbar.h"
 #include "views/yeartextdocuments.h"
 
@@ -33,32 +31,24 @@ constexpr QRect kFindBar(9, 381, 566, 35);
 } // namespace
 
 TextForm::TextForm(ViewerContext &context, QWidget *parent)
-    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      m_context(context), m_area(context.makeTextArea(this)),
-      m_close(makeCommandButton(QStringLiteral("OK"), this)), m_print(makePrintButton(this)),
+    : DocumentWindow(context, parent,
+                     Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       m_chartToggle(makeCommandButton(QStringLiteral("Show Color Chart"), this)),
       m_chartPanel(makeCaptionPanel(QStringLiteral("Quelvane Color Charts"), this)),
       m_chartPicture(new QLabel(m_chartPanel))
 {
     setObjectName(QStringLiteral("txtForm"));
     setFixedSize(kWindowSize);
-    setFont(viewerFont());
-    setAutoFillBackground(true);
-    QPalette background = palette();
-    background.setColor(QPalette::Window, Qt::black);
-    setPalette(background);
 
-    m_area->widget()->setGeometry(kTextArea);
-    m_area->setDoubleClickHandler([this] { close(); });
+    textArea().widget()->setGeometry(kTextArea);
+    textArea().setDoubleClickHandler([this] { close(); });
 
-    m_close->setObjectName(QStringLiteral("cmdClose"));
-    m_close->setGeometry(kCloseButton);
-    m_close->setDefault(true);
-    connect(m_close, &ColorButton::clicked, this, &QDialog::close);
+    closeButton()->setObjectName(QStringLiteral("cmdClose"));
+    closeButton()->setGeometry(kCloseButton);
 
-    m_print->setObjectName(QStringLiteral("cmdPrint"));
-    m_print->setGeometry(kPrintButton);
-    connect(m_print, &ColorButton::clicked, this, &TextForm::printDocument);
+    printButton()->setObjectName(QStringLiteral("cmdPrint"));
+    printButton()->setGeometry(kPrintButton);
+    connect(printButton(), &ColorButton::clicked, this, &TextForm::printDocument);
 
     m_chartToggle->setObjectName(QStringLiteral("cmdChart"));
     m_chartToggle->setGeometry(kChartToggle);
@@ -73,9 +63,9 @@ TextForm::TextForm(ViewerContext &context, QWidget *parent)
     m_chartPanel->hide();
 
     // Tab order: the focus starts on Close.
-    setTabOrder(m_close, m_print);
+    setTabOrder(closeButton(), printButton());
 
-    if (auto *text = qobject_cast<QTextEdit *>(m_area->widget())) {
+    if (auto *text = qobject_cast<QTextEdit *>(textArea().widget())) {
         m_findBar = new FindBar(text, this);
         m_findBar->setGeometry(kFindBar);
         auto *find = new QShortcut(QKeySequence::Find, this);
@@ -94,14 +84,14 @@ TextForm::~TextForm() = default;
 bool TextForm::prepare(const DocumentRequest &request)
 {
     setWindowTitle(request.title);
-    const QString path = m_context.files.resolve(request.folder, request.document);
-    if (path.isEmpty() || !m_area->load(path))
+    const QString path = context().files.resolve(request.folder, request.document);
+    if (path.isEmpty() || !textArea().load(path))
         return false;
 
     m_chartCode = request.chartCode;
     QRect close = kCloseButton;
     close.setWidth(closeButtonWidth(request.chart, request.optionsView));
-    m_close->setGeometry(close);
+    closeButton()->setGeometry(close);
     m_chartToggle->setVisible(request.chart != ChartMode::Absent);
     m_chartToggle->setEnabled(request.chart == ChartMode::Enabled);
     if (m_findBar) {
@@ -113,22 +103,10 @@ bool TextForm::prepare(const DocumentRequest &request)
 
 void TextForm::showEvent(QShowEvent *event)
 {
-    QDialog::showEvent(event);
-    m_close->setFocus();
+    DocumentWindow::showEvent(event);
+    closeButton()->setFocus();
     if (m_findBar)
         m_findBar->showCurrent();
-}
-
-void TextForm::done(int result)
-{
-    QDialog::done(result);
-    if (m_finished)
-        return;
-    m_finished = true;
-    PlaceWindow(this, false);
-    deleteLater();
-    if (m_context.returnToMainWindow)
-        m_context.returnToMainWindow();
 }
 
 bool TextForm::eventFilter(QObject *watched, QEvent *event)
@@ -138,24 +116,24 @@ bool TextForm::eventFilter(QObject *watched, QEvent *event)
         ToggleColorChart();
         return true;
     }
-    return QDialog::eventFilter(watched, event);
+    return DocumentWindow::eventFilter(watched, event);
 }
 
 void TextForm::ToggleColorChart()
 {
-    m_context.state.browser.PendingErrorCode = QStringLiteral("ER001");
+    context().state.browser.PendingErrorCode = QStringLiteral("ER001");
     m_chartPicture->clear();
     m_chart.toggle();
     m_chartPanel->setVisible(m_chart.chartShown());
     m_chartToggle->setText(m_chart.caption());
     m_chartToggle->resize(m_chart.width(), kChartToggle.height());
     m_chartToggle->raise();
-    m_print->setEnabled(m_chart.printEnabled());
+    printButton()->setEnabled(m_chart.printEnabled());
     // A hidden chart needs no picture, so hiding it never asks for the disc.
     if (!m_chart.chartShown())
         return;
     while (!loadChartPicture()) {
-        if (m_context.reporter.report(false) != ErrorChoice::Retry)
+        if (context().reporter.report(false) != ErrorChoice::Retry)
             return;
     }
 }
@@ -163,7 +141,7 @@ void TextForm::ToggleColorChart()
 bool TextForm::loadChartPicture()
 {
     const QString path =
-        m_context.files.resolve(m_context.state.paths.StartFolder, colorChartPicture(m_chartCode));
+        context().files.resolve(context().state.paths.StartFolder, colorChartPicture(m_chartCode));
     if (path.isEmpty())
         return false;
     QImageReader reader(path);
@@ -172,7 +150,7 @@ bool TextForm::loadChartPicture()
     if (picture.isNull())
         return false;
     m_chartPicture->setPixmap(QPixmap::fromImage(picture));
-    m_chartPicture->setAccessibleName(QStringLiteral("Colour chart of ") + m_context.state.browser.Title);
+    m_chartPicture->setAccessibleName(QStringLiteral("Colour chart of ") + context().state.browser.Title);
     m_chartPicture->resize(picture.size());
     m_chartPicture->raise();
     return true;
@@ -180,7 +158,7 @@ bool TextForm::loadChartPicture()
 
 void TextForm::printDocument()
 {
-    printAfterQuestion(m_context.messages, m_context.printers, *m_area, printQuestion(windowTitle()));
+    printText(QStringLiteral("The Quelvarium"), printQuestion(windowTitle()));
 }
 
 } // namespace quelvarium

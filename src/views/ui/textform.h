@@ -1,11 +1,8 @@
 #pragma once
 
 #include "views/documentviewer.h"
-#include "views/ui/viewercontext.h"
+#include "views/ui/documentwindow.h"
 #include "views/viewerrules.h"
-
-#include <QDialog>
-#include <memory>
 
 class QLabel;
 
@@ -16,9 +13,8 @@ class FindBar;
 class Panel3D;
 
 // The document window txtForm: a rich-text document with Close and Print, and for the colours view a toggle
-// that lays the collection's colour chart over the text. One window is one opening; it deletes itself when
-// closed and hands the focus back to the main window.
-class TextForm : public QDialog
+// that lays the collection's colour chart over the text. One window is one opening.
+class TextForm : public DocumentWindow
 {
     Q_OBJECT
 
@@ -35,18 +31,13 @@ public:
     // The Print button: ask, print the whole document, say how it went.
     void printDocument();
 
-    ColorButton *closeButton() const { return m_close; }
-    ColorButton *printButton() const { return m_print; }
     ColorButton *chartToggle() const { return m_chartToggle; }
     Panel3D *chartPanel() const { return m_chartPanel; }
     QLabel *chartPicture() const { return m_chartPicture; }
-    RichTextArea &textArea() const { return *m_area; }
     // Ctrl+F's bar over the text; nullptr when the text area is no text box.
     FindBar *findBar() const { return m_findBar; }
     // Marks every occurrence of words in the text and scrolls the first into view.
     void highlightWords(const QStringList &words);
-
-    void done(int result) override;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -55,17 +46,12 @@ protected:
 private:
     bool loadChartPicture();
 
-    ViewerContext &m_context;
-    std::unique_ptr<RichTextArea> m_area;
-    ColorButton *m_close;
-    ColorButton *m_print;
     ColorButton *m_chartToggle;
     Panel3D *m_chartPanel;
     QLabel *m_chartPicture;
     FindBar *m_findBar = nullptr;
     ColorChartToggle m_chart;
     QString m_chartCode;
-    bool m_finished = false;
 };
 
 } // namespace quelvarium

@@ -4,6 +4,7 @@
 #include "catalog/errorreporter.h"
 #include "platform/contentfiles.h"
 #include "platform/messageboxes.h"
+#include "platform/waitcursor.h"
 #include "views/documentviewer.h"
 #include "views/picturefiles.h"
 #include "views/scrolllayout.h"
@@ -14,7 +15,6 @@
 #include "views/yearpicturehost.h"
 #include "views/yeartextdocuments.h"
 
-#include <QGuiApplication>
 #include <QScrollBar>
 #include <QWidget>
 #include <algorithm>
@@ -49,11 +49,11 @@ void YearMaterialViews::ShowBrochureCover(YearPictureHost &host)
     host.closePhotoTools();
     m_pictureWindow.close();
     const QString title = m_state.browser.Title;
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    WaitCursor hourglass;
     const QString real = m_files.resolve(m_state.paths.ProgramFolder, brochureFile(title));
     const QImage picture = readPicture(real);
     if (picture.isNull()) {
-        QGuiApplication::restoreOverrideCursor();
+        hourglass.restore();
         if (brochureMissingIsExpected(title)) {
             m_messages.show({QStringLiteral("The Quelvarium"), brochureSorryText(), MessageIcon::None,
                              MessageButtons::Ok});
@@ -79,7 +79,7 @@ void YearMaterialViews::ShowBrochureCover(YearPictureHost &host)
     window->picChild()->setGeometry(left, 0, picture.width(), std::max(kBrochureBoxHeight, picture.height()));
     window->LayoutScrollViewer();
     window->image1()->setGeometry(left, kBrochureTop, kImage1Width, window->picParent()->height());
-    QGuiApplication::restoreOverrideCursor();
+    hourglass.restore();
     window->show();
 }
 
