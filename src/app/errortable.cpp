@@ -123,7 +123,7 @@ ErrorReport composeErrorReport(const QString &code, bool failureInProgress, int 
     // A failed video always interrupted something, whatever the caller said.
     report.restoresPointer = failureInProgress || code == u"ER045";
     if (!report.restoresPointer)
-        report.focusYearButton = NextYearButton(currentYearButton);
+        report.focusYearButton = nextYearButton(currentYearButton);
     return report;
 }
 

@@ -52,7 +52,7 @@ QString photoFileName(const QString &photoPath)
     return photoPath.mid(slash + 1);
 }
 
-QString FileNameBoxText(const QString &photoPath)
+QString fileNameBoxText(const QString &photoPath)
 {
     constexpr int boxLength = 12;
     return photoFileName(photoPath).left(boxLength);

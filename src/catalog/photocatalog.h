@@ -43,7 +43,7 @@ QString photoCode(const QString &photoPath);
 // File name of a photo path: what follows the last slash or backslash.
 QString photoFileName(const QString &photoPath);
 // What the main window's file-name box shows of a photo after a step: its file name, cut to the box.
-QString FileNameBoxText(const QString &photoPath);
+QString fileNameBoxText(const QString &photoPath);
 
 // The photos of the same code next to photo index, wrapping within the code: the one a step in the
 // direction of travel reaches first, then the one behind. Fewer when the code has fewer photos.

@@ -60,7 +60,7 @@ void Selection::ResolveSelection()
         browser.CurrentPhotoIndex = found;
         browser.CurrentPhotoPath = catalog.photo(found);
         if (browser.ShowFileNames)
-            m_view.setFileName(FileNameBoxText(browser.CurrentPhotoPath), browser.CurrentPhotoPath);
+            m_view.setFileName(fileNameBoxText(browser.CurrentPhotoPath), browser.CurrentPhotoPath);
         if (m_view.showPhoto(browser.CurrentPhotoPath)) {
             m_view.decodeAhead(neighbourPhotos(catalog, found, true));
             m_view.loadPhotoToolsPreview(browser.CurrentPhotoPath);
@@ -103,7 +103,7 @@ void Selection::RefreshViewButtons()
     m_view.closeDocumentViewer();
 }
 
-void Selection::BackToFirstPhoto()
+void Selection::backToFirstPhoto()
 {
     BrowserState &browser = m_state.browser;
     browser.CurrentPhotoIndex = 0;
@@ -119,7 +119,7 @@ void Selection::SelectFromMenu()
     YearButtonMarks(browser, m_view).HighlightYearButton(0);
     m_view.setBusy(true);
     ResolveSelection();
-    BackToFirstPhoto();
+    backToFirstPhoto();
     m_view.setBusy(false);
 
     static constexpr const char *WithoutStats[] = {"TE", "ZY", "TP", "TW", "ZV", "ZX", "TC"};
@@ -159,7 +159,7 @@ void Selection::selectSpecialty(int entry)
 void Selection::finishMenuSelection()
 {
     BrowserState &browser = m_state.browser;
-    BackToFirstPhoto();
+    backToFirstPhoto();
     m_view.setBusy(false);
     browser.CurrentYearButton = 0;
 }
@@ -168,7 +168,7 @@ void Selection::selectMiscellaneous(const char *code, const char *errorCode)
 {
     BrowserState &browser = m_state.browser;
     browser.PendingErrorCode = QLatin1String(errorCode);
-    const int next = NextYearButton(browser.CurrentYearButton);
+    const int next = nextYearButton(browser.CurrentYearButton);
     m_view.focusYearButton(next);
     m_view.hideDetailsBox();
     YearButtonMarks(browser, m_view).HighlightYearButton(0);

@@ -22,7 +22,7 @@ public:
     void RefreshViewButtons();
     // After a selection: the counter reads "1 of" the code's photo count and the next step searches from the
     // start of the catalogue, whatever steps came before.
-    void BackToFirstPhoto();
+    void backToFirstPhoto();
     // Selection for collections whose command only sets the title first (stamps, four tour stops).
     void SelectFromMenu();
 

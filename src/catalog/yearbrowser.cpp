@@ -69,7 +69,7 @@ void YearBrowser::SelectYear(int index)
     m_view.setTitle(browser.Title);
     m_selection.ResolveSelection();
     m_view.focusYearButton(index);
-    m_selection.BackToFirstPhoto();
+    m_selection.backToFirstPhoto();
     m_view.setBusy(false);
     browser.CurrentYearButton = index;
 }
@@ -95,7 +95,7 @@ bool YearBrowser::showPhoto(int index)
     LookupCodeCount(m_state.catalog, browser.CollectionCode, browser.CodeCountText);
     m_view.setCounterText(m_state.catalog.ordinal(index) + QStringLiteral(" of ") + browser.CodeCountText);
     if (browser.ShowFileNames)
-        m_view.setFileName(FileNameBoxText(path), path);
+        m_view.setFileName(fileNameBoxText(path), path);
     browser.CurrentPhotoPath = path;
     return true;
 }
@@ -223,7 +223,7 @@ void YearBrowser::AdvanceSelection()
     marks.MarkYearButton(browser.CurrentYearButton);
     m_view.setBusy(true);
     m_view.hideDetailsBox();
-    int next = NextYearButton(browser.CurrentYearButton);
+    int next = nextYearButton(browser.CurrentYearButton);
     m_view.focusYearButton(next);
 
     const TourStop *stop = tourStopOf(browser.Title, manifest);
@@ -251,7 +251,7 @@ void YearBrowser::AdvanceSelection()
     }
 
     marks.HighlightYearButton(next);
-    m_selection.BackToFirstPhoto();
+    m_selection.backToFirstPhoto();
     m_view.setBusy(false);
     browser.CurrentYearButton = next;
 }
@@ -267,7 +267,7 @@ void YearBrowser::yearButtonKeyPressed(int index, int key)
             m_view.setYearButtonToolTip(1, browser.FirstTimeMarker);
             index = 0;
         }
-        const int next = NextYearButton(index);
+        const int next = nextYearButton(index);
         SelectYear(next);
         m_view.focusYearButton(next);
         break;

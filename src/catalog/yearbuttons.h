@@ -19,7 +19,7 @@ QString yearButtonCaption(int index);
 // Generation colour (navy, red, green, purple, black, maroon).
 QColor yearButtonColour(int index);
 // The button after index, wrapping to 1 after 61; 1 also after 0 (no year button is current).
-inline int NextYearButton(int index)
+inline int nextYearButton(int index)
 {
     return index <= 0 || index >= YearButtonCount ? 1 : index + 1;
 }

@@ -56,7 +56,7 @@ bool SlideHandBack::handBack(int position)
     browser.AtFirstPhoto = false;
     browser.LastStepForward = true;
     browser.LastStepBack = false;
-    m_view.setFileName(FileNameBoxText(path), path);
+    m_view.setFileName(fileNameBoxText(path), path);
 
     m_selection.RefreshViewButtons();
     m_view.setViewButtonCaption(ViewButton::Stats, QStringLiteral("Statistics"));
@@ -83,7 +83,7 @@ void SlideHandBack::bringYearStateToPhoto()
             m_view.setViewButtonEnabled(button, false);
         m_view.focusYearButton(1);
     } else if (yearButton != 0) {
-        m_view.focusYearButton(NextYearButton(yearButton));
+        m_view.focusYearButton(nextYearButton(yearButton));
     } else {
         m_view.focusYearButton(1);
     }

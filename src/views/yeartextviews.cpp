@@ -61,7 +61,7 @@ void YearTextViews::pressStatistics()
     BrowserState &browser = m_state.browser;
     if (browser.Title == kNoSelectionTitle)
         return;
-    m_host.focusYearButton(NextYearButton(browser.CurrentYearButton));
+    m_host.focusYearButton(nextYearButton(browser.CurrentYearButton));
     if (m_host.isDetailsBoxVisible()) {
         m_host.hideDetailsBox();
         return;
@@ -92,7 +92,7 @@ void YearTextViews::pressColors()
 void YearTextViews::clickDetails()
 {
     m_host.hideDetailsBox();
-    m_host.focusYearButton(NextYearButton(m_state.browser.CurrentYearButton));
+    m_host.focusYearButton(nextYearButton(m_state.browser.CurrentYearButton));
 }
 
 } // namespace quelvarium

@@ -19,8 +19,8 @@ private slots:
     void specialtyEntries();
     void yearButtons_data();
     void yearButtons();
-    void nextYearButton_data();
-    void nextYearButton();
+    void nextYearButtonCases_data();
+    void nextYearButtonCases();
     void centrePhoto_data();
     void centrePhoto();
 };
@@ -132,11 +132,11 @@ void TestCollections::yearButtons()
     QCOMPARE(yearButtonCaption(index), caption);
     QCOMPARE(yearButtonColour(index), colour);
     QCOMPARE(buttonOfYear(1983), 0);
-    QCOMPARE(NextYearButton(61), 1);
-    QCOMPARE(NextYearButton(0), 1);
+    QCOMPARE(nextYearButton(61), 1);
+    QCOMPARE(nextYearButton(0), 1);
 }
 
-void TestCollections::nextYearButton_data()
+void TestCollections::nextYearButtonCases_data()
 {
     QTest::addColumn<int>("current");
     QTest::addColumn<int>("next");
@@ -146,11 +146,11 @@ void TestCollections::nextYearButton_data()
     QTest::newRow("last wraps") << 61 << 1;
 }
 
-void TestCollections::nextYearButton()
+void TestCollections::nextYearButtonCases()
 {
     QFETCH(int, current);
     QFETCH(int, next);
-    QCOMPARE(NextYearButton(current), next);
+    QCOMPARE(nextYearButton(current), next);
 }
 
 void TestCollections::centrePhoto_data()

@@ -28,8 +28,8 @@ private slots:
     void lookupCodeCount();
     void neighbourPhotosCases_data();
     void neighbourPhotosCases();
-    void fileNameBoxText_data();
-    void fileNameBoxText();
+    void fileNameBoxTextCases_data();
+    void fileNameBoxTextCases();
 };
 
 static QString countsText(const PhotoCatalog &catalog)
@@ -266,7 +266,7 @@ void TestPhotoCatalog::neighbourPhotosCases()
     QCOMPARE(fileNames(neighbourPhotos(catalog, index, forward)), expected);
 }
 
-void TestPhotoCatalog::fileNameBoxText_data()
+void TestPhotoCatalog::fileNameBoxTextCases_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("shown");
@@ -280,11 +280,11 @@ void TestPhotoCatalog::fileNameBoxText_data()
                                               << "57001.JPG";
 }
 
-void TestPhotoCatalog::fileNameBoxText()
+void TestPhotoCatalog::fileNameBoxTextCases()
 {
     QFETCH(QString, path);
     QFETCH(QString, shown);
-    QCOMPARE(FileNameBoxText(path), shown);
+    QCOMPARE(fileNameBoxText(path), shown);
 }
 
 QTEST_GUILESS_MAIN(TestPhotoCatalog)

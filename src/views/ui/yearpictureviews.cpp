@@ -108,7 +108,7 @@ void YearPictureViews::ShowClipArt()
     BrowserState &browser = m_context.state.browser;
     if (browser.Title == kNoSelectionTitle)
         return;
-    m_host.focusYearButton(NextYearButton(browser.CurrentYearButton));
+    m_host.focusYearButton(nextYearButton(browser.CurrentYearButton));
     browser.PendingErrorCode = pictureErrorCode(PicturePanel::ClipArt);
     if (loadInto(PicturePanel::ClipArt)) {
         place(PicturePanel::ClipArt);
@@ -163,7 +163,7 @@ void YearPictureViews::place(PicturePanel panel)
 void YearPictureViews::clicked(PicturePanel panel)
 {
     hide(panel);
-    m_host.focusYearButton(NextYearButton(m_context.state.browser.CurrentYearButton));
+    m_host.focusYearButton(nextYearButton(m_context.state.browser.CurrentYearButton));
     m_host.ReturnToMainWindow();
 }
 
