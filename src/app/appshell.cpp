@@ -1,12 +1,10 @@
 #include "appshell.h"
 
 #include "appcontext.h"
-#include "catalog/catalogloader.h"
 #include "catalog/photocopyrecord.h"
 #include "catalog/photodeletion.h"
 #include "catalog/selection.h"
 #include "catalog/yearbrowser.h"
-#include "content/manifestreader.h"
 #include "errorroutine.h"
 #include "filenamebox.h"
 #include "harddrive/ui/harddrivecopy.h"
@@ -39,9 +37,9 @@
 #include "screensaver/ui/txtsshelp.h"
 #include "search/searchservice.h"
 #include "search/ui/searchwindow.h"
-#include "shellservices.h"
 #include "slideshow/slidehandback.h"
-#include "slideshow/ui/frmslide.h"
+#include "slideshow/slideshow.h"
+#include "slideshow/ui/openslideshow.h"
 #include "ui/buttonbar.h"
 #include "ui/form1.h"
 #include "ui/form1picturehost.h"
@@ -65,18 +63,9 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRandomGenerator>
 #include <QScreen>
 
-#include <cmath>
-
 namespace quelvarium {
-
-namespace {
-
-const QString kApplicationTitle = QStringLiteral("The Quelvarium");
-
-} // namespace
 
 AppShell::AppShell(const PlatformServices &services, AppContext &context)
     : m_services(services), m_context(context),
@@ -113,75 +102,20 @@ AppShell::~AppShell()
 
 bool AppShell::start(const StartOptions &options)
 {
-    m_context.catalog.browser.MaintenanceMode = isMaintenanceCommandLine(options.arguments);
-    setUpFolders(options);
-    if (!confirmSecondInstance())
-        return false;
+    Startup startup(m_services, m_context);
     // Read before the hourglass goes up, since it may have to say what is wrong with the manifest.
-    loadManifest();
+    if (!startup.confirmAndReadManifest(options))
+        return false;
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     ContentPaths &paths = m_context.catalog.paths;
     paths.ContentRoot = PhotoContentRoot(paths, m_context.files);
     paths.DiscRoot = paths.ProgramFolder;
-    if (!LoadPhotoCatalog(m_context.catalog, m_context.files, *m_errors))
+    if (!startup.loadCatalogue(*m_errors))
         return false; // Cancel: the process is being ended, nothing is saved
-    const QStringList years = bookletYearList(m_context.manifest.booklet.caption);
-    m_context.BookletFromYears = years;
-    m_context.BookletToYears = years;
     createMainWindow();
     loadMainWindow();
     startSearchIndex(options.cacheFolder);
     return true;
-}
-
-void AppShell::setUpFolders(const StartOptions &options)
-{
-    ContentPaths &paths = m_context.catalog.paths;
-    paths.StartFolder = options.startFolder;
-    paths.ProgramFolder = ContentPaths::programFolderOf(options.startFolder);
-    paths.UserFolder = options.userFolder;
-}
-
-bool AppShell::confirmSecondInstance()
-{
-    if (m_services.system.acquireSingleInstance())
-        return true;
-    const MessageAnswer answer = m_services.messages.show(
-        {kApplicationTitle,
-         QStringLiteral(
-             "The Quelvarium is already running!\r\n\r\nAre you sure you want to run another copy?"),
-         MessageIcon::None, MessageButtons::YesNo});
-    if (answer == MessageAnswer::Yes)
-        return true;
-    m_services.desktop.endProcessNow();
-    return false;
-}
-
-void AppShell::loadManifest()
-{
-    const QString &root = m_context.catalog.paths.ProgramFolder;
-    QString path = m_context.files.resolve(root.isEmpty() ? QStringLiteral("/") : root,
-                                           QStringLiteral("/manifest.json"));
-    if (path.isEmpty()) // missing: the reader says so, naming the file
-        path = root + QStringLiteral("/manifest.json");
-    ManifestLoad load = ManifestReader::fromFile(path);
-    m_context.manifest = std::move(load.manifest);
-    if (load.problems.isEmpty())
-        return;
-    // The program runs on without what the manifest could not give; say once what is missing and why.
-    constexpr int kShownProblems = 10;
-    QStringList lines;
-    for (const ManifestProblem &problem : load.problems.mid(0, kShownProblems))
-        lines << problem.text();
-    if (load.problems.size() > kShownProblems)
-        lines << QStringLiteral("... and %1 more.").arg(load.problems.size() - kShownProblems);
-    const QString heading = load.usable ? QStringLiteral("Parts of the content manifest could not be read:")
-                                        : QStringLiteral("The content manifest could not be read:");
-    m_services.messages.show(
-        {kApplicationTitle,
-         heading + QStringLiteral("\r\n\r\n") + lines.join(QStringLiteral("\r\n")) +
-             QStringLiteral("\r\n\r\nThe Quelvarium runs on without what is missing there."),
-         MessageIcon::Exclamation, MessageButtons::Ok});
 }
 
 void AppShell::createMainWindow()
@@ -330,6 +264,18 @@ void AppShell::printSetup()
     ReturnToMainWindow();
 }
 
+void AppShell::openSaverInstaller()
+{
+    closePhotoTools();
+    m_installer->OpenSaverInstaller();
+}
+
+void AppShell::openCopy(CopyKind kind)
+{
+    closePhotoTools();
+    m_copy->openFromMenu(kind);
+}
+
 void AppShell::createSaverTools()
 {
     m_copy = std::make_unique<HardDriveCopy>(
@@ -413,52 +359,45 @@ void AppShell::wireMainWindow()
     connect(form, &Form1::killPhotoRequested, this, [this](int k) { m_deletion->KillPhoto(k); });
     connect(form, &Form1::showFileNamesTriggered, this, &AppShell::toggleFileNames);
     connect(form, &Form1::fileNameBoxClicked, this, [this] {
-        const FileNameBoxChange change = HideFileNames(m_context.catalog.browser);
-        m_form->showFileNamesAction()->setText(change.commandCaption);
-        m_form->setFileNameBoxVisible(false);
+        hideFileNames(false);
         ReturnToMainWindow();
     });
     connect(form, &Form1::deactivated, this, &AppShell::slideShowHandedBack);
     connect(form, &Form1::closing, this, &AppShell::closingStep);
 }
 
+CommandTable AppShell::menuCommands()
+{
+    return {
+        {QStringLiteral("mnuExit"), [this] { m_form->close(); }},
+        {QStringLiteral("mnuResolution"), [this] { showResolutionWindow(); }},
+        {QStringLiteral("mnuCheckRes"), [this] { showResolutionWindow(); }},
+        {QStringLiteral("mnuSearch"), [this] { openSearch(); }},
+        {QStringLiteral("mnuVideos"), [this] { openVideos(); }},
+        {QStringLiteral("mnuMarrick"), [this] { m_series->OpenSeries(); }},
+        {QStringLiteral("mnuIndeo"), [this] { installVideoCodec(); }},
+        {QStringLiteral("OpenPhotoTools"), [this] { m_photoTools->OpenPhotoTools(); }},
+        {QStringLiteral("mnuBooklet"), [this] { openBooklet(); }},
+        {QStringLiteral("mnuPrintSetup"), [this] { printSetup(); }},
+        {QStringLiteral("mnuPrintPhoto"), [this] { m_photoCommands->PrintPhoto(); }},
+        {QStringLiteral("OpenSlideShow"), [this] { OpenSlideShow(); }},
+        {QStringLiteral("mnuOverview"), [this] { openPhotoOverview(); }},
+        {QStringLiteral("mnuSSaver"), [this] { openSaverInstaller(); }},
+        {QStringLiteral("mnuCopyPhotos"), [this] { openCopy(CopyKind::Photos); }},
+        {QStringLiteral("mnuCopyMovies"), [this] { openCopy(CopyKind::Videos); }},
+        {QStringLiteral("mnuRemovePhotos"), [this] { m_copy->removePhotos(); }},
+        {QStringLiteral("mnuRemoveMovies"), [this] { m_copy->removeVideos(); }},
+    };
+}
+
 void AppShell::createMenus()
 {
     MenuHooks hooks;
     hooks.returnToMainWindow = [this] { ReturnToMainWindow(); };
-    hooks.showFileNames = m_form->showFileNamesAction();
-    hooks.openDocument = [this](const MenuDocument &entry) { m_documentMenus->open(entry); };
-    hooks.commands.insert(QStringLiteral("mnuExit"), [this] { m_form->close(); });
-    hooks.commands.insert(QStringLiteral("mnuResolution"), [this] { showResolutionWindow(); });
-    hooks.commands.insert(QStringLiteral("mnuSearch"), [this] { openSearch(); });
-    hooks.commands.insert(QStringLiteral("mnuCheckRes"), [this] { showResolutionWindow(); });
-    hooks.commands.insert(QStringLiteral("mnuVideos"), [this] { openVideos(); });
-    hooks.commands.insert(QStringLiteral("mnuMarrick"), [this] { m_series->OpenSeries(); });
-    hooks.commands.insert(QStringLiteral("mnuIndeo"), [this] {
-        InstallVideoCodec(m_services.messages, m_context.catalog, *m_errors);
-        ReturnToMainWindow();
-    });
     hooks.closePhotoTools = [this] { closePhotoTools(); };
-    hooks.commands.insert(QStringLiteral("OpenPhotoTools"), [this] { m_photoTools->OpenPhotoTools(); });
-    hooks.commands.insert(QStringLiteral("mnuBooklet"), [this] { openBooklet(); });
-    hooks.commands.insert(QStringLiteral("mnuPrintSetup"), [this] { printSetup(); });
-    hooks.commands.insert(QStringLiteral("mnuPrintPhoto"), [this] { m_photoCommands->PrintPhoto(); });
-    hooks.commands.insert(QStringLiteral("OpenSlideShow"), [this] { OpenSlideShow(); });
-    hooks.commands.insert(QStringLiteral("mnuOverview"), [this] { openPhotoOverview(); });
-    hooks.commands.insert(QStringLiteral("mnuSSaver"), [this] {
-        closePhotoTools();
-        m_installer->OpenSaverInstaller();
-    });
-    hooks.commands.insert(QStringLiteral("mnuCopyPhotos"), [this] {
-        closePhotoTools();
-        m_copy->openFromMenu(CopyKind::Photos);
-    });
-    hooks.commands.insert(QStringLiteral("mnuCopyMovies"), [this] {
-        closePhotoTools();
-        m_copy->openFromMenu(CopyKind::Videos);
-    });
-    hooks.commands.insert(QStringLiteral("mnuRemovePhotos"), [this] { m_copy->removePhotos(); });
-    hooks.commands.insert(QStringLiteral("mnuRemoveMovies"), [this] { m_copy->removeVideos(); });
+    hooks.openDocument = [this](const MenuDocument &entry) { m_documentMenus->open(entry); };
+    hooks.showFileNames = m_form->showFileNamesAction();
+    hooks.commands = menuCommands();
     m_menus = std::make_unique<MainMenus>(m_form.get(),
                                           MenuServices{m_context.manifest, m_context.catalog, *m_selection,
                                                        m_services.desktop, m_services.messages},
@@ -489,6 +428,12 @@ void AppShell::openVideos()
     ReturnToMainWindow();
 }
 
+void AppShell::installVideoCodec()
+{
+    InstallVideoCodec(m_services.messages, m_context.catalog, *m_errors);
+    ReturnToMainWindow();
+}
+
 void AppShell::openSoundPanel()
 {
     m_soundPanel->open(m_form->photo()->y(), m_services.system.screenSize().width());
@@ -501,35 +446,13 @@ void AppShell::OpenSlideShow()
     if (FrmSSPhoto *tools = m_photoTools->window())
         PlaceWindow(tools, false);
     m_installer->close();
-
-    SlideShowHooks hooks;
-    hooks.lowResMode = m_context.LowResMode;
-    const QRect frame = m_form->frameGeometry();
-    hooks.mainWindow = QRect(twipsFromPixels(frame.x()), twipsFromPixels(frame.y()),
-                             twipsFromPixels(frame.width()), twipsFromPixels(frame.height()));
-    const QSize screen =
-        m_form->screen() ? m_form->screen()->geometry().size() : m_services.system.screenSize();
-    hooks.screen = QSize(twipsFromPixels(screen.width()), twipsFromPixels(screen.height()));
-    hooks.handBack = [this](int position) { return m_slideHandBack->HandBack(position); };
-    hooks.refreshMainWindow = [this] { m_selection->RefreshViewButtons(); };
-    hooks.resetMainFileNames = [this] {
-        const FileNameBoxChange change = HideFileNames(m_context.catalog.browser);
-        m_form->showFileNamesAction()->setText(change.commandCaption);
-        m_form->showFileNamesAction()->setEnabled(true);
-        m_form->setFileNameBoxVisible(false);
-    };
-    // Single precision as drawn, kept below 1 so that no draw lands past the last picture.
-    hooks.random = [] {
-        return std::min(float(QRandomGenerator::global()->generateDouble()), std::nextafter(1.0f, 0.0f));
-    };
-    hooks.now = [] { return QDateTime::currentDateTime(); };
-
-    FrmSlide window(SlideShowContext{m_context.catalog, m_context.manifest, m_context.files, *m_errors,
-                                     m_services.messages, m_services.desktop},
-                    std::move(hooks), m_form.get());
-    window.OpenSlideShow();
-    // The main window re-evaluates its views when it next loses the focus.
-    m_context.catalog.browser.SlideShowOpen = true;
+    quelvarium::OpenSlideShow(SlideShowContext{m_context.catalog, m_context.manifest, m_context.files,
+                                               *m_errors, m_services.messages, m_services.desktop},
+                              *m_slideHandBack,
+                              SlideShowMainWindow{m_form.get(), m_context.LowResMode,
+                                                  [this] { m_selection->RefreshViewButtons(); },
+                                                  [this] { hideFileNames(true); }},
+                              m_services.system);
 }
 
 void AppShell::openPhotoOverview()
@@ -564,6 +487,15 @@ void AppShell::ReturnToMainWindow()
     if (browser.CurrentYearButton == 0)
         browser.CurrentYearButton = 1;
     m_form->focusYearButton(browser.CurrentYearButton);
+}
+
+void AppShell::hideFileNames(bool enableCommand)
+{
+    const FileNameBoxChange change = HideFileNames(m_context.catalog.browser);
+    m_form->showFileNamesAction()->setText(change.commandCaption);
+    if (enableCommand)
+        m_form->showFileNamesAction()->setEnabled(true);
+    m_form->setFileNameBoxVisible(false);
 }
 
 void AppShell::toggleFileNames()
