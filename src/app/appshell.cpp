@@ -30,7 +30,6 @@
 #include "printing/printsetup.h"
 #include "printing/ui/bookletpanel.h"
 #include "printing/ui/photocommands.h"
-#include "reducedlayout.h"
 #include "screensaver/ui/installhelp.h"
 #include "screensaver/ui/phototools.h"
 #include "screensaver/ui/saverinstaller.h"
@@ -45,7 +44,7 @@
 #include "ui/form1picturehost.h"
 #include "ui/form1texthost.h"
 #include "ui/photofile.h"
-#include "ui/resizeforlowres.h"
+#include "ui/placemainwindow.h"
 #include "ui/resolutionwindow.h"
 #include "views/ui/frmscrollowner.h"
 #include "views/ui/richtextboxarea.h"
@@ -63,7 +62,6 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScreen>
 
 namespace quelvarium {
 
@@ -313,33 +311,12 @@ void AppShell::loadMainWindow()
 {
     Form1 &form = *m_form;
     form.setBusy(false);
-    const QPoint savedTwips = MainWindowSettings(m_services.settings).savedPositionTwips();
-    const QPoint saved(pixelsFromTwips(savedTwips.x()), pixelsFromTwips(savedTwips.y()));
-
     // Decided once for the whole run: a later change of resolution changes nothing.
     m_context.LowResMode = IsLowResolution(1274, 800, m_services.system.screenSize().height());
-    form.setLowResMode(m_context.LowResMode);
-    QList<QRect> screens;
-    for (const QScreen *screen : QGuiApplication::screens())
-        screens << screen->geometry();
-    const QScreen *primary = QGuiApplication::primaryScreen();
-    form.move(mendedWindowPosition(saved, m_context.LowResMode ? reduced::kOuterSize : kMainWindowOuterSize,
-                                   screens, primary ? primary->geometry() : QRect()));
-
-    if (m_context.LowResMode) {
-        ResizeForLowRes(form, PhotoFile::load(m_context.catalog.paths.lowResEmblemPicture(), m_context.files));
-    } else {
-        form.setOuterSize(kMainWindowOuterSize);
-    }
-    YearButtonLayout rows = form.yearButtonLayout();
-    rows.chain();
-    form.layOutYearButtons(rows);
-    // The reduced window sits at the top edge whatever position was saved; only its left edge is kept.
-    if (m_context.LowResMode)
-        form.move(form.x(), 0);
-    form.show();
-    if (m_context.LowResMode)
-        form.move(form.x(), 0);
+    PlaceMainWindow(form, m_context.LowResMode, MainWindowSettings(m_services.settings).savedPositionTwips(),
+                    m_context.LowResMode
+                        ? PhotoFile::load(m_context.catalog.paths.lowResEmblemPicture(), m_context.files)
+                        : QImage());
     m_browser->SelectYear(1);
 }
 
