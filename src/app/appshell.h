@@ -43,8 +43,8 @@ class SearchWindow;
 struct AppContext;
 struct SearchHit;
 
-// The composition of a run: start-up, the main window's load step, its wiring to the browser rules, and the
-// closing step.
+// The composition root of a run: it has Startup run, builds the main window and what the window reaches,
+// wires the window to the browser rules, lends the menus their commands and runs the closing step.
 class AppShell : public QObject
 {
     Q_OBJECT
