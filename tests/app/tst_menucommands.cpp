@@ -1,7 +1,7 @@
 #include "app/appcontext.h"
 #include "app/appshell.h"
 #include "app/ui/buttonbar.h"
-#include "app/ui/form1.h"
+#include "app/ui/mainwindow.h"
 #include "fakeplatform.h"
 #include "library/menutree.h"
 #include "library/ui/mainmenus.h"
@@ -68,7 +68,7 @@ void TestMenuCommands::everyShownEntryAndButtonHasACommand()
     QVERIFY(shell.start({m_root, m_dir.filePath(QStringLiteral("user")), {QStringLiteral("quelvarium")}}));
     QCOMPARE(platform.messages.count(), 0);
     const MainMenus &menus = *shell.menus();
-    const Form1 &form = *shell.mainWindow();
+    const MainWindow &form = *shell.mainWindow();
 
     // A misspelt name on either side of the table is named here, not only shown as a disabled entry.
     const QStringList problems = menus.commandProblems();

@@ -1,6 +1,6 @@
 #include "placemainwindow.h"
 
-#include "form1.h"
+#include "mainwindow.h"
 #include "resizeforlowres.h"
 
 #include "app/reducedlayout.h"
@@ -12,7 +12,7 @@
 
 namespace quelvarium {
 
-void PlaceMainWindow(Form1 &form, bool lowResMode, const QPoint &savedPositionTwips,
+void PlaceMainWindow(MainWindow &form, bool lowResMode, const QPoint &savedPositionTwips,
                      const QImage &lowResEmblem)
 {
     const QPoint saved(pixelsFromTwips(savedPositionTwips.x()), pixelsFromTwips(savedPositionTwips.y()));

@@ -4,7 +4,7 @@
 #include "platform/systeminfo.h"
 #include "platform/twips.h"
 #include "slideshow/slidehandback.h"
-#include "slideshow/ui/frmslide.h"
+#include "slideshow/ui/slideshowwindow.h"
 
 #include <QDateTime>
 #include <QRandomGenerator>
@@ -27,7 +27,7 @@ void OpenSlideShow(const SlideShowContext &context, SlideHandBack &handBack,
                              twipsFromPixels(frame.width()), twipsFromPixels(frame.height()));
     const QSize screen = window->screen() ? window->screen()->geometry().size() : system.screenSize();
     hooks.screen = QSize(twipsFromPixels(screen.width()), twipsFromPixels(screen.height()));
-    hooks.handBack = [&handBack](int position) { return handBack.HandBack(position); };
+    hooks.handBack = [&handBack](int position) { return handBack.handBack(position); };
     hooks.refreshMainWindow = mainWindow.refresh;
     hooks.resetMainFileNames = mainWindow.resetFileNames;
     // Single precision as drawn, kept below 1 so that no draw lands past the last picture.
@@ -36,7 +36,7 @@ void OpenSlideShow(const SlideShowContext &context, SlideHandBack &handBack,
     };
     hooks.now = [] { return QDateTime::currentDateTime(); };
 
-    FrmSlide show(context, std::move(hooks), window);
+    SlideShowWindow show(context, std::move(hooks), window);
     show.OpenSlideShow();
     context.state.browser.SlideShowOpen = true;
 }
