@@ -1,12 +1,10 @@
 #include "appshell.h"
 
 #include "appcontext.h"
-#include "catalog/catalogloader.h"
 #include "catalog/photocopyrecord.h"
 #include "catalog/photodeletion.h"
 #include "catalog/selection.h"
 #include "catalog/yearbrowser.h"
-#include "content/manifestreader.h"
 #include "errorroutine.h"
 #include "filenamebox.h"
 #include "harddrive/ui/harddrivecopy.h"
@@ -33,22 +31,21 @@
 #include "printing/printsetup.h"
 #include "printing/ui/bookletpanel.h"
 #include "printing/ui/photocommands.h"
-#include "reducedlayout.h"
 #include "screensaver/ui/installhelp.h"
 #include "screensaver/ui/phototools.h"
 #include "screensaver/ui/saverhelpwindow.h"
 #include "screensaver/ui/saverinstaller.h"
 #include "search/searchservice.h"
 #include "search/ui/searchwindow.h"
-#include "shellservices.h"
 #include "slideshow/slidehandback.h"
-#include "slideshow/ui/slideshowwindow.h"
+#include "slideshow/slideshow.h"
+#include "slideshow/ui/openslideshow.h"
 #include "ui/buttonbar.h"
 #include "ui/mainwindow.h"
 #include "ui/mainwindowpicturehost.h"
 #include "ui/mainwindowtexthost.h"
 #include "ui/photofile.h"
-#include "ui/resizeforlowres.h"
+#include "ui/placemainwindow.h"
 #include "ui/resolutionwindow.h"
 #include "views/ui/richtextboxarea.h"
 #include "views/ui/richtextviewer.h"
@@ -66,18 +63,8 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRandomGenerator>
-#include <QScreen>
-
-#include <cmath>
 
 namespace quelvarium {
-
-namespace {
-
-const QString kApplicationTitle = QStringLiteral("The Quelvarium");
-
-} // namespace
 
 AppShell::AppShell(const PlatformServices &services, AppContext &context)
     : m_services(services), m_context(context),
@@ -114,76 +101,21 @@ AppShell::~AppShell()
 
 bool AppShell::start(const StartOptions &options)
 {
-    m_context.catalog.browser.MaintenanceMode = isMaintenanceCommandLine(options.arguments);
-    setUpFolders(options);
-    if (!confirmSecondInstance())
-        return false;
+    Startup startup(m_services, m_context);
     // Read before the hourglass goes up, since it may have to say what is wrong with the manifest.
-    loadManifest();
+    if (!startup.confirmAndReadManifest(options))
+        return false;
     WaitCursor hourglass;
     ContentPaths &paths = m_context.catalog.paths;
     paths.ContentRoot = photoContentRoot(paths, m_context.files);
     paths.DiscRoot = paths.ProgramFolder;
-    if (!LoadPhotoCatalog(m_context.catalog, m_context.files, *m_errors))
+    if (!startup.loadCatalogue(*m_errors))
         return false; // Cancel: the process is being ended, nothing is saved
-    const QStringList years = bookletYearList(m_context.manifest.booklet.caption);
-    m_context.BookletFromYears = years;
-    m_context.BookletToYears = years;
     createMainWindow();
     hourglass.restore();
     loadMainWindow();
     startSearchIndex(options.cacheFolder);
     return true;
-}
-
-void AppShell::setUpFolders(const StartOptions &options)
-{
-    ContentPaths &paths = m_context.catalog.paths;
-    paths.StartFolder = options.startFolder;
-    paths.ProgramFolder = ContentPaths::programFolderOf(options.startFolder);
-    paths.UserFolder = options.userFolder;
-}
-
-bool AppShell::confirmSecondInstance()
-{
-    if (m_services.system.acquireSingleInstance())
-        return true;
-    const MessageAnswer answer = m_services.messages.show(
-        {kApplicationTitle,
-         QStringLiteral(
-             "The Quelvarium is already running!\r\n\r\nAre you sure you want to run another copy?"),
-         MessageIcon::None, MessageButtons::YesNo});
-    if (answer == MessageAnswer::Yes)
-        return true;
-    m_services.desktop.endProcessNow();
-    return false;
-}
-
-void AppShell::loadManifest()
-{
-    const QString &root = m_context.catalog.paths.ProgramFolder;
-    QString path = m_context.files.resolve(root.isEmpty() ? QStringLiteral("/") : root,
-                                           QStringLiteral("/manifest.json"));
-    if (path.isEmpty()) // missing: the reader says so, naming the file
-        path = root + QStringLiteral("/manifest.json");
-    ManifestLoad load = ManifestReader::fromFile(path);
-    m_context.manifest = std::move(load.manifest);
-    if (load.problems.isEmpty())
-        return;
-    // The program runs on without what the manifest could not give; say once what is missing and why.
-    constexpr int kShownProblems = 10;
-    QStringList lines;
-    for (const ManifestProblem &problem : load.problems.mid(0, kShownProblems))
-        lines << problem.text();
-    if (load.problems.size() > kShownProblems)
-        lines << QStringLiteral("... and %1 more.").arg(load.problems.size() - kShownProblems);
-    const QString heading = load.usable ? QStringLiteral("Parts of the content manifest could not be read:")
-                                        : QStringLiteral("The content manifest could not be read:");
-    m_services.messages.show(
-        {kApplicationTitle,
-         heading + QStringLiteral("\r\n\r\n") + lines.join(QStringLiteral("\r\n")) +
-             QStringLiteral("\r\n\r\nThe Quelvarium runs on without what is missing there."),
-         MessageIcon::Exclamation, MessageButtons::Ok});
 }
 
 void AppShell::createMainWindow()
@@ -333,6 +265,18 @@ void AppShell::printSetup()
     ReturnToMainWindow();
 }
 
+void AppShell::openSaverInstaller()
+{
+    closePhotoTools();
+    m_installer->OpenSaverInstaller();
+}
+
+void AppShell::openCopy(CopyKind kind)
+{
+    closePhotoTools();
+    m_copy->openFromMenu(kind);
+}
+
 void AppShell::createSaverTools()
 {
     m_copy = std::make_unique<HardDriveCopy>(
@@ -371,34 +315,12 @@ void AppShell::loadMainWindow()
 {
     MainWindow &form = *m_form;
     form.setBusy(false);
-    const QPoint savedTwips = MainWindowSettings(m_services.settings).savedPositionTwips();
-    const QPoint saved(pixelsFromTwips(savedTwips.x()), pixelsFromTwips(savedTwips.y()));
-
     // Decided once for the whole run: a later change of resolution changes nothing.
     m_context.LowResMode = IsLowResolution(1274, 800, m_services.system.screenSize().height());
-    form.setLowResMode(m_context.LowResMode);
-    QList<QRect> screens;
-    for (const QScreen *screen : QGuiApplication::screens())
-        screens << screen->geometry();
-    const QScreen *primary = QGuiApplication::primaryScreen();
-    form.move(mendedWindowPosition(saved, m_context.LowResMode ? reduced::kOuterSize : kMainWindowOuterSize,
-                                   screens, primary ? primary->geometry() : QRect()));
-
-    if (m_context.LowResMode) {
-        ResizeForLowRes(form,
-                        PhotoFile::load(m_context.catalog.paths.lowResEmblemPicture(), m_context.files));
-    } else {
-        form.setOuterSize(kMainWindowOuterSize);
-    }
-    YearButtonLayout rows = form.yearButtonLayout();
-    rows.chain();
-    form.layOutYearButtons(rows);
-    // The reduced window sits at the top edge whatever position was saved; only its left edge is kept.
-    if (m_context.LowResMode)
-        form.move(form.x(), 0);
-    form.show();
-    if (m_context.LowResMode)
-        form.move(form.x(), 0);
+    PlaceMainWindow(form, m_context.LowResMode, MainWindowSettings(m_services.settings).savedPositionTwips(),
+                    m_context.LowResMode
+                        ? PhotoFile::load(m_context.catalog.paths.lowResEmblemPicture(), m_context.files)
+                        : QImage());
     m_browser->SelectYear(1);
 }
 
@@ -418,52 +340,45 @@ void AppShell::wireMainWindow()
     connect(form, &MainWindow::killPhotoRequested, this, [this](int k) { m_deletion->KillPhoto(k); });
     connect(form, &MainWindow::showFileNamesTriggered, this, &AppShell::toggleFileNames);
     connect(form, &MainWindow::fileNameBoxClicked, this, [this] {
-        const FileNameBoxChange change = hideFileNames(m_context.catalog.browser);
-        m_form->showFileNamesAction()->setText(change.commandCaption);
-        m_form->setFileNameBoxVisible(false);
+        hideFileNames(false);
         ReturnToMainWindow();
     });
     connect(form, &MainWindow::deactivated, this, &AppShell::slideShowHandedBack);
     connect(form, &MainWindow::closing, this, &AppShell::closingStep);
 }
 
+CommandTable AppShell::menuCommands()
+{
+    return {
+        {QStringLiteral("mnuExit"), [this] { m_form->close(); }},
+        {QStringLiteral("mnuResolution"), [this] { showResolutionWindow(); }},
+        {QStringLiteral("mnuCheckRes"), [this] { showResolutionWindow(); }},
+        {QStringLiteral("mnuSearch"), [this] { openSearch(); }},
+        {QStringLiteral("mnuVideos"), [this] { openVideos(); }},
+        {QStringLiteral("mnuMarrick"), [this] { m_series->OpenSeries(); }},
+        {QStringLiteral("mnuIndeo"), [this] { installVideoCodec(); }},
+        {QStringLiteral("OpenPhotoTools"), [this] { m_photoTools->OpenPhotoTools(); }},
+        {QStringLiteral("mnuBooklet"), [this] { openBooklet(); }},
+        {QStringLiteral("mnuPrintSetup"), [this] { printSetup(); }},
+        {QStringLiteral("mnuPrintPhoto"), [this] { m_photoCommands->PrintPhoto(); }},
+        {QStringLiteral("OpenSlideShow"), [this] { OpenSlideShow(); }},
+        {QStringLiteral("mnuOverview"), [this] { openPhotoOverview(); }},
+        {QStringLiteral("mnuSSaver"), [this] { openSaverInstaller(); }},
+        {QStringLiteral("mnuCopyPhotos"), [this] { openCopy(CopyKind::Photos); }},
+        {QStringLiteral("mnuCopyMovies"), [this] { openCopy(CopyKind::Videos); }},
+        {QStringLiteral("mnuRemovePhotos"), [this] { m_copy->removePhotos(); }},
+        {QStringLiteral("mnuRemoveMovies"), [this] { m_copy->removeVideos(); }},
+    };
+}
+
 void AppShell::createMenus()
 {
     MenuHooks hooks;
     hooks.returnToMainWindow = [this] { ReturnToMainWindow(); };
-    hooks.showFileNames = m_form->showFileNamesAction();
-    hooks.openDocument = [this](const MenuDocument &entry) { m_documentMenus->open(entry); };
-    hooks.commands.insert(QStringLiteral("mnuExit"), [this] { m_form->close(); });
-    hooks.commands.insert(QStringLiteral("mnuResolution"), [this] { showResolutionWindow(); });
-    hooks.commands.insert(QStringLiteral("mnuSearch"), [this] { openSearch(); });
-    hooks.commands.insert(QStringLiteral("mnuCheckRes"), [this] { showResolutionWindow(); });
-    hooks.commands.insert(QStringLiteral("mnuVideos"), [this] { openVideos(); });
-    hooks.commands.insert(QStringLiteral("mnuMarrick"), [this] { m_series->OpenSeries(); });
-    hooks.commands.insert(QStringLiteral("mnuIndeo"), [this] {
-        installVideoCodec(m_services.messages, m_context.catalog, *m_errors);
-        ReturnToMainWindow();
-    });
     hooks.closePhotoTools = [this] { closePhotoTools(); };
-    hooks.commands.insert(QStringLiteral("OpenPhotoTools"), [this] { m_photoTools->OpenPhotoTools(); });
-    hooks.commands.insert(QStringLiteral("mnuBooklet"), [this] { openBooklet(); });
-    hooks.commands.insert(QStringLiteral("mnuPrintSetup"), [this] { printSetup(); });
-    hooks.commands.insert(QStringLiteral("mnuPrintPhoto"), [this] { m_photoCommands->PrintPhoto(); });
-    hooks.commands.insert(QStringLiteral("OpenSlideShow"), [this] { OpenSlideShow(); });
-    hooks.commands.insert(QStringLiteral("mnuOverview"), [this] { openPhotoOverview(); });
-    hooks.commands.insert(QStringLiteral("mnuSSaver"), [this] {
-        closePhotoTools();
-        m_installer->OpenSaverInstaller();
-    });
-    hooks.commands.insert(QStringLiteral("mnuCopyPhotos"), [this] {
-        closePhotoTools();
-        m_copy->openFromMenu(CopyKind::Photos);
-    });
-    hooks.commands.insert(QStringLiteral("mnuCopyMovies"), [this] {
-        closePhotoTools();
-        m_copy->openFromMenu(CopyKind::Videos);
-    });
-    hooks.commands.insert(QStringLiteral("mnuRemovePhotos"), [this] { m_copy->removePhotos(); });
-    hooks.commands.insert(QStringLiteral("mnuRemoveMovies"), [this] { m_copy->removeVideos(); });
+    hooks.openDocument = [this](const MenuDocument &entry) { m_documentMenus->open(entry); };
+    hooks.showFileNames = m_form->showFileNamesAction();
+    hooks.commands = menuCommands();
     m_menus = std::make_unique<MainMenus>(m_form.get(),
                                           MenuServices{m_context.manifest, m_context.catalog, *m_selection,
                                                        m_services.desktop, m_services.messages},
@@ -494,6 +409,12 @@ void AppShell::openVideos()
     ReturnToMainWindow();
 }
 
+void AppShell::installVideoCodec()
+{
+    installVideoCodec(m_services.messages, m_context.catalog, *m_errors);
+    ReturnToMainWindow();
+}
+
 void AppShell::openSoundPanel()
 {
     m_soundPanel->open(m_form->photo()->y(), m_services.system.screenSize().width());
@@ -506,35 +427,13 @@ void AppShell::OpenSlideShow()
     if (PhotoToolsWindow *tools = m_photoTools->window())
         PlaceWindow(tools, false);
     m_installer->close();
-
-    SlideShowHooks hooks;
-    hooks.lowResMode = m_context.LowResMode;
-    const QRect frame = m_form->frameGeometry();
-    hooks.mainWindow = QRect(twipsFromPixels(frame.x()), twipsFromPixels(frame.y()),
-                             twipsFromPixels(frame.width()), twipsFromPixels(frame.height()));
-    const QSize screen =
-        m_form->screen() ? m_form->screen()->geometry().size() : m_services.system.screenSize();
-    hooks.screen = QSize(twipsFromPixels(screen.width()), twipsFromPixels(screen.height()));
-    hooks.handBack = [this](int position) { return m_slideHandBack->handBack(position); };
-    hooks.refreshMainWindow = [this] { m_selection->RefreshViewButtons(); };
-    hooks.resetMainFileNames = [this] {
-        const FileNameBoxChange change = hideFileNames(m_context.catalog.browser);
-        m_form->showFileNamesAction()->setText(change.commandCaption);
-        m_form->showFileNamesAction()->setEnabled(true);
-        m_form->setFileNameBoxVisible(false);
-    };
-    // Single precision as drawn, kept below 1 so that no draw lands past the last picture.
-    hooks.random = [] {
-        return std::min(float(QRandomGenerator::global()->generateDouble()), std::nextafter(1.0f, 0.0f));
-    };
-    hooks.now = [] { return QDateTime::currentDateTime(); };
-
-    SlideShowWindow window(SlideShowContext{m_context.catalog, m_context.manifest, m_context.files, *m_errors,
-                                            m_services.messages, m_services.desktop},
-                           std::move(hooks), m_form.get());
-    window.OpenSlideShow();
-    // The main window re-evaluates its views when it next loses the focus.
-    m_context.catalog.browser.SlideShowOpen = true;
+    quelvarium::OpenSlideShow(SlideShowContext{m_context.catalog, m_context.manifest, m_context.files,
+                                               *m_errors, m_services.messages, m_services.desktop},
+                              *m_slideHandBack,
+                              SlideShowMainWindow{m_form.get(), m_context.LowResMode,
+                                                  [this] { m_selection->RefreshViewButtons(); },
+                                                  [this] { hideFileNames(true); }},
+                              m_services.system);
 }
 
 void AppShell::openPhotoOverview()
@@ -569,6 +468,15 @@ void AppShell::ReturnToMainWindow()
     if (browser.CurrentYearButton == 0)
         browser.CurrentYearButton = 1;
     m_form->focusYearButton(browser.CurrentYearButton);
+}
+
+void AppShell::hideFileNames(bool enableCommand)
+{
+    const FileNameBoxChange change = quelvarium::hideFileNames(m_context.catalog.browser);
+    m_form->showFileNamesAction()->setText(change.commandCaption);
+    if (enableCommand)
+        m_form->showFileNamesAction()->setEnabled(true);
+    m_form->setFileNameBoxVisible(false);
 }
 
 void AppShell::toggleFileNames()

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "catalog/browserview.h"
+#include "library/commandtable.h"
 #include "platform/platformservices.h"
+#include "startup.h"
 
 #include <QObject>
 #include <QPointer>
@@ -11,6 +13,7 @@
 
 namespace quelvarium {
 
+enum class CopyKind;
 class BookletPanel;
 class DocumentMenus;
 class ScrollingPictureOwner;
@@ -40,17 +43,8 @@ class SearchWindow;
 struct AppContext;
 struct SearchHit;
 
-// Where the run takes its folders and switches from.
-struct StartOptions
-{
-    QString startFolder; // folder of the running program, or QUELVARIUM_HOME
-    QString userFolder;  // per-user hard-drive folder for what the program writes
-    QStringList arguments;
-    // The per-user cache, where the search index lives; empty: no index is kept (and Search finds nothing).
-    QString cacheFolder;
-};
-
-// Start-up, the main window's load step, its wiring to the browser rules, and the closing step.
+// The composition root of a run: it has Startup run, builds the main window and what the window reaches,
+// wires the window to the browser rules, lends the menus their commands and runs the closing step.
 class AppShell : public QObject
 {
     Q_OBJECT
@@ -98,6 +92,12 @@ public:
     void openBooklet();
     // "Print &Setup": the platform's print dialog; the printer chosen there takes every later job.
     void printSetup();
+    // "&Install Screen saver": the installation window over the main window.
+    void openSaverInstaller();
+    // The hidden copy entries of the File menu: the copy panel for photos or videos.
+    void openCopy(CopyKind kind);
+    // "Install Intel &Video Software": the codec installer, then the focus back to the year button.
+    void installVideoCodec();
     HardDriveCopy *hardDriveCopy() const { return m_copy.get(); }
     SaverInstaller *saverInstaller() const { return m_installer.get(); }
     // The photo tools window's "Help": the instructions window txtSSHelp, made once per showing.
@@ -117,9 +117,6 @@ signals:
     void finished();
 
 private:
-    bool confirmSecondInstance();
-    void setUpFolders(const StartOptions &options);
-    void loadManifest();
     void createMainWindow();
     void createPictureViews();
     void createTextViews();
@@ -132,11 +129,15 @@ private:
     void createSaverTools();
     void loadMainWindow();
     void wireMainWindow();
+    // Every command the menus and bar buttons reach beyond their own library, by control name.
+    CommandTable menuCommands();
     void createMenus();
     void closingStep();
     // Help, "Screen Resolution": frmResolution, modal.
     void showResolutionWindow();
     void slideShowHandedBack();
+    // "Show File &Names" again with the file-name box hidden; the slide show's exit also enables the command.
+    void hideFileNames(bool enableCommand);
     void startSearchIndex(const QString &cacheFolder);
     // Selects a year or collection as its year button or menu entry does; false for an unknown title.
     bool selectTitle(const QString &title);

@@ -2,12 +2,17 @@
 #include "app/errorroutine.h"
 #include "app/ui/buttonbar.h"
 #include "app/ui/mainwindow.h"
+#include "catalog/catalogloader.h"
 #include "fakeplatform.h"
+#include "harddrive/copyjob.h"
+#include "harddrive/copystate.h"
 #include "platform/contentfiles.h"
 
 #include "platform/controls/panel3d.h"
 #include "views/ui/detailsbox.h"
 #include <QAbstractButton>
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QSignalSpy>
@@ -32,6 +37,8 @@ private slots:
     void keysOnYearButtonsActOncePerPress();
     void detailsBoxReload();
     void errorRetryAndCancel();
+    void retryListsTheFolderAgain_data();
+    void retryListsTheFolderAgain();
     void errorOkMovesFocusAndEnables();
     void errorInProgressRestoresPointer();
 };
@@ -152,6 +159,61 @@ void TestMainWindow::errorRetryAndCancel()
     QCOMPARE(errors.ShowErrorByCode(true), ErrorChoice::Ended);
     QCOMPARE(platform.desktop.endProcessCalls(), 1);
     QVERIFY(!form.isEnabled()); // nothing is tidied on the way out
+}
+
+void TestMainWindow::retryListsTheFolderAgain_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("code");
+    QTest::newRow("photo catalogue") << "quelvanes"
+                                     << "53001.JPG"
+                                     << "ER037";
+    QTest::newRow("videos to copy") << "Videos"
+                                    << "INTRO.WMV"
+                                    << "ER055";
+}
+
+// The steps that list a folder again on Retry, against the real error routine: a code whose message
+// offered no Retry would leave them giving up at the first failure.
+void TestMainWindow::retryListsTheFolderAgain()
+{
+    QFETCH(QString, folder);
+    QFETCH(QString, file);
+    QFETCH(QString, code);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(folder);
+    QFile blocker(path); // a file where the folder belongs cannot be listed
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    FakePlatform platform;
+    AppContext context;
+    context.catalog.paths.ProgramFolder = dir.path();
+    context.catalog.paths.ContentRoot = dir.path();
+    ErrorRoutine errors(platform.messages, platform.desktop, context);
+    // The person mends the content while the message is up, then chooses Retry.
+    platform.messages.setResponder([&](const MessageRequest &) {
+        QFile::remove(path);
+        QDir().mkpath(path);
+        QFile listed(path + QLatin1Char('/') + file);
+        listed.open(QIODevice::WriteOnly);
+        return MessageAnswer::Retry;
+    });
+
+    CopyState copy;
+    const bool done = folder == QLatin1String("Videos")
+                          ? BuildVideoList(copy, context.catalog, context.files, errors)
+                          : LoadPhotoCatalog(context.catalog, context.files, errors);
+    QVERIFY(done);
+    QCOMPARE(platform.messages.count(), 1);
+    QVERIFY(platform.messages.last().text.startsWith(QStringLiteral("Error number: ") + code));
+    QCOMPARE(platform.messages.last().buttons, MessageButtons::RetryCancel);
+    const QStringList names =
+        folder == QLatin1String("Videos")
+            ? copy.VideoList
+            : QStringList{context.catalog.catalog.photo(1).section(QLatin1Char('/'), -1)};
+    QCOMPARE(names, QStringList{file});
+    QVERIFY(!platform.desktop.processEnded());
 }
 
 void TestMainWindow::errorOkMovesFocusAndEnables()

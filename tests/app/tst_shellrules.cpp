@@ -35,6 +35,7 @@ private slots:
     void reducedColumn_data();
     void reducedColumn();
     void reducedViewButtons();
+    void reducedLayoutFitsItsWindow();
     void lowResolution_data();
     void lowResolution();
     void windowsVersionName_data();
@@ -269,9 +270,35 @@ void TestShellRules::reducedViewButtons()
     QCOMPARE(reducedViewButtonPlace(0, design), QRect(8, 322, 137, 21));  // Description
     QCOMPARE(reducedViewButtonPlace(5, design), QRect(8, 427, 137, 21));  // Rear Emblem
     QCOMPARE(reducedViewButtonPlace(10, design), QRect(8, 532, 137, 21)); // Nostalgia
-    // The column ends above the file-name box, and the window is 19100 x 11200 twips.
+    // The column ends above the file-name box.
     QVERIFY(reducedViewButtonPlace(10, design).bottom() < reduced::kFileNameTop);
-    QCOMPARE(reduced::kOuterSize, QSize(1273, 747));
+}
+
+void TestShellRules::reducedLayoutFitsItsWindow()
+{
+    // Everything the reduced layout places lies inside the reduced window, with room left for a frame
+    // (as drawn on the screens the layout was made for: 4 pixels a side and a 30-pixel caption).
+    const QRect client(QPoint(0, 0), reduced::kOuterSize - QSize(2 * 4, 30 + 2 * 4));
+    YearButtonLayout rows = reducedYearRows(YearButtonLayout::design());
+    rows.chain();
+    QList<QRect> places{reduced::kPhotoBox,     reduced::kTitlePanel,  reduced::kStepBack,
+                        reduced::kCounterPanel, reduced::kStepForward, rows.exit};
+    for (int i = 1; i <= 61; ++i)
+        places << rows.buttons[i];
+    std::array<QRect, 11> bar;
+    for (int i = 0; i < 11; ++i)
+        bar[i] = QRect(8, 1, 90, i == 9 ? 24 : 23);
+    for (const QRect &button : ReducedBarButtonPlaces(bar))
+        places << button;
+    for (int i = 0; i < 11; ++i)
+        places << reducedViewButtonPlace(i, QRect(8, 760, 110, 21));
+    for (const QRect &place : places) {
+        QVERIFY2(client.contains(place), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                        .arg(place.x())
+                                                        .arg(place.y())
+                                                        .arg(place.width())
+                                                        .arg(place.height())));
+    }
 }
 
 void TestShellRules::lowResolution_data()

@@ -10,8 +10,9 @@
 
 namespace quelvarium {
 
-// Records the codes reported and answers Retry/Cancel codes from a script (Ended when the script is
-// empty, so a missing answer never loops forever).
+// Records the codes reported and answers each report from a script, in order: the test writes what the
+// person chooses, Retry or Ended on a Retry/Cancel message. Which codes offer that choice is the error
+// table's business, not this fake's; an unscripted report gets Ok, which no retry loop repeats.
 class ScriptedErrorReporter : public ErrorReporter
 {
 public:
@@ -23,12 +24,7 @@ public:
         inProgress << failureInProgress;
         if (beforeAnswer)
             beforeAnswer();
-        const bool retryCancel = m_state.PendingErrorCode == QLatin1String("ER001") ||
-                                 m_state.PendingErrorCode == QLatin1String("ER037") ||
-                                 m_state.PendingErrorCode == QLatin1String("ER055");
-        if (!retryCancel)
-            return ErrorChoice::Ok;
-        return answers.isEmpty() ? ErrorChoice::Ended : answers.dequeue();
+        return answers.isEmpty() ? ErrorChoice::Ok : answers.dequeue();
     }
 
     QStringList codes;

@@ -196,7 +196,9 @@ void TestPhotoCatalog::photoFolderThatIsAFile()
     fixture.addFiles(".", {"quelvanes"});
     reporter.beforeAnswer = nullptr;
     reporter.answers.enqueue(ErrorChoice::Retry);
+    reporter.answers.enqueue(ErrorChoice::Ended);
     QVERIFY(!LoadPhotoCatalog(fixture.state, files, reporter));
+    QVERIFY(reporter.answers.isEmpty());
     QCOMPARE(reporter.codes, (QStringList{"ER037", "ER037", "ER037"}));
 }
 

@@ -30,6 +30,7 @@ private slots:
     void focusGoesBackAfterADismissedPopUp();
     void chosenEntryRunsBeforeThePopUpReturns();
     void commandsNobodyLentAreDisabled();
+    void misspeltCommandNamesAreReported();
     void lentCommandsRun();
     void webButtonOpensTheSiteOfTheTitle_data();
     void webButtonOpensTheSiteOfTheTitle();
@@ -184,18 +185,45 @@ void MainMenusTest::commandsNobodyLentAreDisabled()
         QVERIFY2(m.action(QString::fromLatin1(name))->isEnabled(), name);
     // A link whose site the manifest lacks cannot open anything.
     QVERIFY(!m.action(QStringLiteral("mnuracing"))->isEnabled());
+    // Each command nobody lent is named once, however many entries and buttons asked for it.
+    const QStringList problems = m.commandProblems();
+    for (const char *name : {"mnuBooklet", "mnuExit", "OpenPhotoTools", "OpenSlideShow", "mnuVideos"})
+        QCOMPARE(problems.count(QString::fromLatin1(name) + QStringLiteral(": asked for, never lent")), 1);
+    // Entries without a command of their own are not lent ones: nothing to report for them.
+    for (const QString &problem : problems) {
+        QVERIFY2(!problem.startsWith(QStringLiteral("mnuClipArt")) &&
+                     !problem.startsWith(QStringLiteral("mnuTopTen")),
+                 qPrintable(problem));
+    }
+}
+
+void MainMenusTest::misspeltCommandNamesAreReported()
+{
+    m_hooks.commands = CommandTable{{QStringLiteral("mnuBookelt"), [] {}},
+                                    {QStringLiteral("OpenSlideShow"), [] {}},
+                                    {QStringLiteral("OpenSlideshow"), [] {}},
+                                    {QStringLiteral("mnuExit"), [] {}},
+                                    {QStringLiteral("mnuExit"), [] {}}};
+    MainMenus &m = menus();
+    QVERIFY(!m.action(QStringLiteral("mnuBooklet"))->isEnabled());
+    QVERIFY(m.barButtonHasCommand(7));
+    const QStringList problems = m.commandProblems();
+    QVERIFY(problems.contains(QStringLiteral("mnuBooklet: asked for, never lent")));
+    QVERIFY(problems.contains(QStringLiteral("mnuBookelt: lent, never asked for")));
+    QVERIFY(problems.contains(QStringLiteral("OpenSlideshow: lent, never asked for")));
+    QVERIFY(problems.contains(QStringLiteral("mnuExit: lent twice")));
+    QVERIFY(!problems.contains(QStringLiteral("OpenSlideShow: asked for, never lent")));
 }
 
 void MainMenusTest::lentCommandsRun()
 {
     QList<MenuDocument> opened;
     m_hooks.openDocument = [&opened](const MenuDocument &entry) { opened << entry; };
-    m_hooks.commands.insert(QStringLiteral("mnuBooklet"), [this] { m_log << QStringLiteral("booklet"); });
-    m_hooks.commands.insert(QStringLiteral("OpenPhotoTools"),
-                            [this] { m_log << QStringLiteral("photo tools"); });
-    m_hooks.commands.insert(QStringLiteral("OpenSlideShow"),
-                            [this] { m_log << QStringLiteral("slide show"); });
-    m_hooks.commands.insert(QStringLiteral("mnuVideos"), [this] { m_log << QStringLiteral("videos"); });
+    m_hooks.commands.add(QStringLiteral("mnuBooklet"), [this] { m_log << QStringLiteral("booklet"); });
+    m_hooks.commands.add(QStringLiteral("OpenPhotoTools"),
+                         [this] { m_log << QStringLiteral("photo tools"); });
+    m_hooks.commands.add(QStringLiteral("OpenSlideShow"), [this] { m_log << QStringLiteral("slide show"); });
+    m_hooks.commands.add(QStringLiteral("mnuVideos"), [this] { m_log << QStringLiteral("videos"); });
     m_state.browser.Title = QStringLiteral("1953");
     MainMenus &m = menus();
 

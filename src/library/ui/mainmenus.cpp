@@ -29,6 +29,10 @@ MainMenus::MainMenus(QWidget *window, const MenuServices &services, MenuHooks ho
     : m_window(window), m_services(services), m_hooks(std::move(hooks))
 {
     build(mainMenuTree(services.manifest));
+    for (int index = 0; index <= 10; ++index) {
+        if (std::function<void()> command = barCommandOf(index))
+            m_barCommands.insert(index, std::move(command));
+    }
 }
 
 MainMenus::~MainMenus() = default;
@@ -117,6 +121,8 @@ std::function<void()> MainMenus::commandOf(const MenuItem &item)
         return [this] { SystemInfoCommand(m_services.desktop, m_services.messages).StartSystemInfo(); };
     if (name == QLatin1String("mnuContents"))
         return [] {}; // the program has no help file for the help viewer to show
+    if (name == QLatin1String("mnuClipArt"))
+        return {}; // hidden, and no command was ever given to it
     if (name == QLatin1String("mnuCopyPrint"))
         return lent(QStringLiteral("OpenPhotoTools"));
     if (const std::optional<MenuDocument> document = documentMenuEntry(name, index, m_services.manifest)) {
@@ -134,17 +140,24 @@ QAction *MainMenus::action(const QString &name, int index) const
 
 bool MainMenus::barButtonHasCommand(int index) const
 {
+    return !barButtonMenu(index).isEmpty() || m_barCommands.contains(index);
+}
+
+std::function<void()> MainMenus::barCommandOf(int index)
+{
     switch (index) {
     case 1:
-        return bool(lent(QStringLiteral("mnuVideos")));
+        return lent(QStringLiteral("mnuVideos"));
+    case 5:
+        return [this] { mnuWeb(); };
     case 6:
-        return bool(lent(QStringLiteral("OpenPhotoTools")));
+        return lent(QStringLiteral("OpenPhotoTools"));
     case 7:
-        return bool(lent(QStringLiteral("OpenSlideShow")));
-    case 9:
-        return false;
+        return lent(QStringLiteral("OpenSlideShow"));
+    case 10:
+        return [this] { OpenWebLink(m_services.desktop, webAddress(m_services.manifest, u"maker")); };
     default:
-        return true;
+        return {}; // a menu's button, or the hidden one that never had a command
     }
 }
 
@@ -161,29 +174,8 @@ void MainMenus::barButtonPressed(int index, QPoint popUpAt)
         m_hooks.closePhotoTools();
     if (QMenu *popUp = m_menus.value(barButtonMenu(index))) {
         popUp->exec(popUpAt);
-    } else {
-        std::function<void()> command;
-        switch (index) {
-        case 1:
-            command = lent(QStringLiteral("mnuVideos"));
-            break;
-        case 5:
-            command = [this] { mnuWeb(); };
-            break;
-        case 6:
-            command = lent(QStringLiteral("OpenPhotoTools"));
-            break;
-        case 7:
-            command = lent(QStringLiteral("OpenSlideShow"));
-            break;
-        case 10:
-            command = [this] { OpenWebLink(m_services.desktop, webAddress(m_services.manifest, u"maker")); };
-            break;
-        default:
-            break;
-        }
-        if (command)
-            command();
+    } else if (const std::function<void()> command = m_barCommands.value(index)) {
+        command();
     }
     if (m_hooks.returnToMainWindow)
         m_hooks.returnToMainWindow();

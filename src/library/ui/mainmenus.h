@@ -1,5 +1,6 @@
 #pragma once
 
+#include "library/commandtable.h"
 #include "library/menutree.h"
 
 #include <QHash>
@@ -32,7 +33,7 @@ struct MenuServices
 };
 
 // What the rest of the program lends the menus. An entry or bar button whose command nobody has lent is
-// shown disabled, never silently doing nothing.
+// shown disabled, never silently doing nothing, and the table lists its name among its problems.
 struct MenuHooks
 {
     // Focus back to the current year button; runs after every bar button press.
@@ -46,7 +47,7 @@ struct MenuHooks
     // The commands of the other windows, by control name: "mnuExit", "mnuBooklet", "mnuSSaver", ...;
     // "OpenPhotoTools" serves button 6 and "Copy/Print Photo", "OpenSlideShow" button 7, "mnuVideos"
     // button 1.
-    QHash<QString, std::function<void()>> commands;
+    CommandTable commands;
 };
 
 // The hidden menus of the main window and the commands of its button bar.
@@ -63,6 +64,9 @@ public:
     void barButtonPressed(int index, QPoint popUpAt);
     // False for a bar button whose action has not been lent (it is to be shown disabled).
     bool barButtonHasCommand(int index) const;
+    // The lent commands' names that missed: asked for and not lent, lent and never asked for, lent twice.
+    // Every entry and bar button has asked by the time the menus are built.
+    QStringList commandProblems() const { return m_hooks.commands.problems(); }
     // Where a bar button's menu pops up: at the mouse when it is over the button, else under the button.
     static QPoint popUpPlace(const QWidget *button);
 
@@ -77,13 +81,16 @@ private:
     void build(const QList<MenuItem> &tree);
     QAction *addEntry(QMenu *menu, const MenuItem &item);
     std::function<void()> commandOf(const MenuItem &item);
-    std::function<void()> lent(const QString &name) const { return m_hooks.commands.value(name); }
+    std::function<void()> barCommandOf(int index);
+    std::function<void()> lent(const QString &name) { return m_hooks.commands.find(name); }
 
     QWidget *m_window;
     MenuServices m_services;
     MenuHooks m_hooks;
     QHash<QString, QMenu *> m_menus;
     QHash<QString, QAction *> m_actions;
+    // The commands of the bar buttons that pop up no menu, by button index.
+    QHash<int, std::function<void()>> m_barCommands;
 };
 
 } // namespace quelvarium

@@ -1,0 +1,98 @@
+#include "app/appcontext.h"
+#include "app/appshell.h"
+#include "app/ui/buttonbar.h"
+#include "app/ui/mainwindow.h"
+#include "fakeplatform.h"
+#include "library/menutree.h"
+#include "library/ui/mainmenus.h"
+#include "sample/samplegenerator.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace quelvarium;
+
+// The running shell on the small sample: every menu entry and bar button a person can see reaches a
+// command, and every command the shell lends is asked for under the name it is lent by.
+class TestMenuCommands : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void everyShownEntryAndButtonHasACommand();
+
+private:
+    // Walks the shown entries of menu and its shown submenus; returns the entries that reach nothing.
+    static QStringList entriesWithoutCommand(const QMenu *menu, const QString &path, int &entries);
+
+    QTemporaryDir m_dir;
+    QString m_root;
+};
+
+void TestMenuCommands::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    m_root = m_dir.filePath(QStringLiteral("content"));
+    SampleGenerator generator({true, false, {}});
+    QVERIFY2(generator.generate(m_root), qPrintable(generator.errors().join(u'\n')));
+}
+
+QStringList TestMenuCommands::entriesWithoutCommand(const QMenu *menu, const QString &path, int &entries)
+{
+    QStringList missing;
+    for (const QAction *action : menu->actions()) {
+        if (action->isSeparator() || !action->isVisible())
+            continue;
+        const QString place = path + QLatin1Char('/') + action->text();
+        if (const QMenu *submenu = action->menu()) {
+            missing << entriesWithoutCommand(submenu, place, entries);
+            continue;
+        }
+        ++entries;
+        if (!action->isEnabled())
+            missing << place;
+    }
+    return missing;
+}
+
+void TestMenuCommands::everyShownEntryAndButtonHasACommand()
+{
+    FakePlatform platform;
+    platform.system.setScreenSize(QSize(1600, 1000));
+    AppContext context;
+    AppShell shell(platform.services(), context);
+    QVERIFY(shell.start({m_root, m_dir.filePath(QStringLiteral("user")), {QStringLiteral("quelvarium")}}));
+    QCOMPARE(platform.messages.count(), 0);
+    const MainMenus &menus = *shell.menus();
+    const MainWindow &form = *shell.mainWindow();
+
+    // A misspelt name on either side of the table is named here, not only shown as a disabled entry.
+    const QStringList problems = menus.commandProblems();
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
+
+    QStringList missing;
+    for (int index : ButtonBar::shownOrder()) {
+        const QAbstractButton *button = form.barButton(index);
+        QVERIFY2(button->isVisible(), qPrintable(button->text()));
+        if (!button->isEnabled() || !menus.barButtonHasCommand(index))
+            missing << button->text();
+        const QString menuName = barButtonMenu(index);
+        if (menuName.isEmpty())
+            continue;
+        const QMenu *menu = menus.menu(menuName);
+        QVERIFY2(menu, qPrintable(menuName));
+        int entries = 0;
+        missing << entriesWithoutCommand(menu, menuName, entries);
+        // A menu that shows nothing would pass the walk without proving anything.
+        QVERIFY2(entries > 0, qPrintable(menuName));
+    }
+    QVERIFY2(missing.isEmpty(),
+             qPrintable(QStringLiteral("no command: ") + missing.join(QStringLiteral("; "))));
+}
+
+QTEST_MAIN(TestMenuCommands)
+#include "tst_menucommands.moc"
