@@ -10,8 +10,8 @@
 // --tool=callgrind` over --benchmark_filter=Forward gives the step (QAbstractButton::click plus the paint in
 // processEvents) against QImageReader::read in instructions, which repeat from run to run.
 #include "app/appcontext.h"
-#include "app/appshell.h"
 #include "app/photodecodecache.h"
+#include "app/ui/appshell.h"
 #include "app/ui/mainwindow.h"
 #include "fakeplatform.h"
 #include "largetree.h"

@@ -1,6 +1,6 @@
 #include "app/appcontext.h"
-#include "app/appshell.h"
 #include "app/shellservices.h"
+#include "app/ui/appshell.h"
 #include "app/ui/mainwindow.h"
 #include "platform/qt/qtplatform.h"
 

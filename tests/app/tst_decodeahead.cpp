@@ -1,6 +1,6 @@
 #include "app/appcontext.h"
-#include "app/appshell.h"
 #include "app/photodecodecache.h"
+#include "app/ui/appshell.h"
 #include "app/ui/mainwindow.h"
 #include "contentfixture.h"
 #include "fakeplatform.h"

@@ -4,7 +4,7 @@
 // that are empty, binary or enormous. Every year and collection is selected, stepped and viewed. What
 // must come out is the program's own error messages, never a crash, a hang or a runaway allocation.
 #include "app/appcontext.h"
-#include "app/appshell.h"
+#include "app/ui/appshell.h"
 #include "app/ui/mainwindow.h"
 #include "catalog/errorreporter.h"
 #include "catalog/yearbuttons.h"

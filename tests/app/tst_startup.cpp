@@ -1,5 +1,5 @@
 #include "app/appcontext.h"
-#include "app/appshell.h"
+#include "app/ui/appshell.h"
 #include "app/ui/mainwindow.h"
 #include "app/ui/resolutionwindow.h"
 #include "contentfixture.h"

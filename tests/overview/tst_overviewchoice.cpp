@@ -1,6 +1,6 @@
 #include "../app/contentfixture.h"
 #include "app/appcontext.h"
-#include "app/appshell.h"
+#include "app/ui/appshell.h"
 #include "app/ui/mainwindow.h"
 #include "fakeplatform.h"
 #include "library/ui/mainmenus.h"

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "app/startup.h"
 #include "catalog/browserview.h"
 #include "library/commandtable.h"
 #include "platform/platformservices.h"
-#include "startup.h"
 
 #include <QObject>
 #include <QPointer>
@@ -136,7 +136,8 @@ private:
     // Help, "Screen Resolution": frmResolution, modal.
     void showResolutionWindow();
     void slideShowHandedBack();
-    // "Show File &Names" again with the file-name box hidden; the slide show's exit also enables the command.
+    // "Show File &Names" again with the file-name box hidden; the slide show's exit also enables the
+    // command.
     void hideFileNames(bool enableCommand);
     void startSearchIndex(const QString &cacheFolder);
     // Selects a year or collection as its year button or menu entry does; false for an unknown title.
