@@ -1,11 +1,11 @@
 #include "app/ui/appshell.h"
 
-include "app/appcontext.h"
+#include "app/appcontext.h"
 #include "catalog/photocopyrecord.h"
 #include "catalog/photodeletion.h"
 #include "catalog/selection.h"
 #include "catalog/yearbrowser.h"
-    include "app/errorroutine.h" include "app/filenamebox.h"
+include "app/errorroutine.h" include "app/filenamebox.h"
 #include "harddrive/ui/harddrivecopy.h"
 #include "library/documentmenu.h"
 #include "library/documentmenus.h"

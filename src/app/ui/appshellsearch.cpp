@@ -1,7 +1,7 @@
 // The search's side of the shell: the index at start, the search window and the opening of a result.
 #include "app/ui/appshell.h"
 
-include "app/appcontext.h"
+#include "app/appcontext.h"
 #include "catalog/collectiontable.h"
 #include "catalog/selection.h"
 #include "catalog/yearbrowser.h"
@@ -11,7 +11,7 @@ include "app/appcontext.h"
 #include "platform/qt/placewindow.h"
 #include "search/searchservice.h"
 #include "search/ui/searchwindow.h"
-    include "app/ui/mainwindow.h"
+include "app/ui/mainwindow.h"
 #include "views/ui/richtextviewer.h"
 #include "views/ui/textads.h"
 #include "views/ui/textform.h"
