@@ -9,6 +9,7 @@ class QPagedPaintDevice;
 
 namespace quelvarium {
 
+class Printers;
 class RichTextPages;
 
 // How a PrintRichText job ended.
