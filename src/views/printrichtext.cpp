@@ -1,5 +1,6 @@
 #include "views/printrichtext.h"
 
+#include "platform/printers.h"
 #include "views/richtextpages.h"
 #include "views/viewerrules.h"
 
