@@ -2,6 +2,7 @@
 #include "app/ui/appshell.h"
 
 #include "app/appcontext.h"
+#include "app/ui/mainwindow.h"
 #include "catalog/collectiontable.h"
 #include "catalog/selection.h"
 #include "catalog/yearbrowser.h"
@@ -11,7 +12,6 @@
 #include "platform/qt/placewindow.h"
 #include "search/searchservice.h"
 #include "search/ui/searchwindow.h"
-include "app/ui/mainwindow.h"
 #include "views/ui/richtextviewer.h"
 #include "views/ui/textads.h"
 #include "views/ui/textform.h"
@@ -19,153 +19,152 @@ include "app/ui/mainwindow.h"
 #include <QShortcut>
 #include <QTimer>
 
-    namespace quelvarium
+namespace quelvarium {
+
+void AppShell::startSearchIndex(const QString &cacheFolder)
 {
+    auto *find = new QShortcut(QKeySequence::Find, m_form.get());
+    find->setContext(Qt::WindowShortcut);
+    connect(find, &QShortcut::activated, this, &AppShell::openSearch);
+    if (cacheFolder.isEmpty())
+        return;
+    const ContentPaths &paths = m_context.catalog.paths;
+    // Documents are read from the start folder, as the viewer reads them.
+    SearchContent content{paths.StartFolder, m_context.manifest, m_context.catalog.catalog.Photos, true};
+    m_search = std::make_unique<SearchService>(std::move(content), cacheFolder);
+    m_search->start();
+}
 
-    void AppShell::startSearchIndex(const QString &cacheFolder)
-    {
-        auto *find = new QShortcut(QKeySequence::Find, m_form.get());
-        find->setContext(Qt::WindowShortcut);
-        connect(find, &QShortcut::activated, this, &AppShell::openSearch);
-        if (cacheFolder.isEmpty())
-            return;
-        const ContentPaths &paths = m_context.catalog.paths;
-        // Documents are read from the start folder, as the viewer reads them.
-        SearchContent content{paths.StartFolder, m_context.manifest, m_context.catalog.catalog.Photos, true};
-        m_search = std::make_unique<SearchService>(std::move(content), cacheFolder);
-        m_search->start();
+SearchWindow *AppShell::searchWindow() const
+{
+    return m_searchWindow;
+}
+
+void AppShell::openSearch()
+{
+    if (!m_search) {
+        // No cache to keep an index in: a search finds nothing, and says so.
+        SearchContent none;
+        m_search = std::make_unique<SearchService>(std::move(none), QString());
     }
-
-    SearchWindow *AppShell::searchWindow() const
-    {
-        return m_searchWindow;
+    if (!m_searchWindow) {
+        m_searchWindow = new SearchWindow(*m_search, m_form.get());
+        // Over the middle of the main window, the results beside its photo.
+        const QRect main = m_form->frameGeometry();
+        m_searchWindow->move(main.center() -
+                             QPoint(m_searchWindow->width() / 2, m_searchWindow->height() / 2));
+        PlaceWindow(m_searchWindow, true);
+        // Queued: the window's key press has finished before the document's window runs its own loop.
+        connect(m_searchWindow, &SearchWindow::openRequested, this, &AppShell::openSearchResult,
+                Qt::QueuedConnection);
     }
+    m_searchWindow->open();
+}
 
-    void AppShell::openSearch()
-    {
-        if (!m_search) {
-            // No cache to keep an index in: a search finds nothing, and says so.
-            SearchContent none;
-            m_search = std::make_unique<SearchService>(std::move(none), QString());
-        }
-        if (!m_searchWindow) {
-            m_searchWindow = new SearchWindow(*m_search, m_form.get());
-            // Over the middle of the main window, the results beside its photo.
-            const QRect main = m_form->frameGeometry();
-            m_searchWindow->move(main.center() -
-                                 QPoint(m_searchWindow->width() / 2, m_searchWindow->height() / 2));
-            PlaceWindow(m_searchWindow, true);
-            // Queued: the window's key press has finished before the document's window runs its own loop.
-            connect(m_searchWindow, &SearchWindow::openRequested, this, &AppShell::openSearchResult,
-                    Qt::QueuedConnection);
-        }
-        m_searchWindow->open();
-    }
-
-    bool AppShell::selectTitle(const QString &title)
-    {
-        BrowserState &browser = m_context.catalog.browser;
-        if (browser.Title == title)
-            return true;
-        for (int i = 1; i <= YearButtonCount; ++i) {
-            if (yearButtonTitle(i) == title) {
-                m_browser->SelectYear(i);
-                return true;
-            }
-        }
-        const QString code = codeOfTitle(title, m_context.manifest);
-        for (int entry = 0; entry <= 21; ++entry) {
-            const CollectionInfo *row = specialtyEntry(entry);
-            if (row && QLatin1String(row->code) == code) {
-                m_selection->selectSpecialty(entry);
-                return true;
-            }
-        }
-        if (code == QLatin1String("TT"))
-            m_selection->selectTopTen();
-        else if (code == QLatin1String("EM"))
-            m_selection->selectEmblems();
-        else if (code == QLatin1String("MS"))
-            m_selection->selectMiscellany();
-        else if (code == QLatin1String("MN"))
-            m_selection->selectMuseum(1);
-        else if (code == QLatin1String("MA"))
-            m_selection->selectMuseum(3);
-        else if (code == QLatin1String("ZZ"))
-            m_selection->selectStamps();
-        else {
-            // The collections the advance tour reaches: selected as the tour's menu stops are.
-            browser.Title = title;
-            m_form->setTitle(title);
-            m_selection->SelectFromMenu();
-        }
+bool AppShell::selectTitle(const QString &title)
+{
+    BrowserState &browser = m_context.catalog.browser;
+    if (browser.Title == title)
         return true;
+    for (int i = 1; i <= YearButtonCount; ++i) {
+        if (yearButtonTitle(i) == title) {
+            m_browser->SelectYear(i);
+            return true;
+        }
     }
+    const QString code = codeOfTitle(title, m_context.manifest);
+    for (int entry = 0; entry <= 21; ++entry) {
+        const CollectionInfo *row = specialtyEntry(entry);
+        if (row && QLatin1String(row->code) == code) {
+            m_selection->selectSpecialty(entry);
+            return true;
+        }
+    }
+    if (code == QLatin1String("TT"))
+        m_selection->selectTopTen();
+    else if (code == QLatin1String("EM"))
+        m_selection->selectEmblems();
+    else if (code == QLatin1String("MS"))
+        m_selection->selectMiscellany();
+    else if (code == QLatin1String("MN"))
+        m_selection->selectMuseum(1);
+    else if (code == QLatin1String("MA"))
+        m_selection->selectMuseum(3);
+    else if (code == QLatin1String("ZZ"))
+        m_selection->selectStamps();
+    else {
+        // The collections the advance tour reaches: selected as the tour's menu stops are.
+        browser.Title = title;
+        m_form->setTitle(title);
+        m_selection->SelectFromMenu();
+    }
+    return true;
+}
 
-    bool AppShell::showPhotoOfSelection(const QString &photo)
-    {
-        // The +1 button, as a person would press it; it stays within the selection's photos.
-        const BrowserState &browser = m_context.catalog.browser;
-        const QString title = browser.Title;
-        const QString first = browser.CurrentPhotoPath;
-        for (qsizetype steps = 0; steps < m_context.catalog.catalog.Photos.size(); ++steps) {
-            if (browser.CurrentPhotoPath == photo)
-                return true;
-            m_browser->NextPhoto();
-            if (browser.Title != title || browser.CurrentPhotoPath == first)
-                return false; // round once without finding it
-        }
-        return false;
+bool AppShell::showPhotoOfSelection(const QString &photo)
+{
+    // The +1 button, as a person would press it; it stays within the selection's photos.
+    const BrowserState &browser = m_context.catalog.browser;
+    const QString title = browser.Title;
+    const QString first = browser.CurrentPhotoPath;
+    for (qsizetype steps = 0; steps < m_context.catalog.catalog.Photos.size(); ++steps) {
+        if (browser.CurrentPhotoPath == photo)
+            return true;
+        m_browser->NextPhoto();
+        if (browser.Title != title || browser.CurrentPhotoPath == first)
+            return false; // round once without finding it
     }
+    return false;
+}
 
-    void AppShell::openSearchResult(const SearchHit &hit)
-    {
-        const WalkOpening &opening = hit.opening;
-        m_form->show();
-        m_form->activateWindow();
-        closePhotoTools();
-        switch (opening.via) {
-        case WalkOpening::Via::None:
+void AppShell::openSearchResult(const SearchHit &hit)
+{
+    const WalkOpening &opening = hit.opening;
+    m_form->show();
+    m_form->activateWindow();
+    closePhotoTools();
+    switch (opening.via) {
+    case WalkOpening::Via::None:
+        return;
+    case WalkOpening::Via::Selection:
+        selectTitle(opening.title);
+        return;
+    case WalkOpening::Via::YearView: {
+        if (!selectTitle(opening.title))
             return;
-        case WalkOpening::Via::Selection:
-            selectTitle(opening.title);
-            return;
-        case WalkOpening::Via::YearView: {
-            if (!selectTitle(opening.title))
-                return;
-            m_viewer->highlightOnNextOpening(hit.words);
-            const ViewButton button = opening.view == YearTextView::Description  ? ViewButton::Desc
-                                      : opening.view == YearTextView::Options    ? ViewButton::Options
-                                      : opening.view == YearTextView::Statistics ? ViewButton::Stats
-                                                                                 : ViewButton::Colors;
-            viewButtonPressed(button);
-            break;
-        }
-        case WalkOpening::Via::Details:
-            // The details box on the main window, for its photo.
-            if (!selectTitle(opening.title) || !showPhotoOfSelection(opening.photo))
-                return;
-            m_form->hideDetailsBox();
-            viewButtonPressed(ViewButton::Stats);
-            return;
-        case WalkOpening::Via::Nostalgia:
-            if (!selectTitle(opening.title))
-                return;
-            m_viewer->highlightOnNextOpening(hit.words);
-            viewButtonPressed(ViewButton::Nostalgia);
-            break;
-        case WalkOpening::Via::Menu:
-            m_viewer->highlightOnNextOpening(hit.words);
-            m_documentMenus->choose(opening.control, opening.index);
-            ReturnToMainWindow();
-            break;
-        case WalkOpening::Via::Series:
-            m_viewer->highlightOnNextOpening(hit.words);
-            m_series->ShowSeriesCredits();
-            break;
-        }
-        // An opening that did not reach the viewer leaves nothing to mark on a later one.
-        m_viewer->highlightOnNextOpening({});
+        m_viewer->highlightOnNextOpening(hit.words);
+        const ViewButton button = opening.view == YearTextView::Description  ? ViewButton::Desc
+                                  : opening.view == YearTextView::Options    ? ViewButton::Options
+                                  : opening.view == YearTextView::Statistics ? ViewButton::Stats
+                                                                             : ViewButton::Colors;
+        viewButtonPressed(button);
+        break;
     }
+    case WalkOpening::Via::Details:
+        // The details box on the main window, for its photo.
+        if (!selectTitle(opening.title) || !showPhotoOfSelection(opening.photo))
+            return;
+        m_form->hideDetailsBox();
+        viewButtonPressed(ViewButton::Stats);
+        return;
+    case WalkOpening::Via::Nostalgia:
+        if (!selectTitle(opening.title))
+            return;
+        m_viewer->highlightOnNextOpening(hit.words);
+        viewButtonPressed(ViewButton::Nostalgia);
+        break;
+    case WalkOpening::Via::Menu:
+        m_viewer->highlightOnNextOpening(hit.words);
+        m_documentMenus->choose(opening.control, opening.index);
+        ReturnToMainWindow();
+        break;
+    case WalkOpening::Via::Series:
+        m_viewer->highlightOnNextOpening(hit.words);
+        m_series->ShowSeriesCredits();
+        break;
+    }
+    // An opening that did not reach the viewer leaves nothing to mark on a later one.
+    m_viewer->highlightOnNextOpening({});
+}
 
 } // namespace quelvarium
