@@ -3,6 +3,7 @@
 #include "platform/rtf/rtfchunkedreader.h"
 #include "platform/rtf/rtfreader.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTextDocument>
@@ -92,14 +93,12 @@ void RichTextBox::showWholeDocument()
     m_readTimer.stop();
     std::unique_ptr<QTextDocument> whole = std::exchange(m_pending, nullptr)->finish();
 
-    // The top shown is the whole document's beginning laid out alike, so the same character at the
-    // same height and the same selection show the same picture.
-    const QTextCursor top = cursorForPosition(QPoint(0, 0));
-    const int topChar = top.position();
-    const int topShift = cursorRect(top).top();
-    const int bottomChar = cursorForPosition(QPoint(0, viewport()->height())).position();
+    // The top shown is the whole document's beginning laid out alike: at the same scroll position
+    // and with the same selection the view does not change.
     const int anchor = textCursor().anchor();
     const int position = textCursor().position();
+    QScrollBar *vertical = verticalScrollBar();
+    const int top = vertical->value();
     const int left = horizontalScrollBar()->value();
 
     showDocument(std::move(whole));
@@ -109,17 +108,12 @@ void RichTextBox::showWholeDocument()
     cursor.setPosition(std::min(anchor, last));
     cursor.setPosition(std::min(position, last), QTextCursor::KeepAnchor);
     setTextCursor(cursor);
-    // The layout runs ahead lazily; asking where the view's last character lies lays it out that far,
-    // and the scroll range follows once the layout reports its size.
-    QTextCursor at(document());
-    at.setPosition(std::min(bottomChar, last));
-    cursorRect(at);
-    at.setPosition(std::min(topChar, last));
-    QScrollBar *vertical = verticalScrollBar();
-    const int y = vertical->value() + cursorRect(at).top() - topShift;
-    if (y > vertical->maximum())
-        vertical->setMaximum(y);
-    vertical->setValue(y);
+    // The layout runs ahead lazily; a look at the view's bottom lays it out that far, and the scroll
+    // range follows once the layout reports its size.
+    document()->documentLayout()->hitTest(QPointF(0, top + viewport()->height()), Qt::FuzzyHit);
+    if (top > vertical->maximum())
+        vertical->setMaximum(top);
+    vertical->setValue(top);
     horizontalScrollBar()->setValue(left);
     emit loadFinished();
 }
