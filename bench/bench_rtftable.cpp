@@ -1,10 +1,11 @@
-// The time from loading a document of about 1 MB of tables (some 3,000 rows as a word processor
-// writes them) to its first page painted in the document viewer's text box, against the same for a
-// document of only the rows on that first page, measured in the same run (medians):
-//   first page of the big document   under 150 ms
-//   big/small                        printed, for comparison between machines
-// Also printed: the time until the whole document is in the box, and the reading and layout of the
-// whole document as one piece, which is what the box did before it showed the top first.
+// The time from loading a document of about 1 MB of tables (3,000 rows as a word processor writes
+// them) to its first page painted in the document viewer's text box, against the same for a document
+// of only the rows on that first page, measured in the same run (medians):
+//   first_page_ms   under 150 ms
+//   big/small       the ratio to that floor, for comparison between machines
+// Beside them: when the whole document is in the box (whole_ms) and the longest turn of the event
+// loop until then and while Qt lays out the rest (longest_turn_ms); the whole document read in one
+// piece and then shown, as the box did before (WholeTablesDocument); and the printing of all its pages.
 #include "platform/rtf/richtextbox.h"
 #include "platform/rtf/rtfreader.h"
 
@@ -12,6 +13,8 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QImage>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -63,6 +66,7 @@ struct Shown
 {
     double firstPageMs = 0;
     double wholeMs = 0; // until the whole document is in the box, the event loop running
+    double longestTurnMs = 0;
     bool loaded = false;
 };
 
@@ -78,9 +82,18 @@ Shown showDocument(const QString &path)
     box.show();
     benchmark::DoNotOptimize(box.grab());
     shown.firstPageMs = double(timer.nsecsElapsed()) / 1e6;
-    while (box.loading())
+    // The event loop runs on while the rest is read and laid out: when the whole document is in the box,
+    // and the longest the loop waits for a turn meanwhile (what a person scrolling would feel).
+    qint64 last = timer.nsecsElapsed();
+    const qint64 end = last + 3000000000LL;
+    while (box.loading() || timer.nsecsElapsed() < end) {
         QCoreApplication::processEvents();
-    shown.wholeMs = double(timer.nsecsElapsed()) / 1e6;
+        const qint64 now = timer.nsecsElapsed();
+        shown.longestTurnMs = std::max(shown.longestTurnMs, double(now - last) / 1e6);
+        last = now;
+        if (shown.wholeMs == 0 && !box.loading())
+            shown.wholeMs = double(now) / 1e6;
+    }
     return shown;
 }
 
@@ -96,6 +109,7 @@ void FirstPageOfTables(benchmark::State &bench)
     std::vector<double> bigMs;
     std::vector<double> wholeMs;
     std::vector<double> smallMs;
+    std::vector<double> turnMs;
     for (auto _ : bench) {
         const Shown bigShown = showDocument(big);
         bench.PauseTiming();
@@ -104,12 +118,14 @@ void FirstPageOfTables(benchmark::State &bench)
             return bench.SkipWithError("a document did not load");
         bigMs.push_back(bigShown.firstPageMs);
         wholeMs.push_back(bigShown.wholeMs);
+        turnMs.push_back(bigShown.longestTurnMs);
         smallMs.push_back(smallShown.firstPageMs);
         bench.ResumeTiming();
     }
     bench.counters["bytes"] = double(bigRtf.size());
     bench.counters["first_page_ms"] = median(bigMs);
     bench.counters["whole_ms"] = median(wholeMs);
+    bench.counters["longest_turn_ms"] = median(turnMs);
     bench.counters["floor_ms"] = median(smallMs);
     bench.counters["big/small"] = median(bigMs) / median(smallMs);
 }
@@ -149,6 +165,31 @@ void WholeTablesDocument(benchmark::State &bench)
     bench.counters["layout_ms"] = median(layoutMs);
 }
 BENCHMARK(WholeTablesDocument)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Every printer page of the box's document, as the print loop asks for them while the rest is still
+// being read: the box reads it first.
+void PrintTablesDocument(benchmark::State &bench)
+{
+    QTemporaryDir dir;
+    const QString path = writeFile(dir, QStringLiteral("big.rtf"), tablesDocument(3000));
+    const QRect page(0, 0, 12240, 15840);
+    QImage image(816, 1056, QImage::Format_RGB32);
+    image.setDotsPerMeterX(3780);
+    image.setDotsPerMeterY(3780);
+    int pages = 0;
+    for (auto _ : bench) {
+        RichTextBox box;
+        if (path.isEmpty() || !box.load(path))
+            return bench.SkipWithError("the document did not load");
+        pages = 0;
+        for (int first = 0, length = box.textLength(); first < length; ++pages) {
+            QPainter painter(&image);
+            first = box.renderRange(painter, page.adjusted(1440, 1440, -1440, -1440), page, first);
+        }
+    }
+    bench.counters["pages"] = pages;
+}
+BENCHMARK(PrintTablesDocument)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 
