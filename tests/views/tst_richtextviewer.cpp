@@ -410,8 +410,10 @@ TextForm *RichTextViewerTest::openLargeDocument(RichTextViewer &viewer)
 {
     QByteArray rtf("{\\rtf1\\ansi ");
     for (int row = 0; row < 1500; ++row)
-        rtf += "\\trowd\\cellx2000\\cellx5000\\pard\\intbl " + QByteArray::number(1953 + row % 62) + " Quelvane\\cell " +
-               (row == 1499 ? QByteArray("Finale") : "Paint code " + QByteArray::number(row)) + "\\cell\\row\n";
+        rtf += "\\trowd\\cellx2000\\cellx5000\\pard\\intbl " + QByteArray::number(1953 + row % 62) +
+               " Quelvane\\cell " +
+               (row == 1499 ? QByteArray("Finale") : "Paint code " + QByteArray::number(row)) +
+               "\\cell\\row\n";
     write(QStringLiteral("start/Text/tables.rtf"), rtf + "}");
     TextForm *form = viewer.openDocument(request(QStringLiteral("Text/tables.rtf")));
     if (form && !static_cast<RichTextBoxArea &>(form->textArea()).box()->loading())

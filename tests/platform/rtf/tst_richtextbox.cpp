@@ -6,8 +6,8 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QTextBlock>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextDocument>
 
 using namespace quelvarium;
@@ -22,16 +22,17 @@ QByteArray tablesDocument(int rows)
     for (int row = 0; row < rows; ++row) {
         rtf += "\\trowd\\clbrdrt\\brdrs\\cellx1800\\clbrdrt\\brdrs\\cellx4300\\clbrdrt\\brdrs\\cellx6600"
                "\\clbrdrt\\brdrs\\cellx8640\\pard\\intbl " +
-               QByteArray::number(1953 + row % 62) + " {\\b Quelvane}\\cell Body style " + QByteArray::number(row % 7) +
-               "\\cell " + QByteArray::number(1000 + row * 3) + " built\\cell " +
-               (row + 1 == rows ? QByteArray("Finale") : "Paint " + QByteArray::number(row % 40)) + "\\cell\\row\n";
+               QByteArray::number(1953 + row % 62) + " {\\b Quelvane}\\cell Body style " +
+               QByteArray::number(row % 7) + "\\cell " + QByteArray::number(1000 + row * 3) +
+               " built\\cell " +
+               (row + 1 == rows ? QByteArray("Finale") : "Paint " + QByteArray::number(row % 40)) +
+               "\\cell\\row\n";
     }
     return rtf + "\\pard After the table.\\par}";
 }
 
 // Letter pages with one-inch margins, at 96 dots per inch.
-template <typename Render>
-int countPages(int length, Render render)
+template <typename Render> int countPages(int length, Render render)
 {
     QImage image(816, 1056, QImage::Format_RGB32);
     image.setDotsPerMeterX(3780);
@@ -198,10 +199,10 @@ void TestRichTextBox::largeDocumentEndsUpWhole()
     const QString wholeText = whole.document->toPlainText();
     const int wholeLength = whole.document->characterCount() - 1;
     RichTextRenderer renderer;
-    const int wholePages = countPages(wholeLength, [&](QPainter &painter, const QRect &draw, const QRect &page,
-                                                       int first) {
-        return renderer.render(painter, draw, page, first, *whole.document);
-    });
+    const int wholePages =
+        countPages(wholeLength, [&](QPainter &painter, const QRect &draw, const QRect &page, int first) {
+            return renderer.render(painter, draw, page, first, *whole.document);
+        });
     QVERIFY(wholePages > 10);
 
     RichTextBox box;
@@ -215,8 +216,10 @@ void TestRichTextBox::largeDocumentEndsUpWhole()
     QVERIFY(wholeText.startsWith(top.left(top.size() - 20)));
 
     const auto pagesOfBox = [&box] {
-        return countPages(box.textLength(), [&box](QPainter &painter, const QRect &draw, const QRect &page,
-                                                   int first) { return box.renderRange(painter, draw, page, first); });
+        return countPages(box.textLength(),
+                          [&box](QPainter &painter, const QRect &draw, const QRect &page, int first) {
+                              return box.renderRange(painter, draw, page, first);
+                          });
     };
     int pages = 0;
     switch (completion) {
@@ -227,9 +230,10 @@ void TestRichTextBox::largeDocumentEndsUpWhole()
         QCOMPARE(box.textLength(), wholeLength);
         break;
     case Completion::Printing:
-        pages = countPages(wholeLength, [&box](QPainter &painter, const QRect &draw, const QRect &page, int first) {
-            return box.renderRange(painter, draw, page, first);
-        });
+        pages = countPages(wholeLength,
+                           [&box](QPainter &painter, const QRect &draw, const QRect &page, int first) {
+                               return box.renderRange(painter, draw, page, first);
+                           });
         break;
     }
     QVERIFY(!box.loading());
