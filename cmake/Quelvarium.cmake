@@ -1,11 +1,19 @@
-# quelvarium_library(NAME SOURCES... [LINKS ...])
-#   One library per subsystem folder; the links make the dependency direction explicit,
-#   so an include against the grain is a build error.
+# quelvarium_library(NAME SOURCES... [PUBLIC ...] [PRIVATE ...])
+#   One library per subsystem folder (a rules library, and a NAME_ui library beside it for the windows).
+#   PUBLIC holds what the library's headers include, PRIVATE what only its sources do. A library sees
+#   its own folder and the folders of what it links, each through a directory of its own under
+#   include/NAME in the build tree, and nothing else of src/: an include against the grain fails to build.
 function(quelvarium_library name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;PUBLIC;PRIVATE" ${ARGN})
   add_library(quelvarium_${name} STATIC ${ARG_SOURCES})
-  target_include_directories(quelvarium_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
-  target_link_libraries(quelvarium_${name} PUBLIC ${ARG_LINKS} PRIVATE quelvarium_warnings)
+  cmake_path(RELATIVE_PATH CMAKE_CURRENT_SOURCE_DIR BASE_DIRECTORY "${PROJECT_SOURCE_DIR}/src"
+    OUTPUT_VARIABLE folder)
+  set(root "${PROJECT_BINARY_DIR}/include/${name}")
+  cmake_path(GET folder PARENT_PATH parent)
+  file(MAKE_DIRECTORY "${root}/${parent}")
+  file(CREATE_LINK "${CMAKE_CURRENT_SOURCE_DIR}" "${root}/${folder}" SYMBOLIC)
+  target_include_directories(quelvarium_${name} PUBLIC "${root}")
+  target_link_libraries(quelvarium_${name} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE} quelvarium_warnings)
 endfunction()
 
 # Unoptimised sanitizer builds run the heavier tests (the sample generator) several times slower.

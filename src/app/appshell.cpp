@@ -26,7 +26,7 @@
 #include "overview/ui/photooverview.h"
 #include "platform/desktop.h"
 #include "platform/messageboxes.h"
-#include "platform/placewindow.h"
+#include "platform/qt/placewindow.h"
 #include "platform/systeminfo.h"
 #include "platform/waveaudio.h"
 #include "printing/printsetup.h"

@@ -8,7 +8,7 @@
 #include "catalog/yearbuttons.h"
 #include "library/documentmenus.h"
 #include "library/ui/seriesbrowser.h"
-#include "platform/placewindow.h"
+#include "platform/qt/placewindow.h"
 #include "search/searchservice.h"
 #include "search/ui/searchwindow.h"
 #include "ui/form1.h"

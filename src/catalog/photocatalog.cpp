@@ -47,7 +47,9 @@ PhotoCatalog BuildPhotoCatalog(const QString &photoFolder, const std::vector<std
 
 QString PhotoFileName(const QString &photoPath)
 {
-    return photoPath.mid(photoPath.lastIndexOf(QLatin1Char('/')) + 1);
+    // Either separator: paths typed in the content's own texts use backslashes.
+    const qsizetype slash = std::max(photoPath.lastIndexOf(u'/'), photoPath.lastIndexOf(u'\\'));
+    return photoPath.mid(slash + 1);
 }
 
 QString PhotoCode(const QString &photoPath)

@@ -40,7 +40,7 @@ PhotoCatalog BuildPhotoCatalog(const QString &photoFolder, const std::vector<std
 
 // Code of a photo: the first two characters of its file name (fewer for a shorter name).
 QString PhotoCode(const QString &photoPath);
-// File name of a photo path: what follows the last '/'.
+// File name of a photo path: what follows the last slash or backslash.
 QString PhotoFileName(const QString &photoPath);
 
 // The photos of the same code next to photo index, wrapping within the code: the one a step in the

@@ -101,7 +101,7 @@ void ContentWalk::title(const QString &title, const Sink &sink) const
                 opening.title = title;
                 opening.view = view.view;
                 opening.photo = photo;
-                opening.windowTitle = title.trimmed() + QStringLiteral(", ") + photoFileName(photo);
+                opening.windowTitle = title.trimmed() + QStringLiteral(", ") + PhotoFileName(photo);
                 opening.place = title.trimmed() + QStringLiteral(" / Details");
                 sink({WalkNeed::Kind::Document, detailsDocument(code, photo),
                       QStringLiteral("details box of ") + label + QStringLiteral(", photo ") + PhotoFileName(photo),

@@ -8,7 +8,7 @@
 #include "printing/printercanvas.h"
 #include "views/picturefiles.h"
 #include "views/printrichtext.h"
-#include "views/ui/richtextarea.h"
+#include "views/richtextarea.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -45,10 +45,10 @@ bool printCover(const BookletContext &context)
         if (pictures[i].isNull())
             return false;
     }
-    QPrinter *printer = context.printers.current();
+    QPagedPaintDevice *printer = context.printers.current();
     if (!printer)
         return false;
-    PrinterCanvas canvas(*printer);
+    PrinterCanvas canvas(*printer, context.printers);
     if (!canvas.begin())
         return false;
     PrintBookletCover(canvas, pictures);
@@ -60,7 +60,7 @@ bool printDocument(const BookletContext &context, RichTextArea &box, const QStri
     const QString path = context.files.resolve(context.state.paths.ProgramFolder, document);
     if (path.isEmpty() || !box.load(path))
         return false;
-    return PrintRichText(box, context.printers.current(), 1440, 1440, 1440, 1440) == PrintOutcome::Printed;
+    return PrintRichText(box, context.printers, 1440, 1440, 1440, 1440) == PrintOutcome::Printed;
 }
 
 } // namespace

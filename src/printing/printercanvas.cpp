@@ -1,9 +1,10 @@
 #include "printing/printercanvas.h"
 
+#include "platform/printers.h"
 #include "platform/twips.h"
 
 #include <QFontMetricsF>
-#include <QPrinter>
+#include <QPagedPaintDevice>
 
 namespace quelvarium {
 
@@ -11,7 +12,10 @@ namespace {
 constexpr qreal kTwipsPerInch = 1440.0;
 } // namespace
 
-PrinterCanvas::PrinterCanvas(QPrinter &printer) : m_printer(printer) {}
+PrinterCanvas::PrinterCanvas(QPagedPaintDevice &printer, const Printers &printers)
+    : m_printer(printer), m_printers(printers)
+{
+}
 
 PrinterCanvas::~PrinterCanvas()
 {
@@ -22,7 +26,7 @@ PrinterCanvas::~PrinterCanvas()
 bool PrinterCanvas::begin()
 {
     // Device pixels rather than a scaled painter: the default font keeps its size in points.
-    m_pixelsPerTwip = m_printer.resolution() / kTwipsPerInch;
+    m_pixelsPerTwip = m_printer.logicalDpiY() / kTwipsPerInch;
     m_lineTop = 0;
     m_pagePending = false;
     m_failed = !m_painter.begin(&m_printer);
@@ -33,8 +37,7 @@ bool PrinterCanvas::end()
 {
     if (m_painter.isActive() && !m_painter.end())
         m_failed = true;
-    return !m_failed && m_printer.printerState() != QPrinter::Error &&
-           m_printer.printerState() != QPrinter::Aborted;
+    return !m_failed && !m_printers.jobFailed(m_printer);
 }
 
 qreal PrinterCanvas::pixels(int twips) const

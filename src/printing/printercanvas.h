@@ -4,9 +4,11 @@
 
 #include <QPainter>
 
-class QPrinter;
+class QPagedPaintDevice;
 
 namespace quelvarium {
+
+class Printers;
 
 // A print job on a printer. The job starts with begin() and is handed to the printer by end(). A new page
 // is put out only when something is drawn on it, so a job that ends right after a new page leaves no
@@ -14,7 +16,8 @@ namespace quelvarium {
 class PrinterCanvas : public PageCanvas
 {
 public:
-    explicit PrinterCanvas(QPrinter &printer);
+    // printer is what printers.current() gave for this job.
+    PrinterCanvas(QPagedPaintDevice &printer, const Printers &printers);
     ~PrinterCanvas() override;
     PrinterCanvas(const PrinterCanvas &) = delete;
     PrinterCanvas &operator=(const PrinterCanvas &) = delete;
@@ -33,7 +36,8 @@ private:
     void startPendingPage();
     qreal pixels(int twips) const;
 
-    QPrinter &m_printer;
+    QPagedPaintDevice &m_printer;
+    const Printers &m_printers;
     QPainter m_painter;
     qreal m_pixelsPerTwip = 1.0;
     qreal m_lineTop = 0;

@@ -9,7 +9,8 @@
 #include <QGuiApplication>
 
 #include <QPainter>
-#include <QPrinter>
+#include <QPageLayout>
+#include <QPagedPaintDevice>
 
 namespace quelvarium {
 
@@ -20,14 +21,15 @@ constexpr qreal kTwipsPerInch = 1440.0;
 
 } // namespace
 
-PrinterGeometry printerGeometry(const QPrinter &printer)
+PrinterGeometry printerGeometry(const QPagedPaintDevice &printer)
 {
     // The physical offset comes from the device in its own pixels and is converted with its own resolution,
     // so the text lands where the margins say on any printer.
-    const qreal resolution = printer.resolution();
-    const QRectF printablePixels = printer.pageRect(QPrinter::DevicePixel);
-    const QRectF paperPoints = printer.paperRect(QPrinter::Point);
-    const QRectF printablePoints = printer.pageRect(QPrinter::Point);
+    const int resolution = printer.logicalDpiY();
+    const QPageLayout layout = printer.pageLayout();
+    const QRectF printablePixels = layout.paintRectPixels(resolution);
+    const QRectF paperPoints = layout.fullRect(QPageLayout::Point);
+    const QRectF printablePoints = layout.paintRect(QPageLayout::Point);
 
     PrinterGeometry geometry;
     geometry.paper =
@@ -55,9 +57,10 @@ QRect printPageRect(const PrinterGeometry &geometry)
     return QRect(0, 0, qRound(geometry.printable.width()), qRound(geometry.printable.height()));
 }
 
-PrintOutcome PrintRichText(RichTextPages &box, QPrinter *printer, int leftMargin, int topMargin,
+PrintOutcome PrintRichText(RichTextPages &box, Printers &printers, int leftMargin, int topMargin,
                            int rightMargin, int bottomMargin)
 {
+    QPagedPaintDevice *printer = printers.current();
     if (!printer)
         return PrintOutcome::NoPrinter;
     QPainter painter;
@@ -85,7 +88,7 @@ PrintOutcome PrintRichText(RichTextPages &box, QPrinter *printer, int leftMargin
     painter.end();
     box.releaseRendering();
 
-    if (failed || printer->printerState() == QPrinter::Error || printer->printerState() == QPrinter::Aborted)
+    if (failed || printers.jobFailed(*printer))
         return PrintOutcome::JobFailed;
     return PrintOutcome::Printed;
 }
@@ -111,7 +114,7 @@ std::optional<PrintOutcome> printAfterQuestion(MessageBoxes &messages, Printers 
         MessageAnswer::Yes)
         return std::nullopt;
     QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-    const PrintOutcome outcome = PrintRichText(box, printers.current(), 1440, 1440, 1440, 1440);
+    const PrintOutcome outcome = PrintRichText(box, printers, 1440, 1440, 1440, 1440);
     QGuiApplication::restoreOverrideCursor();
     messages.show(
         MessageRequest{title, printOutcomeMessage(outcome),

@@ -6,7 +6,7 @@
 #include <QString>
 #include <optional>
 
-class QPrinter;
+class QPagedPaintDevice;
 
 namespace quelvarium {
 
@@ -36,11 +36,11 @@ QRect printDrawRect(const PrinterGeometry &geometry, int leftMargin, int topMarg
 // The printable area at the origin.
 QRect printPageRect(const PrinterGeometry &geometry);
 
-PrinterGeometry printerGeometry(const QPrinter &printer);
+PrinterGeometry printerGeometry(const QPagedPaintDevice &printer);
 
-// Prints the whole text of box on printer, page by page, each page starting with the first character the page
-// before could not hold. Margins in twips from the paper's edges. A nullptr printer is no printer at all.
-PrintOutcome PrintRichText(RichTextPages &box, QPrinter *printer, int leftMargin, int topMargin,
+// Prints the whole text of box on the current printer, page by page, each page starting with the first
+// character the page before could not hold. Margins in twips from the paper's edges.
+PrintOutcome PrintRichText(RichTextPages &box, Printers &printers, int leftMargin, int topMargin,
                            int rightMargin, int bottomMargin);
 
 // What the person is told after a job: "Printing complete!" only when the pages went to the printer.

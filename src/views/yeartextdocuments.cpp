@@ -1,5 +1,6 @@
 #include "views/yeartextdocuments.h"
 
+#include "catalog/photocatalog.h"
 #include "content/manifest.h"
 
 #include <algorithm>
@@ -286,15 +287,9 @@ bool isDetailsCollection(const QString &title, const Manifest &manifest)
     return entry && contains(kDetailsCollections, entry->code);
 }
 
-QString photoFileName(const QString &photoPath)
-{
-    const qsizetype slash = std::max(photoPath.lastIndexOf(u'/'), photoPath.lastIndexOf(u'\\'));
-    return photoPath.mid(slash + 1);
-}
-
 QString detailsDocument(const QString &collectionCode, const QString &currentPhotoPath)
 {
-    const QString name = photoFileName(currentPhotoPath);
+    const QString name = PhotoFileName(currentPhotoPath);
     if (name.isEmpty())
         return {};
     if (collectionCode == u"EM")

@@ -1,5 +1,5 @@
 // The Qt services on the offscreen platform: what can be checked without a person or a device.
-#include "platform/placewindow.h"
+#include "platform/qt/placewindow.h"
 #include "platform/qt/qtdesktop.h"
 #include "platform/qt/qtmessageboxes.h"
 #include "platform/qt/qtplatform.h"
@@ -221,7 +221,7 @@ void QtPlatformTest::printerWithoutDefaultNeedsSetup()
     QVERIFY(!target.outputFileName().isEmpty());
     QVERIFY(!printers.current()); // set up but not accepted
     printers.acceptSetup();
-    QCOMPARE(printers.current(), &target);
+    QCOMPARE(printers.current(), static_cast<QPagedPaintDevice *>(&target));
 }
 
 void QtPlatformTest::waveAudioNeverHangs()

@@ -77,7 +77,7 @@ void TestSupportTest::pdfPrinterCountsPages()
 {
     PdfPrinters printers;
     QCOMPARE(printers.pageCount(), 0);
-    QPrinter *printer = printers.current();
+    QPagedPaintDevice *printer = printers.current();
     QVERIFY(printer);
     for (int job = 1; job <= 2; ++job) {
         QPainter painter;
@@ -100,7 +100,7 @@ void TestSupportTest::noPrinterUntilSetupAccepted()
     printers.setHasPrinter(false);
     QVERIFY(!printers.current());
     printers.acceptSetup();
-    QCOMPARE(printers.current(), &printers.setupTarget());
+    QCOMPARE(printers.current(), static_cast<QPagedPaintDevice *>(&printers.setupTarget()));
 }
 
 void TestSupportTest::desktopRecords()

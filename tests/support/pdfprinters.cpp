@@ -1,5 +1,7 @@
 #include "pdfprinters.h"
 
+#include "platform/qt/qtprinters.h"
+
 #include <QFile>
 #include <QPrinter>
 #include <QRegularExpression>
@@ -14,9 +16,14 @@ PdfPrinters::PdfPrinters() : m_printer(std::make_unique<QPrinter>(QPrinter::High
 
 PdfPrinters::~PdfPrinters() = default;
 
-QPrinter *PdfPrinters::current()
+QPagedPaintDevice *PdfPrinters::current()
 {
     return m_hasPrinter || m_setupAccepted ? m_printer.get() : nullptr;
+}
+
+bool PdfPrinters::jobFailed(const QPagedPaintDevice &printer) const
+{
+    return printerJobFailed(static_cast<const QPrinter &>(printer));
 }
 
 QPrinter &PdfPrinters::setupTarget()

@@ -19,7 +19,8 @@ public:
     PdfPrinters();
     ~PdfPrinters() override;
 
-    QPrinter *current() override;
+    QPagedPaintDevice *current() override;
+    bool jobFailed(const QPagedPaintDevice &printer) const override;
     QPrinter &setupTarget() override;
     void acceptSetup() override;
 

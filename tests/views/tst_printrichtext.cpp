@@ -79,7 +79,7 @@ void PrintRichTextTest::pagesChain()
 
     PdfPrinters printers;
     FixedPages box(length, perPage);
-    QCOMPARE(PrintRichText(box, printers.current(), 1440, 1440, 1440, 1440), PrintOutcome::Printed);
+    QCOMPARE(PrintRichText(box, printers, 1440, 1440, 1440, 1440), PrintOutcome::Printed);
     QCOMPARE(box.starts, starts);
     QCOMPARE(printers.pageCount(), int(starts.size()));
     QCOMPARE(box.releases, 1);
@@ -114,11 +114,11 @@ void PrintRichTextTest::drawRectTakesOffTheOffset()
 void PrintRichTextTest::marginsLandOnThePaper()
 {
     PdfPrinters printers;
-    QPrinter *printer = printers.current();
-    printer->setPageSize(QPageSize(QPageSize::Letter));
-    printer->setPageMargins(QMarginsF(0.25, 0.5, 0.25, 0.5), QPageLayout::Inch);
+    QPrinter &printer = printers.setupTarget();
+    printer.setPageSize(QPageSize(QPageSize::Letter));
+    printer.setPageMargins(QMarginsF(0.25, 0.5, 0.25, 0.5), QPageLayout::Inch);
     FixedPages box(10, 100);
-    QCOMPARE(PrintRichText(box, printer, 1440, 1440, 1440, 1440), PrintOutcome::Printed);
+    QCOMPARE(PrintRichText(box, printers, 1440, 1440, 1440, 1440), PrintOutcome::Printed);
     // One inch from every edge of the sheet, seen from the printable area's origin.
     const QRect draw = box.drawRects.first();
     QCOMPARE(draw.left(), 1440 - 360);
@@ -133,7 +133,7 @@ void PrintRichTextTest::noPrinter()
     PdfPrinters printers;
     printers.setHasPrinter(false);
     FixedPages box(100, 10);
-    QCOMPARE(PrintRichText(box, printers.current(), 1440, 1440, 1440, 1440), PrintOutcome::NoPrinter);
+    QCOMPARE(PrintRichText(box, printers, 1440, 1440, 1440, 1440), PrintOutcome::NoPrinter);
     QVERIFY(box.starts.isEmpty());
     QCOMPARE(printers.pageCount(), 0);
 }
@@ -143,7 +143,7 @@ void PrintRichTextTest::pageThatTakesNothingEndsTheJob()
     PdfPrinters printers;
     FixedPages box(100, 10);
     box.m_stuck = true;
-    QCOMPARE(PrintRichText(box, printers.current(), 1440, 1440, 1440, 1440), PrintOutcome::JobFailed);
+    QCOMPARE(PrintRichText(box, printers, 1440, 1440, 1440, 1440), PrintOutcome::JobFailed);
     QCOMPARE(box.starts, QList<int>{0});
     QCOMPARE(box.releases, 1);
 }

@@ -81,7 +81,7 @@ void RichTextBoxPrintingTest::pagesChain()
     RecordingPages recording(box);
     PdfPrinters printers;
     printers.current()->setPageSize(QPageSize(QPageSize::Letter));
-    QCOMPARE(PrintRichText(recording, printers.current(), 1440, 1440, 1440, 1440), PrintOutcome::Printed);
+    QCOMPARE(PrintRichText(recording, printers, 1440, 1440, 1440, 1440), PrintOutcome::Printed);
 
     QCOMPARE(recording.starts.size(), pages);
     QCOMPARE(printers.pageCount(), pages);

@@ -132,7 +132,7 @@ int main(int argc, char *argv[])
         const QString text = files.resolve(root, QStringLiteral("/Text/63desc.rtf"));
         if (text.isEmpty() || !box.load(text))
             return fail("Cannot read the year text /Text/63desc.rtf");
-        if (PrintRichText(box, services.printers.current(), 1440, 1440, 1440, 1440) != PrintOutcome::Printed)
+        if (PrintRichText(box, services.printers, 1440, 1440, 1440, 1440) != PrintOutcome::Printed)
             return fail("The year text did not print");
         std::printf("year text: 1 jobs, %d pages\n", pages);
         jobs += 1;

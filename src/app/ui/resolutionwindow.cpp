@@ -5,7 +5,7 @@
 #include "platform/controls/colorbutton.h"
 #include "platform/controls/shrinktofit.h"
 #include "platform/systeminfo.h"
-#include "views/ui/viewerbuttons.h"
+#include "platform/controls/viewerbuttons.h"
 
 #include <QFontMetrics>
 #include <QLabel>

@@ -2,7 +2,7 @@
 
 #include "platform/controls/colorbutton.h"
 #include "platform/controls/panel3d.h"
-#include "views/ui/viewerbuttons.h"
+#include "platform/controls/viewerbuttons.h"
 
 #include <QLabel>
 #include <QLineEdit>

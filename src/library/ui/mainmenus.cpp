@@ -7,7 +7,7 @@
 #include "library/systeminfocommand.h"
 #include "library/ui/aboutbox.h"
 #include "library/weblink.h"
-#include "platform/placewindow.h"
+#include "platform/qt/placewindow.h"
 
 #include <QAction>
 #include <QCursor>

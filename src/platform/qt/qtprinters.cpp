@@ -1,4 +1,4 @@
-#include "qtprinters.h"
+#include "platform/qt/qtprinters.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -8,6 +8,11 @@
 
 namespace quelvarium {
 
+bool printerJobFailed(const QPrinter &printer)
+{
+    return printer.printerState() == QPrinter::Error || printer.printerState() == QPrinter::Aborted;
+}
+
 QtPrinters::QtPrinters() = default;
 QtPrinters::~QtPrinters() = default;
 
@@ -16,7 +21,7 @@ bool QtPrinters::hasDefaultPrinter()
     return !QPrinterInfo::defaultPrinter().isNull();
 }
 
-QPrinter *QtPrinters::current()
+QPagedPaintDevice *QtPrinters::current()
 {
     if (m_chosen) {
         if (!m_chosenFile.isEmpty())
@@ -32,6 +37,11 @@ QPrinter *QtPrinters::current()
         m_onDefault = true;
     }
     return m_printer.get();
+}
+
+bool QtPrinters::jobFailed(const QPagedPaintDevice &printer) const
+{
+    return printerJobFailed(static_cast<const QPrinter &>(printer));
 }
 
 QPrinter &QtPrinters::setupTarget()

@@ -7,6 +7,9 @@
 
 namespace quelvarium {
 
+// The print system's verdict on the job just drawn on printer: failed or cancelled.
+bool printerJobFailed(const QPrinter &printer);
+
 // The default printer of the print system. Without one there is nothing to print to until the person
 // picks a target (a PDF file, say) in the print setup. A bare QPrinter would quietly turn into PDF
 // output with no file name instead, and every job would vanish.
@@ -16,7 +19,8 @@ public:
     QtPrinters();
     ~QtPrinters() override;
 
-    QPrinter *current() override;
+    QPagedPaintDevice *current() override;
+    bool jobFailed(const QPagedPaintDevice &printer) const override;
     QPrinter &setupTarget() override;
     void acceptSetup() override;
 

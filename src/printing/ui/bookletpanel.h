@@ -1,7 +1,7 @@
 #pragma once
 
 #include "printing/bookletrules.h"
-#include "views/ui/richtextarea.h"
+#include "views/richtextarea.h"
 
 #include <QFrame>
 #include <QStringList>

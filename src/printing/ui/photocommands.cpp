@@ -6,7 +6,7 @@
 #include "platform/desktop.h"
 #include "platform/dialogs.h"
 #include "platform/messageboxes.h"
-#include "platform/placewindow.h"
+#include "platform/qt/placewindow.h"
 #include "platform/printers.h"
 #include "printing/photorules.h"
 #include "printing/printercanvas.h"
@@ -119,11 +119,11 @@ bool PhotoCommands::printPhotoPage()
     if (opening && !(m_mainPhoto.show && m_mainPhoto.show(OpeningPicturePath(m_state.paths))))
         return false;
     const QImage picture = m_mainPhoto.picture ? m_mainPhoto.picture() : QImage();
-    QPrinter *printer = m_services.printers.current();
+    QPagedPaintDevice *printer = m_services.printers.current();
     if (!printer)
         return false;
     QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-    PrinterCanvas canvas(*printer);
+    PrinterCanvas canvas(*printer, m_services.printers);
     bool printed = canvas.begin();
     if (printed) {
         PrintPhotoPage(canvas, printedPhotoCaption(m_state.browser), picture);

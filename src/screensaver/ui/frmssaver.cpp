@@ -8,13 +8,13 @@
 #include "platform/controls/panel3d.h"
 #include "platform/controls/spinbutton.h"
 #include "platform/messageboxes.h"
-#include "platform/placewindow.h"
+#include "platform/qt/placewindow.h"
 #include "platform/twips.h"
 #include "platform/waitguard.h"
 #include "screensaver/saverinstallrules.h"
 #include "screensaver/saverrules.h"
 #include "screensaver/saversettings.h"
-#include "views/ui/viewerbuttons.h"
+#include "platform/controls/viewerbuttons.h"
 
 #include <QCloseEvent>
 #include <QLabel>

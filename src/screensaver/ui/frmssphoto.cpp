@@ -5,14 +5,14 @@
 #include "platform/controls/colorbutton.h"
 #include "platform/controls/panel3d.h"
 #include "platform/messageboxes.h"
-#include "platform/placewindow.h"
+#include "platform/qt/placewindow.h"
 #include "platform/twips.h"
 #include "platform/waitguard.h"
 #include "screensaver/copyfilewithgauge.h"
 #include "screensaver/saverrules.h"
 #include "screensaver/saversettings.h"
 #include "views/picturefiles.h"
-#include "views/ui/viewerbuttons.h"
+#include "platform/controls/viewerbuttons.h"
 
 #include <QCloseEvent>
 #include <QDir>

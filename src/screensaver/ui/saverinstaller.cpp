@@ -1,6 +1,6 @@
 #include "screensaver/ui/saverinstaller.h"
 
-#include "platform/placewindow.h"
+#include "platform/qt/placewindow.h"
 
 namespace quelvarium {
 

@@ -5,11 +5,11 @@
 #include "platform/contentfiles.h"
 #include "platform/controls/colorbutton.h"
 #include "platform/messageboxes.h"
-#include "platform/placewindow.h"
+#include "platform/qt/placewindow.h"
 #include "platform/printers.h"
 #include "platform/twips.h"
 #include "views/printrichtext.h"
-#include "views/ui/viewerbuttons.h"
+#include "platform/controls/viewerbuttons.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -81,7 +81,7 @@ void TxtSSHelp::printInstructions()
     if (m_context.messages.show({kBoxTitle, QStringLiteral("Would you like to print these instructions?"),
                                  MessageIcon::Question, MessageButtons::YesNo}) == MessageAnswer::Yes) {
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-        const PrintOutcome outcome = PrintRichText(*m_area, m_context.printers.current(), 1440, 1440, 1440, 1440);
+        const PrintOutcome outcome = PrintRichText(*m_area, m_context.printers, 1440, 1440, 1440, 1440);
         QGuiApplication::restoreOverrideCursor();
         // Only pages that went to the printer are "complete"; anything else says what went wrong.
         m_context.messages.show({kBoxTitle, printOutcomeMessage(outcome),

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "views/ui/richtextarea.h"
+#include "views/richtextarea.h"
 
 #include <QWidget>
 #include <memory>

@@ -1,7 +1,7 @@
 #include "views/ui/frmscroll.h"
 
 #include "platform/controls/colorbutton.h"
-#include "platform/placewindow.h"
+#include "platform/qt/placewindow.h"
 #include "views/scrolllayout.h"
 #include "views/ui/picturebox.h"
 

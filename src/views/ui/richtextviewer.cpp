@@ -1,6 +1,6 @@
 #include "views/ui/richtextviewer.h"
 
-#include "platform/placewindow.h"
+#include "platform/qt/placewindow.h"
 #include "views/ui/textads.h"
 #include "views/ui/textform.h"
 

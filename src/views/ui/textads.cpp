@@ -4,9 +4,9 @@
 #include "catalog/errorreporter.h"
 #include "platform/contentfiles.h"
 #include "platform/controls/colorbutton.h"
-#include "platform/placewindow.h"
+#include "platform/qt/placewindow.h"
 #include "views/printrichtext.h"
-#include "views/ui/viewerbuttons.h"
+#include "platform/controls/viewerbuttons.h"
 
 namespace quelvarium {
 

@@ -1,4 +1,4 @@
-#include "views/ui/viewerbuttons.h"
+#include "platform/controls/viewerbuttons.h"
 
 #include "platform/controls/colorbutton.h"
 #include "platform/controls/panel3d.h"

@@ -1,4 +1,4 @@
-#include "placewindow.h"
+#include "platform/qt/placewindow.h"
 
 #include <QWidget>
 #include <QWindow>
