@@ -95,7 +95,7 @@ void ThumbnailAgainstDecode(benchmark::State &bench)
 
         QElapsedTimer timer;
         timer.start();
-        const QImage made = MakeThumbnail(path, 128);
+        const QImage made = makeThumbnail(path, 128);
         thumb.push_back(double(timer.nsecsElapsed()) / 1e6);
         if (made.isNull())
             return bench.SkipWithError("no thumbnail made");
@@ -103,7 +103,7 @@ void ThumbnailAgainstDecode(benchmark::State &bench)
         QTemporaryDir cache;
         const ThumbnailStore into(cache.path(), QStringLiteral("bench"));
         timer.start();
-        const ThumbnailResult result = FetchThumbnail(into, path, ThumbnailFlavour::Normal);
+        const ThumbnailResult result = fetchThumbnail(into, path, ThumbnailFlavour::Normal);
         store.push_back(double(timer.nsecsElapsed()) / 1e6);
         if (result.source != ThumbnailSource::Made)
             return bench.SkipWithError("the thumbnail was not stored");

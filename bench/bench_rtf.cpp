@@ -51,8 +51,8 @@ QByteArray notesDocument(bool asNotes, int count)
 {
     QByteArray rtf("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\froman Times New Roman;}}\\pard\\fs20 ");
     for (int n = 1; n <= count; ++n) {
-        const QByteArray note = "Registry of " + QByteArray::number(1953 + n % 62) +
-                                ", page " + QByteArray::number(n) + ", as {\\i quoted} by the club.";
+        const QByteArray note = "Registry of " + QByteArray::number(1953 + n % 62) + ", page " +
+                                QByteArray::number(n) + ", as {\\i quoted} by the club.";
         rtf += "The {\\b Quelvane} of this year came with a revised body and optional wire wheels.";
         if (asNotes)
             rtf += "{\\cs15\\super\\chftn{\\footnote" + QByteArray(n % 5 == 0 ? "\\ftnalt" : "") +

@@ -3,7 +3,8 @@
 // the median). Each prints its figure against the target, and against a floor measured in the same run: the
 // reading of every document for the build, the looking at every file for the check, and a one-word query
 // for one result for the queries. The window makes the snippets of the results below the first few when
-// it is idle; the query figure with every snippet made at once is printed too. The index's size on disk is printed with the build.
+// it is idle; the query figure with every snippet made at once is printed too. The index's size on disk is
+// printed with the build.
 #include "platform/contentfiles.h"
 #include "sample/samplegenerator.h"
 #include "search/searchcorpus.h"
@@ -62,8 +63,9 @@ double median(std::vector<double> values)
 
 void report(const char *what, double figure, double target, double floor, const char *unit)
 {
-    std::printf("%s: %.1f %s at the median; target %.0f %s (%.2f of it); floor %.1f %s (%.1f times it)\n", what,
-                figure, unit, target, unit, figure / target, floor, unit, floor > 0 ? figure / floor : 0.0);
+    std::printf("%s: %.1f %s at the median; target %.0f %s (%.2f of it); floor %.1f %s (%.1f times it)\n",
+                what, figure, unit, target, unit, figure / target, floor, unit,
+                floor > 0 ? figure / floor : 0.0);
 }
 
 void FirstIndexOfTheSample(benchmark::State &bench)
@@ -141,10 +143,12 @@ BENCHMARK(LaterStartWithNothingChanged)->Unit(benchmark::kMillisecond)->Iteratio
 // terms have the spread of frequencies real text has.
 QList<SearchEntry> tenThousandDocuments(const QString &folder)
 {
-    QStringList vocabulary{QStringLiteral("roadster"), QStringLiteral("coupe"), QStringLiteral("chrome"),
-                           QStringLiteral("engine"), QStringLiteral("carburettor"), QStringLiteral("racing"),
-                           QStringLiteral("convertible"), QStringLiteral("gearbox"), QStringLiteral("bumper"),
-                           QStringLiteral("the"), QStringLiteral("and"), QStringLiteral("of"), QStringLiteral("with")};
+    QStringList vocabulary{
+        QStringLiteral("roadster"),    QStringLiteral("coupe"),       QStringLiteral("chrome"),
+        QStringLiteral("engine"),      QStringLiteral("carburettor"), QStringLiteral("racing"),
+        QStringLiteral("convertible"), QStringLiteral("gearbox"),     QStringLiteral("bumper"),
+        QStringLiteral("the"),         QStringLiteral("and"),         QStringLiteral("of"),
+        QStringLiteral("with")};
     QRandomGenerator random(1953);
     const QString letters = QStringLiteral("abcdefghijklmnopqrstuvwxyz");
     while (vocabulary.size() < 5000) {
@@ -162,7 +166,8 @@ QList<SearchEntry> tenThousandDocuments(const QString &folder)
         for (int w = 0; w < words; ++w) {
             // Zipf-like: low indexes far more often.
             const double u = random.generateDouble();
-            const int index = std::min(int(vocabulary.size()) - 1, int(std::pow(double(vocabulary.size()), u)) - 1);
+            const int index =
+                std::min(int(vocabulary.size()) - 1, int(std::pow(double(vocabulary.size()), u)) - 1);
             text += vocabulary.at(std::max(0, index)) + QLatin1Char(' ');
         }
         SearchEntry entry;
@@ -175,7 +180,8 @@ QList<SearchEntry> tenThousandDocuments(const QString &folder)
         entry.size = file.size();
         entry.modified = 0;
         entry.opening.via = WalkOpening::Via::Menu;
-        entry.opening.windowTitle = QStringLiteral("The Quelvarium     Document %1 %2").arg(d).arg(vocabulary.at(20 + d % 4000));
+        entry.opening.windowTitle =
+            QStringLiteral("The Quelvarium     Document %1 %2").arg(d).arg(vocabulary.at(20 + d % 4000));
         entry.opening.place = QStringLiteral("Literature / Articles");
         entries << entry;
     }
@@ -194,13 +200,17 @@ void QueryOnTenThousandDocuments(benchmark::State &bench)
     build.start();
     if (!SearchIndex(folder, cache).update(entries).ok)
         return bench.SkipWithError("the build failed");
-    std::printf("index of 10,000 documents built in %.1f s: %.0f kB on disk\n", double(build.elapsed()) / 1000,
-                double(folderSize(index.folder())) / 1024);
+    std::printf("index of 10,000 documents built in %.1f s: %.0f kB on disk\n",
+                double(build.elapsed()) / 1000, double(folderSize(index.folder())) / 1024);
 
-    const QStringList queries{QStringLiteral("chrome"),         QStringLiteral("racing engine"),
-                              QStringLiteral("\"chrome bumper\""), QStringLiteral("carb"),
-                              QStringLiteral("convertibles"),    QStringLiteral("gearbox roadster coupe"),
-                              QStringLiteral("engin*"),          QStringLiteral("the")};
+    const QStringList queries{QStringLiteral("chrome"),
+                              QStringLiteral("racing engine"),
+                              QStringLiteral("\"chrome bumper\""),
+                              QStringLiteral("carb"),
+                              QStringLiteral("convertibles"),
+                              QStringLiteral("gearbox roadster coupe"),
+                              QStringLiteral("engin*"),
+                              QStringLiteral("the")};
     Searcher searcher(index);
     std::vector<double> times;
     std::vector<double> allSnippets;
@@ -214,7 +224,8 @@ void QueryOnTenThousandDocuments(benchmark::State &bench)
             times.push_back(double(timer.nsecsElapsed()) / 1e6);
             benchmark::DoNotOptimize(results.hits.size());
             timer.restart();
-            benchmark::DoNotOptimize(searcher.search(query, Searcher::kMaxHits, Searcher::kMaxHits).hits.size());
+            benchmark::DoNotOptimize(
+                searcher.search(query, Searcher::kMaxHits, Searcher::kMaxHits).hits.size());
             allSnippets.push_back(double(timer.nsecsElapsed()) / 1e6);
         }
         QElapsedTimer timer;

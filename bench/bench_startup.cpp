@@ -6,13 +6,13 @@
 //   step/decode     at most 1.2 (nothing decoded ahead)
 //   cached/decode   at most 0.3 (the step finds its photo decoded ahead)
 // On a busy machine wall times wander: the steps are also timed in the GUI thread's own CPU time
-// ("_cpu" counters), which a machine shared with other work leaves nearly alone. And `valgrind --tool=callgrind` over --benchmark_filter=Forward gives
-// the step (QAbstractButton::click plus the paint in processEvents) against QImageReader::read in
-// instructions, which repeat from run to run.
+// ("_cpu" counters), which a machine shared with other work leaves nearly alone. And `valgrind
+// --tool=callgrind` over --benchmark_filter=Forward gives the step (QAbstractButton::click plus the paint in
+// processEvents) against QImageReader::read in instructions, which repeat from run to run.
 #include "app/appcontext.h"
 #include "app/appshell.h"
 #include "app/photodecodecache.h"
-#include "app/ui/form1.h"
+#include "app/ui/mainwindow.h"
 #include "fakeplatform.h"
 #include "largetree.h"
 #include "photocountargument.h"
@@ -129,7 +129,7 @@ void forwardSteps(benchmark::State &bench, bool decodeAhead)
     Run run;
     if (!run.start(dir.path(), dir.filePath(QStringLiteral("user"))))
         return bench.SkipWithError("the program did not start");
-    Form1 &form = *run.shell->mainWindow();
+    MainWindow &form = *run.shell->mainWindow();
     form.setDecodeAheadEnabled(decodeAhead);
     QApplication::processEvents();
 
@@ -165,7 +165,8 @@ void forwardSteps(benchmark::State &bench, bool decodeAhead)
     bench.counters["decode_ms"] = median(decode);
     bench.counters["step_ms"] = median(step);
     bench.counters[decodeAhead ? "cached/decode" : "step/decode"] = median(step) / median(decode);
-    bench.counters[decodeAhead ? "cached/decode_cpu" : "step/decode_cpu"] = median(stepCpu) / median(decodeCpu);
+    bench.counters[decodeAhead ? "cached/decode_cpu" : "step/decode_cpu"] =
+        median(stepCpu) / median(decodeCpu);
 }
 
 void ForwardStepAgainstDecode(benchmark::State &bench)

@@ -93,10 +93,10 @@ QString largePhotoTree(int photoCount)
         options.small = true;
         options.videos = false;
         const QString root = dir->filePath(QStringLiteral("content"));
-        const bool made = dir->isValid() && SampleGenerator(options).generate(root) &&
-                          fillPhotoFolder(fs::path(root.toStdString()),
-                                          fs::path(dir->filePath(QStringLiteral("sources")).toStdString()),
-                                          photoCount);
+        const bool made =
+            dir->isValid() && SampleGenerator(options).generate(root) &&
+            fillPhotoFolder(fs::path(root.toStdString()),
+                            fs::path(dir->filePath(QStringLiteral("sources")).toStdString()), photoCount);
         if (!made)
             std::fprintf(stderr, "largetree: could not build a tree of %d photos\n", photoCount);
         found = trees.emplace(photoCount, made ? std::move(dir) : nullptr).first;

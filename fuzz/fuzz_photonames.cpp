@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         }
     }
     const QString folder = QStringLiteral("/content/quelvanes/");
-    const PhotoCatalog catalog = BuildPhotoCatalog(folder, names);
+    const PhotoCatalog catalog = buildPhotoCatalog(folder, names);
 
     check(catalog.PhotoCount() == int(names.size()), "a photo was lost or added");
     check(catalog.PhotoOrdinals.size() == catalog.Photos.size(), "ordinals and photos differ in number");
@@ -53,9 +53,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     QHash<QString, int> seen;
     for (int i = 1; i <= catalog.PhotoCount(); ++i) {
         const QString &path = catalog.photo(i);
-        check(path.startsWith(folder) && PhotoFileName(path).size() == path.size() - folder.size(),
+        check(path.startsWith(folder) && photoFileName(path).size() == path.size() - folder.size(),
               "a photo path leaves its folder");
-        const QString code = PhotoCode(path);
+        const QString code = photoCode(path);
         check(counts.contains(code), "a photo's code is not counted");
         const int ordinal = ++seen[code];
         check(catalog.ordinal(i) == QString::number(ordinal),

@@ -35,23 +35,23 @@
 #include "reducedlayout.h"
 #include "screensaver/ui/installhelp.h"
 #include "screensaver/ui/phototools.h"
+#include "screensaver/ui/saverhelpwindow.h"
 #include "screensaver/ui/saverinstaller.h"
-#include "screensaver/ui/txtsshelp.h"
 #include "search/searchservice.h"
 #include "search/ui/searchwindow.h"
 #include "shellservices.h"
 #include "slideshow/slidehandback.h"
-#include "slideshow/ui/frmslide.h"
+#include "slideshow/ui/slideshowwindow.h"
 #include "ui/buttonbar.h"
-#include "ui/form1.h"
-#include "ui/form1picturehost.h"
-#include "ui/form1texthost.h"
+#include "ui/mainwindow.h"
+#include "ui/mainwindowpicturehost.h"
+#include "ui/mainwindowtexthost.h"
 #include "ui/photofile.h"
 #include "ui/resizeforlowres.h"
 #include "ui/resolutionwindow.h"
-#include "views/ui/frmscrollowner.h"
 #include "views/ui/richtextboxarea.h"
 #include "views/ui/richtextviewer.h"
+#include "views/ui/scrollingpictureowner.h"
 #include "views/ui/textads.h"
 #include "views/ui/textform.h"
 #include "views/ui/yearmaterialviews.h"
@@ -121,7 +121,7 @@ bool AppShell::start(const StartOptions &options)
     loadManifest();
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     ContentPaths &paths = m_context.catalog.paths;
-    paths.ContentRoot = PhotoContentRoot(paths, m_context.files);
+    paths.ContentRoot = photoContentRoot(paths, m_context.files);
     paths.DiscRoot = paths.ProgramFolder;
     if (!LoadPhotoCatalog(m_context.catalog, m_context.files, *m_errors))
         return false; // Cancel: the process is being ended, nothing is saved
@@ -186,7 +186,7 @@ void AppShell::loadManifest()
 
 void AppShell::createMainWindow()
 {
-    m_form = std::make_unique<Form1>(m_context.files, m_context.catalog.browser.MaintenanceMode);
+    m_form = std::make_unique<MainWindow>(m_context.files, m_context.catalog.browser.MaintenanceMode);
     m_errors->setMainWindow(m_form.get());
     m_selection = std::make_unique<Selection>(m_context.catalog, m_context.manifest, *m_form, *m_errors);
     m_browser =
@@ -207,15 +207,16 @@ void AppShell::createMainWindow()
 
 void AppShell::createPictureViews()
 {
-    m_pictureHost =
-        std::make_unique<Form1PictureHost>(*m_form, m_context.LowResMode, [this] { ReturnToMainWindow(); });
+    m_pictureHost = std::make_unique<MainWindowPictureHost>(*m_form, m_context.LowResMode,
+                                                            [this] { ReturnToMainWindow(); });
     m_pictures = std::make_unique<YearPictureViews>(m_form.get(),
                                                     YearPictureContext{m_context.catalog, m_context.manifest,
                                                                        m_context.files, m_services.messages,
                                                                        m_services.desktop, *m_errors},
                                                     *m_pictureHost);
     m_form->setPictureViews(m_pictures.get());
-    m_pictureWindow = std::make_unique<FrmScrollOwner>(m_form.get(), [this] { pictureWindowUnloaded(); });
+    m_pictureWindow =
+        std::make_unique<ScrollingPictureOwner>(m_form.get(), [this] { pictureWindowUnloaded(); });
     m_material = std::make_unique<YearMaterialViews>(*m_pictureWindow, m_context.catalog, m_context.files,
                                                      m_services.messages, *m_errors);
 }
@@ -231,16 +232,16 @@ void AppShell::createTextViews()
                       }},
         m_form.get());
     m_form->setDocumentViewer(m_viewer.get());
-    m_textHost = std::make_unique<Form1TextHost>(*m_form, [this] { ReturnToMainWindow(); });
+    m_textHost = std::make_unique<MainWindowTextHost>(*m_form, [this] { ReturnToMainWindow(); });
     m_textViews = std::make_unique<YearTextViews>(m_context.catalog, m_context.manifest, *m_viewer,
                                                   *m_textHost, *m_errors);
     m_documentMenus =
         std::make_unique<DocumentMenus>(m_context.catalog, m_context.manifest, *m_viewer, *m_errors);
-    m_soundPanel = new SoundPanel(SoundTable(m_context.manifest.sounds), m_services.audio,
+    m_soundPanel = new SoundPanel(soundTable(m_context.manifest.sounds), m_services.audio,
                                   MediaContext{m_context.catalog, m_context.files, *m_errors}, m_form.get());
     connect(m_soundPanel, &SoundPanel::closed, this, &AppShell::ReturnToMainWindow);
-    connect(m_form.get(), &Form1::viewButtonPressed, this, &AppShell::viewButtonPressed);
-    connect(m_form.get(), &Form1::detailsBoxClicked, this, [this] { m_textViews->clickDetails(); });
+    connect(m_form.get(), &MainWindow::viewButtonPressed, this, &AppShell::viewButtonPressed);
+    connect(m_form.get(), &MainWindow::detailsBoxClicked, this, [this] { m_textViews->clickDetails(); });
 }
 
 void AppShell::createSeries()
@@ -326,34 +327,35 @@ void AppShell::openBooklet()
 void AppShell::printSetup()
 {
     closePhotoTools();
-    PrintSetup(m_services.dialogs, m_services.printers);
+    printSetup(m_services.dialogs, m_services.printers);
     ReturnToMainWindow();
 }
 
 void AppShell::createSaverTools()
 {
     m_copy = std::make_unique<HardDriveCopy>(
-        HardDriveCopyContext{m_context.catalog, m_context.files, m_services.messages, m_services.system, *m_errors,
-                             [this](bool enabled) { m_form->setMainWindowEnabled(enabled); },
+        HardDriveCopyContext{m_context.catalog, m_context.files, m_services.messages, m_services.system,
+                             *m_errors, [this](bool enabled) { m_form->setMainWindowEnabled(enabled); },
                              [this] { m_form->close(); }},
         m_form.get());
     m_form->setCopyPanel(m_copy->panel());
     m_installer = std::make_unique<SaverInstaller>(
-        SaverInstallerContext{m_context.catalog, m_context.files, m_services.messages, m_services.settings,
-                              *m_errors, [this] { return m_copy->copyPhotosAndWait(); },
-                              [this] { ShowInstallHelp(*m_viewer, m_context.catalog, m_context.files, *m_errors); },
-                              [this] { ReturnToMainWindow(); }},
+        SaverInstallerContext{
+            m_context.catalog, m_context.files, m_services.messages, m_services.settings, *m_errors,
+            [this] { return m_copy->copyPhotosAndWait(); },
+            [this] { ShowInstallHelp(*m_viewer, m_context.catalog, m_context.files, *m_errors); },
+            [this] { ReturnToMainWindow(); }},
         m_form.get());
 }
 
 void AppShell::ShowSaverHelp()
 {
     if (!m_saverHelp)
-        m_saverHelp = new TxtSSHelp(m_viewer->context(), m_form.get());
+        m_saverHelp = new SaverHelpWindow(m_viewer->context(), m_form.get());
     m_saverHelp->ShowSaverHelp();
 }
 
-TxtSSHelp *AppShell::saverHelp() const
+SaverHelpWindow *AppShell::saverHelp() const
 {
     return m_saverHelp;
 }
@@ -365,7 +367,7 @@ void AppShell::closePhotoTools()
 
 void AppShell::loadMainWindow()
 {
-    Form1 &form = *m_form;
+    MainWindow &form = *m_form;
     form.setBusy(false);
     const QPoint savedTwips = MainWindowSettings(m_services.settings).savedPositionTwips();
     const QPoint saved(pixelsFromTwips(savedTwips.x()), pixelsFromTwips(savedTwips.y()));
@@ -381,7 +383,8 @@ void AppShell::loadMainWindow()
                                    screens, primary ? primary->geometry() : QRect()));
 
     if (m_context.LowResMode) {
-        ResizeForLowRes(form, PhotoFile::load(m_context.catalog.paths.lowResEmblemPicture(), m_context.files));
+        ResizeForLowRes(form,
+                        PhotoFile::load(m_context.catalog.paths.lowResEmblemPicture(), m_context.files));
     } else {
         form.setOuterSize(kMainWindowOuterSize);
     }
@@ -399,27 +402,27 @@ void AppShell::loadMainWindow()
 
 void AppShell::wireMainWindow()
 {
-    Form1 *form = m_form.get();
+    MainWindow *form = m_form.get();
     YearBrowser *browser = m_browser.get();
-    connect(form, &Form1::yearButtonPressed, this, [browser](int index) { browser->SelectYear(index); });
-    connect(form, &Form1::yearButtonKeyPressed, this,
-            [browser](int index, int key) { browser->YearButtonKeyPressed(index, key); });
-    connect(form, &Form1::nextPhotoRequested, this, [browser] { browser->NextPhoto(); });
-    connect(form, &Form1::previousPhotoRequested, this, [browser] { browser->PreviousPhoto(); });
-    connect(form, &Form1::advanceRequested, this, [browser] { browser->AdvanceSelection(); });
-    connect(form, &Form1::counterClicked, this, [browser] { browser->ShowFirstPhoto(); });
-    connect(form, &Form1::titleClicked, this, [browser] { browser->AdvanceTenPhotos(); });
-    connect(form, &Form1::photoClicked, this, [browser](bool right) { browser->PhotoClicked(right); });
-    connect(form, &Form1::killPhotoRequested, this, [this](int k) { m_deletion->KillPhoto(k); });
-    connect(form, &Form1::showFileNamesTriggered, this, &AppShell::toggleFileNames);
-    connect(form, &Form1::fileNameBoxClicked, this, [this] {
-        const FileNameBoxChange change = HideFileNames(m_context.catalog.browser);
+    connect(form, &MainWindow::yearButtonPressed, this, [browser](int index) { browser->SelectYear(index); });
+    connect(form, &MainWindow::yearButtonKeyPressed, this,
+            [browser](int index, int key) { browser->yearButtonKeyPressed(index, key); });
+    connect(form, &MainWindow::nextPhotoRequested, this, [browser] { browser->NextPhoto(); });
+    connect(form, &MainWindow::previousPhotoRequested, this, [browser] { browser->PreviousPhoto(); });
+    connect(form, &MainWindow::advanceRequested, this, [browser] { browser->AdvanceSelection(); });
+    connect(form, &MainWindow::counterClicked, this, [browser] { browser->showFirstPhoto(); });
+    connect(form, &MainWindow::titleClicked, this, [browser] { browser->advanceTenPhotos(); });
+    connect(form, &MainWindow::photoClicked, this, [browser](bool right) { browser->photoClicked(right); });
+    connect(form, &MainWindow::killPhotoRequested, this, [this](int k) { m_deletion->KillPhoto(k); });
+    connect(form, &MainWindow::showFileNamesTriggered, this, &AppShell::toggleFileNames);
+    connect(form, &MainWindow::fileNameBoxClicked, this, [this] {
+        const FileNameBoxChange change = hideFileNames(m_context.catalog.browser);
         m_form->showFileNamesAction()->setText(change.commandCaption);
         m_form->setFileNameBoxVisible(false);
         ReturnToMainWindow();
     });
-    connect(form, &Form1::deactivated, this, &AppShell::slideShowHandedBack);
-    connect(form, &Form1::closing, this, &AppShell::closingStep);
+    connect(form, &MainWindow::deactivated, this, &AppShell::slideShowHandedBack);
+    connect(form, &MainWindow::closing, this, &AppShell::closingStep);
 }
 
 void AppShell::createMenus()
@@ -435,7 +438,7 @@ void AppShell::createMenus()
     hooks.commands.insert(QStringLiteral("mnuVideos"), [this] { openVideos(); });
     hooks.commands.insert(QStringLiteral("mnuMarrick"), [this] { m_series->OpenSeries(); });
     hooks.commands.insert(QStringLiteral("mnuIndeo"), [this] {
-        InstallVideoCodec(m_services.messages, m_context.catalog, *m_errors);
+        installVideoCodec(m_services.messages, m_context.catalog, *m_errors);
         ReturnToMainWindow();
     });
     hooks.closePhotoTools = [this] { closePhotoTools(); };
@@ -465,7 +468,7 @@ void AppShell::createMenus()
                                           std::move(hooks));
     for (int i = 0; i < ButtonBar::Count; ++i)
         m_form->barButton(i)->setEnabled(m_menus->barButtonHasCommand(i));
-    connect(m_form.get(), &Form1::barButtonPressed, this, [this](int index) {
+    connect(m_form.get(), &MainWindow::barButtonPressed, this, [this](int index) {
         m_menus->barButtonPressed(index, MainMenus::popUpPlace(m_form->barButton(index)));
     });
 }
@@ -482,7 +485,7 @@ void AppShell::showResolutionWindow()
 void AppShell::openVideos()
 {
     const MediaContext media{m_context.catalog, m_context.files, *m_errors};
-    if (!OpenVideoWindow(m_context.manifest.videos, media, m_services.system, m_services.videos,
+    if (!openVideoWindow(m_context.manifest.videos, media, m_services.system, m_services.videos,
                          m_form.get()))
         return;
     m_form->setEnabled(true);
@@ -498,7 +501,7 @@ void AppShell::OpenSlideShow()
 {
     m_form->hideDetailsBox();
     // The photo tools window stays open beneath the show, out of the always-on-top layer.
-    if (FrmSSPhoto *tools = m_photoTools->window())
+    if (PhotoToolsWindow *tools = m_photoTools->window())
         PlaceWindow(tools, false);
     m_installer->close();
 
@@ -510,10 +513,10 @@ void AppShell::OpenSlideShow()
     const QSize screen =
         m_form->screen() ? m_form->screen()->geometry().size() : m_services.system.screenSize();
     hooks.screen = QSize(twipsFromPixels(screen.width()), twipsFromPixels(screen.height()));
-    hooks.handBack = [this](int position) { return m_slideHandBack->HandBack(position); };
+    hooks.handBack = [this](int position) { return m_slideHandBack->handBack(position); };
     hooks.refreshMainWindow = [this] { m_selection->RefreshViewButtons(); };
     hooks.resetMainFileNames = [this] {
-        const FileNameBoxChange change = HideFileNames(m_context.catalog.browser);
+        const FileNameBoxChange change = hideFileNames(m_context.catalog.browser);
         m_form->showFileNamesAction()->setText(change.commandCaption);
         m_form->showFileNamesAction()->setEnabled(true);
         m_form->setFileNameBoxVisible(false);
@@ -524,9 +527,9 @@ void AppShell::OpenSlideShow()
     };
     hooks.now = [] { return QDateTime::currentDateTime(); };
 
-    FrmSlide window(SlideShowContext{m_context.catalog, m_context.manifest, m_context.files, *m_errors,
-                                     m_services.messages, m_services.desktop},
-                    std::move(hooks), m_form.get());
+    SlideShowWindow window(SlideShowContext{m_context.catalog, m_context.manifest, m_context.files, *m_errors,
+                                            m_services.messages, m_services.desktop},
+                           std::move(hooks), m_form.get());
     window.OpenSlideShow();
     // The main window re-evaluates its views when it next loses the focus.
     m_context.catalog.browser.SlideShowOpen = true;
@@ -544,7 +547,7 @@ void AppShell::openPhotoOverview()
         OverviewList::ofSelection(catalog, m_context.files), catalog.browser.ShowFileNames,
         ThumbnailStore(ThumbnailStore::personalBaseFolder(), ThumbnailStore::defaultProgramId()),
         [this](int catalogIndex) {
-            m_browser->StepToPhoto(catalogIndex);
+            m_browser->stepToPhoto(catalogIndex);
             ReturnToMainWindow();
         },
         m_form.get());
@@ -568,7 +571,7 @@ void AppShell::ReturnToMainWindow()
 
 void AppShell::toggleFileNames()
 {
-    const FileNameBoxChange change = ToggleShowFileNames(m_context.catalog.browser);
+    const FileNameBoxChange change = toggleShowFileNames(m_context.catalog.browser);
     if (!change.changed)
         return;
     m_form->showFileNamesAction()->setText(change.commandCaption);

@@ -13,17 +13,17 @@ namespace quelvarium {
 
 class BookletPanel;
 class DocumentMenus;
-class FrmScrollOwner;
+class ScrollingPictureOwner;
 class SeriesBrowser;
 class ErrorRoutine;
-class Form1PictureHost;
-class Form1TextHost;
+class MainWindowPictureHost;
+class MainWindowTextHost;
 class RichTextViewer;
 class SoundPanel;
 class YearTextViews;
 class YearPictureViews;
 class YearMaterialViews;
-class Form1;
+class MainWindow;
 class MainMenus;
 class PhotoDeletion;
 class PhotoOverview;
@@ -31,7 +31,7 @@ class PhotoCommands;
 class PhotoTools;
 class HardDriveCopy;
 class SaverInstaller;
-class TxtSSHelp;
+class SaverHelpWindow;
 class Selection;
 class SlideHandBack;
 class YearBrowser;
@@ -63,14 +63,14 @@ public:
     // instead: No to the second-instance question, or Cancel while the photo catalogue was built.
     bool start(const StartOptions &options);
 
-    Form1 *mainWindow() const { return m_form.get(); }
+    MainWindow *mainWindow() const { return m_form.get(); }
     ErrorRoutine &errors() const { return *m_errors; }
     YearBrowser *yearBrowser() const { return m_browser.get(); }
     MainMenus *menus() const { return m_menus.get(); }
     RichTextViewer *documentViewer() const { return m_viewer.get(); }
     SoundPanel *soundPanel() const { return m_soundPanel; }
     SeriesBrowser *series() const { return m_series.get(); }
-    FrmScrollOwner *pictureWindow() const { return m_pictureWindow.get(); }
+    ScrollingPictureOwner *pictureWindow() const { return m_pictureWindow.get(); }
 
     // The Videos button: the video window over the main window, when the video folder is found.
     void openVideos();
@@ -102,7 +102,7 @@ public:
     SaverInstaller *saverInstaller() const { return m_installer.get(); }
     // The photo tools window's "Help": the instructions window txtSSHelp, made once per showing.
     void ShowSaverHelp();
-    TxtSSHelp *saverHelp() const;
+    SaverHelpWindow *saverHelp() const;
 
     // Help, "&Search..." and Ctrl+F: the search window over the main window.
     void openSearch();
@@ -146,17 +146,17 @@ private:
     PlatformServices m_services;
     AppContext &m_context;
     std::unique_ptr<ErrorRoutine> m_errors;
-    std::unique_ptr<Form1> m_form;
+    std::unique_ptr<MainWindow> m_form;
     std::unique_ptr<Selection> m_selection;
     std::unique_ptr<YearBrowser> m_browser;
     std::unique_ptr<PhotoDeletion> m_deletion;
-    std::unique_ptr<Form1PictureHost> m_pictureHost;
+    std::unique_ptr<MainWindowPictureHost> m_pictureHost;
     std::unique_ptr<YearPictureViews> m_pictures;
-    std::unique_ptr<FrmScrollOwner> m_pictureWindow;
+    std::unique_ptr<ScrollingPictureOwner> m_pictureWindow;
     std::unique_ptr<MainMenus> m_menus;
     std::unique_ptr<YearMaterialViews> m_material;
     std::unique_ptr<RichTextViewer> m_viewer;
-    std::unique_ptr<Form1TextHost> m_textHost;
+    std::unique_ptr<MainWindowTextHost> m_textHost;
     std::unique_ptr<YearTextViews> m_textViews;
     std::unique_ptr<DocumentMenus> m_documentMenus;
     std::unique_ptr<SeriesBrowser> m_series;
@@ -167,7 +167,7 @@ private:
     std::unique_ptr<SlideHandBack> m_slideHandBack;
     std::unique_ptr<HardDriveCopy> m_copy;
     std::unique_ptr<SaverInstaller> m_installer;
-    QPointer<TxtSSHelp> m_saverHelp;
+    QPointer<SaverHelpWindow> m_saverHelp;
     std::unique_ptr<SearchService> m_search;
     QPointer<SearchWindow> m_searchWindow;
     QPointer<PhotoOverview> m_overview;

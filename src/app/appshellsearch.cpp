@@ -11,7 +11,7 @@
 #include "platform/qt/placewindow.h"
 #include "search/searchservice.h"
 #include "search/ui/searchwindow.h"
-#include "ui/form1.h"
+#include "ui/mainwindow.h"
 #include "views/ui/richtextviewer.h"
 #include "views/ui/textads.h"
 #include "views/ui/textform.h"
@@ -51,7 +51,8 @@ void AppShell::openSearch()
         m_searchWindow = new SearchWindow(*m_search, m_form.get());
         // Over the middle of the main window, the results beside its photo.
         const QRect main = m_form->frameGeometry();
-        m_searchWindow->move(main.center() - QPoint(m_searchWindow->width() / 2, m_searchWindow->height() / 2));
+        m_searchWindow->move(main.center() -
+                             QPoint(m_searchWindow->width() / 2, m_searchWindow->height() / 2));
         PlaceWindow(m_searchWindow, true);
         // Queued: the window's key press has finished before the document's window runs its own loop.
         connect(m_searchWindow, &SearchWindow::openRequested, this, &AppShell::openSearchResult,
@@ -66,31 +67,31 @@ bool AppShell::selectTitle(const QString &title)
     if (browser.Title == title)
         return true;
     for (int i = 1; i <= YearButtonCount; ++i) {
-        if (YearButtonTitle(i) == title) {
+        if (yearButtonTitle(i) == title) {
             m_browser->SelectYear(i);
             return true;
         }
     }
-    const QString code = CodeOfTitle(title, m_context.manifest);
+    const QString code = codeOfTitle(title, m_context.manifest);
     for (int entry = 0; entry <= 21; ++entry) {
-        const CollectionInfo *row = SpecialtyEntry(entry);
+        const CollectionInfo *row = specialtyEntry(entry);
         if (row && QLatin1String(row->code) == code) {
-            m_selection->SelectSpecialty(entry);
+            m_selection->selectSpecialty(entry);
             return true;
         }
     }
     if (code == QLatin1String("TT"))
-        m_selection->SelectTopTen();
+        m_selection->selectTopTen();
     else if (code == QLatin1String("EM"))
-        m_selection->SelectEmblems();
+        m_selection->selectEmblems();
     else if (code == QLatin1String("MS"))
-        m_selection->SelectMiscellany();
+        m_selection->selectMiscellany();
     else if (code == QLatin1String("MN"))
-        m_selection->SelectMuseum(1);
+        m_selection->selectMuseum(1);
     else if (code == QLatin1String("MA"))
-        m_selection->SelectMuseum(3);
+        m_selection->selectMuseum(3);
     else if (code == QLatin1String("ZZ"))
-        m_selection->SelectStamps();
+        m_selection->selectStamps();
     else {
         // The collections the advance tour reaches: selected as the tour's menu stops are.
         browser.Title = title;
@@ -132,8 +133,8 @@ void AppShell::openSearchResult(const SearchHit &hit)
         if (!selectTitle(opening.title))
             return;
         m_viewer->highlightOnNextOpening(hit.words);
-        const ViewButton button = opening.view == YearTextView::Description ? ViewButton::Desc
-                                  : opening.view == YearTextView::Options   ? ViewButton::Options
+        const ViewButton button = opening.view == YearTextView::Description  ? ViewButton::Desc
+                                  : opening.view == YearTextView::Options    ? ViewButton::Options
                                   : opening.view == YearTextView::Statistics ? ViewButton::Stats
                                                                              : ViewButton::Colors;
         viewButtonPressed(button);

@@ -23,12 +23,12 @@ QString fileNameAfterPhotoFolder(BrowserState &state)
 
 } // namespace
 
-FileNameBoxChange ToggleShowFileNames(BrowserState &state)
+FileNameBoxChange toggleShowFileNames(BrowserState &state)
 {
     if (state.Title == QLatin1String("panYear"))
         return {};
     if (state.ShowFileNames)
-        return HideFileNames(state);
+        return hideFileNames(state);
     state.ShowFileNames = true;
     FileNameBoxChange change;
     change.changed = true;
@@ -39,7 +39,7 @@ FileNameBoxChange ToggleShowFileNames(BrowserState &state)
     return change;
 }
 
-FileNameBoxChange HideFileNames(BrowserState &state)
+FileNameBoxChange hideFileNames(BrowserState &state)
 {
     state.ShowFileNames = false;
     FileNameBoxChange change;

@@ -18,8 +18,8 @@ struct FileNameBoxChange
 
 // The File menu's "Show File &Names" / "Hide File &Names": toggles BrowserState::ShowFileNames. Shown, the
 // box holds the photo's file name and, as tool tip, its full path.
-FileNameBoxChange ToggleShowFileNames(BrowserState &state);
+FileNameBoxChange toggleShowFileNames(BrowserState &state);
 // A click on the box hides it again.
-FileNameBoxChange HideFileNames(BrowserState &state);
+FileNameBoxChange hideFileNames(BrowserState &state);
 
 } // namespace quelvarium

@@ -1,7 +1,7 @@
 #include "app/appcontext.h"
 #include "app/appshell.h"
 #include "app/shellservices.h"
-#include "app/ui/form1.h"
+#include "app/ui/mainwindow.h"
 #include "platform/qt/qtplatform.h"
 
 #include <QApplication>
@@ -37,7 +37,7 @@ QIcon programIcon(const QString &applicationDir)
 // For install checks: the start-up has shown a photo in the main window, said on standard output.
 int reportFirstPhoto(const AppShell &shell, const AppContext &context)
 {
-    const Form1 *form = shell.mainWindow();
+    const MainWindow *form = shell.mainWindow();
     const QLabel *photo = form ? form->photo() : nullptr;
     if (!form || !form->isVisible() || !photo || !photo->isVisible() || photo->pixmap().isNull()) {
         std::fprintf(stderr, "No photo is shown in the main window\n");
@@ -67,7 +67,8 @@ int main(int argc, char *argv[])
     const StartOptions options{startFolderFrom(qEnvironmentVariable("QUELVARIUM_HOME"), applicationDir,
                                                installedContentFolder(applicationDir)),
                                QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
-                               app.arguments(), QStandardPaths::writableLocation(QStandardPaths::CacheLocation)};
+                               app.arguments(),
+                               QStandardPaths::writableLocation(QStandardPaths::CacheLocation)};
     if (!shell.start(options))
         return 0;
     if (qEnvironmentVariableIsSet("QUELVARIUM_EXIT_AFTER_FIRST_PHOTO")) {

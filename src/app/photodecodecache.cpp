@@ -24,7 +24,9 @@ PhotoDecodeCache::~PhotoDecodeCache()
 
 PhotoDecodeCache::Stamp PhotoDecodeCache::stampOf(const QString &realPath)
 {
-    struct stat info {};
+    struct stat info
+    {
+    };
     if (realPath.isEmpty() || ::stat(QFile::encodeName(realPath).constData(), &info) != 0)
         return {};
     auto ns = [](const timespec &t) { return std::int64_t(t.tv_sec) * 1000000000 + t.tv_nsec; };
@@ -60,8 +62,8 @@ void PhotoDecodeCache::decodeAhead(const QStringList &realPaths)
     std::erase_if(m_held, [this](const Entry &held) { return !m_wanted.contains(held.path); });
     m_pending.clear();
     for (const QString &path : std::as_const(m_wanted)) {
-        const bool held = std::any_of(m_held.begin(), m_held.end(),
-                                      [&](const Entry &entry) { return entry.path == path; });
+        const bool held =
+            std::any_of(m_held.begin(), m_held.end(), [&](const Entry &entry) { return entry.path == path; });
         if (!held && path != m_inFlight)
             m_pending.append(path);
     }

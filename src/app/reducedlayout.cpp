@@ -25,13 +25,13 @@ std::array<QRect, 11> ReducedBarButtonPlaces(const std::array<QRect, 11> &design
     return places;
 }
 
-QRect ReducedViewButtonPlace(int index, const QRect &design)
+QRect reducedViewButtonPlace(int index, const QRect &design)
 {
     using namespace reduced;
     return QRect(kColumnLeft, kViewButtonTop + index * kViewButtonStep, kColumnWidth, design.height());
 }
 
-YearButtonLayout ReducedYearRows(YearButtonLayout layout)
+YearButtonLayout reducedYearRows(YearButtonLayout layout)
 {
     using namespace reduced;
     layout.buttons[kFirstRowStart].setWidth(kFirstYearButtonWidth);

@@ -53,10 +53,10 @@ inline constexpr char kMakerCaption[] = "Orlemby Software";
 std::array<QRect, 11> ReducedBarButtonPlaces(const std::array<QRect, 11> &design);
 
 // Place of the view button at row index (cmdDesc 0 ... cmdNostalgia 10) in the column; it keeps its height.
-QRect ReducedViewButtonPlace(int index, const QRect &design);
+QRect reducedViewButtonPlace(int index, const QRect &design);
 
 // The year rows of the reduced layout before they are chained: the first button of each row 100 wide,
 // the rows at 664 and 686, Exit on the second row. Lefts and heights keep their design values.
-YearButtonLayout ReducedYearRows(YearButtonLayout layout);
+YearButtonLayout reducedYearRows(YearButtonLayout layout);
 
 } // namespace quelvarium

@@ -64,7 +64,7 @@ std::optional<OsVersionRecord> currentWindowsVersion()
     return record;
 }
 
-QString OperatingSystemLine(const std::optional<OsVersionRecord> &windows, const QString &prettyName)
+QString operatingSystemLine(const std::optional<OsVersionRecord> &windows, const QString &prettyName)
 {
     if (windows)
         return QStringLiteral("Microsoft ") + WindowsVersionName(*windows);
@@ -72,12 +72,12 @@ QString OperatingSystemLine(const std::optional<OsVersionRecord> &windows, const
     return name.isEmpty() ? QStringLiteral("Unable to identify your operating system.") : name;
 }
 
-QString ResolutionText(QSize screen)
+QString resolutionText(QSize screen)
 {
     return QStringLiteral("%1 x %2").arg(screen.width()).arg(screen.height());
 }
 
-QString InstructionsAddress(const QString &makerSite)
+QString instructionsAddress(const QString &makerSite)
 {
     if (makerSite.isEmpty())
         return QString();

@@ -27,12 +27,12 @@ std::optional<OsVersionRecord> currentWindowsVersion();
 
 // The operating-system line of the resolution window: "Microsoft " and the version name on Windows, the
 // distribution's own name elsewhere.
-QString OperatingSystemLine(const std::optional<OsVersionRecord> &windows, const QString &prettyName);
+QString operatingSystemLine(const std::optional<OsVersionRecord> &windows, const QString &prettyName);
 
 // "1366 x 768": width and height in pixels as plain numbers.
-QString ResolutionText(QSize screen);
+QString resolutionText(QSize screen);
 
 // The maker's instructions on changing the screen resolution, on the maker's site; empty without a site.
-QString InstructionsAddress(const QString &makerSite);
+QString instructionsAddress(const QString &makerSite);
 
 } // namespace quelvarium

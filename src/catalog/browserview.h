@@ -34,7 +34,7 @@ enum class PicturePanel
 };
 inline constexpr int PicturePanelCount = 5;
 
-// What the browser rules ask of the main window. Form1 implements it; tests record the calls. The rules
+// What the browser rules ask of the main window. MainWindow implements it; tests record the calls. The rules
 // keep the state (BrowserState); the view only shows it.
 class BrowserView
 {

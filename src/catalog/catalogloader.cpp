@@ -20,7 +20,7 @@ bool listWithRetry(const ContentFiles &files, const QString &root, const QString
         const QString real = files.resolve(root.isEmpty() ? QStringLiteral("/") : root, folder);
         if (realFolder)
             *realFolder = real;
-        listing = ListFiles(real);
+        listing = listFiles(real);
         if (listing.ok)
             return true;
         if (reporter.report(true) != ErrorChoice::Retry)
@@ -40,7 +40,7 @@ bool LoadPhotoCatalog(CatalogState &state, const ContentFiles &files, ErrorRepor
     if (!listWithRetry(files, state.paths.ContentRoot, QStringLiteral("quelvanes"), reporter, photos,
                        &realPhotoFolder))
         return false;
-    state.catalog = BuildPhotoCatalog(photoFolder, photos.names);
+    state.catalog = buildPhotoCatalog(photoFolder, photos.names);
     // Every step looks its photo up there: the names just read spare it a second listing.
     if (!realPhotoFolder.isEmpty())
         files.adoptListing(realPhotoFolder, photos.names);
@@ -51,7 +51,7 @@ bool LoadPhotoCatalog(CatalogState &state, const ContentFiles &files, ErrorRepor
         return false;
     std::vector<std::string> names;
     std::copy_if(clipArt.names.begin(), clipArt.names.end(), std::back_inserter(names),
-                 [](const std::string &name) { return HasExtension(name, ".jpg"); });
+                 [](const std::string &name) { return hasExtension(name, ".jpg"); });
     std::sort(names.begin(), names.end());
     state.clipArt.Paths.clear();
     state.clipArt.Paths.reserve(qsizetype(names.size()));

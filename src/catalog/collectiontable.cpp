@@ -105,7 +105,7 @@ bool isDigit(QChar c)
 
 } // namespace
 
-const CollectionInfo *FindCollection(const QString &code)
+const CollectionInfo *findCollection(const QString &code)
 {
     for (const CollectionInfo &info : Collections) {
         if (code == QLatin1String(info.code))
@@ -114,12 +114,12 @@ const CollectionInfo *FindCollection(const QString &code)
     return nullptr;
 }
 
-const CollectionInfo &YearRow(bool is2014)
+const CollectionInfo &yearRow(bool is2014)
 {
     return YearRows[is2014 ? 1 : 0];
 }
 
-const CollectionInfo *SpecialtyEntry(int n)
+const CollectionInfo *specialtyEntry(int n)
 {
     for (const CollectionInfo &info : Collections) {
         if (info.entry == CollectionSource::Specialty && info.menuIndex == n)
@@ -128,7 +128,7 @@ const CollectionInfo *SpecialtyEntry(int n)
     return nullptr;
 }
 
-QString YearCode(const QString &twoCharacters)
+QString yearCode(const QString &twoCharacters)
 {
     if (twoCharacters.size() != 2 || !isDigit(twoCharacters[0]) || !isDigit(twoCharacters[1]))
         return twoCharacters;
@@ -140,24 +140,24 @@ QString YearCode(const QString &twoCharacters)
     return twoCharacters;
 }
 
-QString CodeOfTitle(const QString &title, const Manifest &manifest)
+QString codeOfTitle(const QString &title, const Manifest &manifest)
 {
     const QString code = manifest.codeForTitle(title);
     if (!code.isEmpty())
         return code;
-    return YearCode(title.mid(2, 2));
+    return yearCode(title.mid(2, 2));
 }
 
-const CollectionInfo &RowOfTitle(const QString &title, const Manifest &manifest)
+const CollectionInfo &rowOfTitle(const QString &title, const Manifest &manifest)
 {
-    if (const CollectionInfo *info = FindCollection(manifest.codeForTitle(title)))
+    if (const CollectionInfo *info = findCollection(manifest.codeForTitle(title)))
         return *info;
-    return YearRow(title == QLatin1String("2014"));
+    return yearRow(title == QLatin1String("2014"));
 }
 
-QString WebCaptionOfTitle(const QString &title, const Manifest &manifest)
+QString webCaptionOfTitle(const QString &title, const Manifest &manifest)
 {
-    const CollectionInfo &row = RowOfTitle(title, manifest);
+    const CollectionInfo &row = rowOfTitle(title, manifest);
     if (row.webFrom) {
         const CollectionEntry *owner = manifest.collection(QString::fromLatin1(row.webFrom));
         const WebSite *site = owner && !owner->webSite.isEmpty() ? manifest.webSite(owner->webSite) : nullptr;

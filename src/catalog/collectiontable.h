@@ -48,22 +48,22 @@ struct CollectionInfo
 inline constexpr const char *DefaultWebCaption = "Quelvane Website";
 
 // The row of a collection code; nothing for a code that is no collection.
-const CollectionInfo *FindCollection(const QString &code);
+const CollectionInfo *findCollection(const QString &code);
 // The row of a model year, for 2014 and for all the others.
-const CollectionInfo &YearRow(bool is2014);
+const CollectionInfo &yearRow(bool is2014);
 // The collection of Specialty entry n (0..21); nullptr for a hidden entry.
-const CollectionInfo *SpecialtyEntry(int n);
+const CollectionInfo *specialtyEntry(int n);
 
 // Year code of the two characters taken from a year title: "05" -> "A5", "10" -> "AA", "14" -> "AE";
 // "53".."99" and anything not made of two digits stay as they are.
-QString YearCode(const QString &twoCharacters);
+QString yearCode(const QString &twoCharacters);
 // Code of a title: the collection's code when the title is exactly a collection title, else the year
 // code of its characters 3 and 4.
-QString CodeOfTitle(const QString &title, const Manifest &manifest);
+QString codeOfTitle(const QString &title, const Manifest &manifest);
 // The table row that rules a title: its collection's, else the year row.
-const CollectionInfo &RowOfTitle(const QString &title, const Manifest &manifest);
+const CollectionInfo &rowOfTitle(const QString &title, const Manifest &manifest);
 // Caption of the web-link button for a title: the collection's own where the table gives it one and the
 // manifest names it, else the default.
-QString WebCaptionOfTitle(const QString &title, const Manifest &manifest);
+QString webCaptionOfTitle(const QString &title, const Manifest &manifest);
 
 } // namespace quelvarium

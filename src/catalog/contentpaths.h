@@ -27,7 +27,10 @@ struct ContentPaths
     QString photoFolder() const { return ContentRoot + QStringLiteral("/quelvanes/"); }
     QString clipArtFolder() const { return ProgramFolder + QStringLiteral("/clipart/"); }
     // The emblem the reduced layout shows in place of the wide year-button rows.
-    QString lowResEmblemPicture() const { return ProgramFolder + QStringLiteral("/graphics/Low_Res_Emblem.jpg"); }
+    QString lowResEmblemPicture() const
+    {
+        return ProgramFolder + QStringLiteral("/graphics/Low_Res_Emblem.jpg");
+    }
 
     // The program folder for a start folder: a trailing separator is dropped, so the root "/" gives "".
     static QString programFolderOf(const QString &startFolder)

@@ -17,7 +17,7 @@ fs::path toPath(const QString &path)
 
 } // namespace
 
-FolderListing ListFiles(const QString &folder)
+FolderListing listFiles(const QString &folder)
 {
     FolderListing listing;
     if (folder.isEmpty())
@@ -47,7 +47,7 @@ FolderListing ListFiles(const QString &folder)
     return listing;
 }
 
-bool HasExtension(const std::string &name, std::string_view extension)
+bool hasExtension(const std::string &name, std::string_view extension)
 {
     if (name.size() < extension.size())
         return false;

@@ -19,8 +19,8 @@ struct FolderListing
 // order the file system gives them. A missing folder, or an empty path, lists nothing and is no failure.
 // Unlike ContentFiles::list this tells a folder that cannot be read from an empty one, and keeps names
 // that are not UTF-8.
-FolderListing ListFiles(const QString &folder);
+FolderListing listFiles(const QString &folder);
 // Whether a listed name ends with the extension (given in lower case, with its dot), in any letter case.
-bool HasExtension(const std::string &name, std::string_view extension);
+bool hasExtension(const std::string &name, std::string_view extension);
 
 } // namespace quelvarium

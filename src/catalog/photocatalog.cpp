@@ -4,7 +4,7 @@
 
 namespace quelvarium {
 
-PhotoCatalog BuildPhotoCatalog(const QString &photoFolder, const std::vector<std::string> &names)
+PhotoCatalog buildPhotoCatalog(const QString &photoFolder, const std::vector<std::string> &names)
 {
     // Names are sorted and counted as the program holds them: a name that is not UTF-8 gets a
     // replacement character for each bad byte, so two such names can come out the same. Sorting the raw
@@ -45,26 +45,26 @@ PhotoCatalog BuildPhotoCatalog(const QString &photoFolder, const std::vector<std
     return catalog;
 }
 
-QString PhotoFileName(const QString &photoPath)
+QString photoFileName(const QString &photoPath)
 {
     // Either separator: paths typed in the content's own texts use backslashes.
     const qsizetype slash = std::max(photoPath.lastIndexOf(u'/'), photoPath.lastIndexOf(u'\\'));
     return photoPath.mid(slash + 1);
 }
 
-QString PhotoCode(const QString &photoPath)
+QString photoCode(const QString &photoPath)
 {
-    return PhotoFileName(photoPath).left(2);
+    return photoFileName(photoPath).left(2);
 }
 
-QStringList NeighbourPhotos(const PhotoCatalog &catalog, int index, bool forward)
+QStringList neighbourPhotos(const PhotoCatalog &catalog, int index, bool forward)
 {
     const int count = catalog.PhotoCount();
     if (index < 1 || index > count)
         return {};
     // The catalogue is sorted by name, so the photos of a code stand together: the run around index.
-    const QString code = PhotoCode(catalog.photo(index));
-    auto inCode = [&](int j) { return j >= 1 && j <= count && PhotoCode(catalog.photo(j)) == code; };
+    const QString code = photoCode(catalog.photo(index));
+    auto inCode = [&](int j) { return j >= 1 && j <= count && photoCode(catalog.photo(j)) == code; };
     int first = index;
     int last = index;
     const auto nextOf = [&](int j) {

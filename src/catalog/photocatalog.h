@@ -36,16 +36,16 @@ struct PhotoCatalog
 
 // The catalogue of the photo folder's file names (raw bytes, as listed): upper-cased, sorted, counted by
 // code. Bytes that are not UTF-8 become replacement characters. photoFolder ends with '/'.
-PhotoCatalog BuildPhotoCatalog(const QString &photoFolder, const std::vector<std::string> &names);
+PhotoCatalog buildPhotoCatalog(const QString &photoFolder, const std::vector<std::string> &names);
 
 // Code of a photo: the first two characters of its file name (fewer for a shorter name).
-QString PhotoCode(const QString &photoPath);
+QString photoCode(const QString &photoPath);
 // File name of a photo path: what follows the last slash or backslash.
-QString PhotoFileName(const QString &photoPath);
+QString photoFileName(const QString &photoPath);
 
 // The photos of the same code next to photo index, wrapping within the code: the one a step in the
 // direction of travel reaches first, then the one behind. Fewer when the code has fewer photos.
-QStringList NeighbourPhotos(const PhotoCatalog &catalog, int index, bool forward);
+QStringList neighbourPhotos(const PhotoCatalog &catalog, int index, bool forward);
 
 // Sets codeCountText to the count of code; leaves it unchanged when the code has no photos.
 void LookupCodeCount(const PhotoCatalog &catalog, const QString &code, QString &codeCountText);

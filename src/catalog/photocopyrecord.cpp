@@ -10,39 +10,39 @@
 
 namespace quelvarium {
 
-QString PhotoCopyMarkerPath(const ContentPaths &paths)
+QString photoCopyMarkerPath(const ContentPaths &paths)
 {
     return paths.UserFolder + QStringLiteral("/quelvanes.complete");
 }
 
-bool HoldsCompletePhotoCopy(const ContentPaths &paths, const ContentFiles &files)
+bool holdsCompletePhotoCopy(const ContentPaths &paths, const ContentFiles &files)
 {
-    if (paths.UserFolder.isEmpty() || !QFileInfo(PhotoCopyMarkerPath(paths)).isFile())
+    if (paths.UserFolder.isEmpty() || !QFileInfo(photoCopyMarkerPath(paths)).isFile())
         return false;
-    const FolderListing listing = ListFiles(files.resolve(paths.UserFolder, QStringLiteral("/quelvanes")));
+    const FolderListing listing = listFiles(files.resolve(paths.UserFolder, QStringLiteral("/quelvanes")));
     return listing.ok && !listing.names.empty();
 }
 
-QString PhotoContentRoot(const ContentPaths &paths, const ContentFiles &files)
+QString photoContentRoot(const ContentPaths &paths, const ContentFiles &files)
 {
-    return HoldsCompletePhotoCopy(paths, files) ? paths.UserFolder : paths.ProgramFolder;
+    return holdsCompletePhotoCopy(paths, files) ? paths.UserFolder : paths.ProgramFolder;
 }
 
-bool MarkPhotoCopyComplete(const ContentPaths &paths)
+bool markPhotoCopyComplete(const ContentPaths &paths)
 {
     if (paths.UserFolder.isEmpty())
         return false;
-    QSaveFile marker(PhotoCopyMarkerPath(paths));
+    QSaveFile marker(photoCopyMarkerPath(paths));
     if (!marker.open(QIODevice::WriteOnly))
         return false;
     marker.write("The photos of this folder were copied whole.\n");
     return marker.commit();
 }
 
-void ForgetPhotoCopy(const ContentPaths &paths)
+void forgetPhotoCopy(const ContentPaths &paths)
 {
     if (!paths.UserFolder.isEmpty())
-        QFile::remove(PhotoCopyMarkerPath(paths));
+        QFile::remove(photoCopyMarkerPath(paths));
 }
 
 } // namespace quelvarium

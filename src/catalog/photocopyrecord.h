@@ -13,15 +13,15 @@ class ContentFiles;
 // no marker, so it never hides photos of the content, and the copy is offered again.
 
 // Where the marker lies.
-QString PhotoCopyMarkerPath(const ContentPaths &paths);
+QString photoCopyMarkerPath(const ContentPaths &paths);
 // The per-user folder holds a completed photo copy: the marker, and photos beside it.
-bool HoldsCompletePhotoCopy(const ContentPaths &paths, const ContentFiles &files);
+bool holdsCompletePhotoCopy(const ContentPaths &paths, const ContentFiles &files);
 // The folder the photos are read from (ContentRoot): the per-user folder when it holds a completed copy,
 // else the program folder. Start-up, the video search, the copy and its removal all decide it here.
-QString PhotoContentRoot(const ContentPaths &paths, const ContentFiles &files);
+QString photoContentRoot(const ContentPaths &paths, const ContentFiles &files);
 // Written once the last file of a copy is in place; false when it cannot be written.
-bool MarkPhotoCopyComplete(const ContentPaths &paths);
+bool markPhotoCopyComplete(const ContentPaths &paths);
 // Before a copy writes its first file, and when the copy is removed.
-void ForgetPhotoCopy(const ContentPaths &paths);
+void forgetPhotoCopy(const ContentPaths &paths);
 
 } // namespace quelvarium

@@ -37,7 +37,7 @@ void PhotoDeletion::KillPhoto(int k)
     m_view.resetCopyGauge();
 
     if (k == 0)
-        m_browser.ShowFirstPhoto();
+        m_browser.showFirstPhoto();
     else
         m_browser.NextPhoto();
 }

@@ -43,16 +43,16 @@ void Selection::ResolveSelection()
     RefreshViewButtons();
 
     m_view.setViewButtonCaption(ViewButton::Stats,
-                                QLatin1String(RowOfTitle(browser.Title, m_manifest).statCaption));
-    m_view.setWebCaption(WebCaptionOfTitle(browser.Title, m_manifest));
-    browser.CollectionCode = CodeOfTitle(browser.Title, m_manifest);
+                                QLatin1String(rowOfTitle(browser.Title, m_manifest).statCaption));
+    m_view.setWebCaption(webCaptionOfTitle(browser.Title, m_manifest));
+    browser.CollectionCode = codeOfTitle(browser.Title, m_manifest);
 
     const PhotoCatalog &catalog = m_state.catalog;
     if (catalog.PhotoCount() > 0)
         browser.PhotoFolderPos = int(catalog.photo(1).indexOf(QLatin1String("/quelvanes/")));
     int found = 0;
     for (int j = 1; j <= catalog.PhotoCount() && found == 0; ++j) {
-        if (PhotoCode(catalog.photo(j)) == browser.CollectionCode)
+        if (photoCode(catalog.photo(j)) == browser.CollectionCode)
             found = j;
     }
     if (found == 0) {
@@ -63,10 +63,10 @@ void Selection::ResolveSelection()
         browser.CurrentPhotoIndex = found;
         browser.CurrentPhotoPath = catalog.photo(found);
         if (browser.ShowFileNames)
-            m_view.setFileName(PhotoFileName(browser.CurrentPhotoPath).left(FileNameBoxLength),
+            m_view.setFileName(photoFileName(browser.CurrentPhotoPath).left(FileNameBoxLength),
                                browser.CurrentPhotoPath);
         if (m_view.showPhoto(browser.CurrentPhotoPath)) {
-            m_view.decodeAhead(NeighbourPhotos(catalog, found, true));
+            m_view.decodeAhead(neighbourPhotos(catalog, found, true));
             m_view.loadPhotoToolsPreview(browser.CurrentPhotoPath);
             m_view.resetPhotoToolsGauge();
             m_view.setPhotoVisible(true);
@@ -89,14 +89,14 @@ void Selection::RefreshViewButtons()
 
     if (browser.Title != QLatin1String("panYear")) {
         m_view.setStepControlsVisible(true);
-        const CollectionInfo &row = RowOfTitle(browser.Title, m_manifest);
+        const CollectionInfo &row = rowOfTitle(browser.Title, m_manifest);
         for (ViewButton button : AllButtons)
             m_view.setViewButtonEnabled(button, (row.views & bit(button)) != 0);
         for (PicturePanel panel : AllPanels) {
             if (row.hidden & bit(panel))
                 m_view.hidePicturePanel(panel);
         }
-        browser.CollectionCode = CodeOfTitle(browser.Title, m_manifest);
+        browser.CollectionCode = codeOfTitle(browser.Title, m_manifest);
         if (row.hidden != AllPicturePanels)
             m_view.reloadVisiblePicturePanels();
         for (int i = 1; i <= YearButtonCount; ++i)
@@ -138,9 +138,9 @@ void Selection::SelectFromMenu()
     m_view.focusYearButton(1);
 }
 
-void Selection::SelectSpecialty(int entry)
+void Selection::selectSpecialty(int entry)
 {
-    const CollectionInfo *info = SpecialtyEntry(entry);
+    const CollectionInfo *info = specialtyEntry(entry);
     if (!info)
         return;
     BrowserState &browser = m_state.browser;
@@ -183,7 +183,7 @@ void Selection::selectMiscellaneous(const char *code, const char *errorCode)
         m_view.focusYearButton(next);
 }
 
-void Selection::SelectTopTen()
+void Selection::selectTopTen()
 {
     selectMiscellaneous("TT", "ER054");
     for (ViewButton button :
@@ -192,21 +192,21 @@ void Selection::SelectTopTen()
         m_view.setViewButtonEnabled(button, false);
 }
 
-void Selection::SelectEmblems()
+void Selection::selectEmblems()
 {
     selectMiscellaneous("EM", "ER058");
     for (ViewButton button : AllButtons)
         m_view.setViewButtonEnabled(button, false);
 }
 
-void Selection::SelectMiscellany()
+void Selection::selectMiscellany()
 {
     selectMiscellaneous("MS", "ER058");
     for (ViewButton button : AllButtons)
         m_view.setViewButtonEnabled(button, false);
 }
 
-void Selection::SelectMuseum(int entry)
+void Selection::selectMuseum(int entry)
 {
     const char *code = entry == 1 ? "MN" : entry == 3 ? "MA" : nullptr;
     if (!code)
@@ -219,7 +219,7 @@ void Selection::SelectMuseum(int entry)
     m_view.setViewButtonCaption(ViewButton::Stats, QStringLiteral("Details"));
 }
 
-void Selection::SelectStamps()
+void Selection::selectStamps()
 {
     m_state.browser.Title = m_manifest.titleForCode(QStringLiteral("ZZ"));
     m_view.setTitle(m_state.browser.Title);

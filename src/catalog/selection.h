@@ -24,12 +24,12 @@ public:
     void SelectFromMenu();
 
     // Menu commands.
-    void SelectSpecialty(int entry); // mnuSpecialty(0..21); hidden entries do nothing
-    void SelectTopTen();             // mnuTopTen
-    void SelectEmblems();            // mnuEmblems
-    void SelectMiscellany();         // mnuMiscellany
-    void SelectMuseum(int entry);    // mnuMus(1) and mnuMus(3)
-    void SelectStamps();             // mnuStamps
+    void selectSpecialty(int entry); // mnuSpecialty(0..21); hidden entries do nothing
+    void selectTopTen();             // mnuTopTen
+    void selectEmblems();            // mnuEmblems
+    void selectMiscellany();         // mnuMiscellany
+    void selectMuseum(int entry);    // mnuMus(1) and mnuMus(3)
+    void selectStamps();             // mnuStamps
 
     const Manifest &manifest() const { return m_manifest; }
 

@@ -19,9 +19,9 @@ bool holdsFileWithExtension(const ContentFiles &files, const QString &root, cons
                             std::string_view extension)
 {
     const FolderListing listing =
-        ListFiles(files.resolve(root.isEmpty() ? QStringLiteral("/") : root, folder));
+        listFiles(files.resolve(root.isEmpty() ? QStringLiteral("/") : root, folder));
     return listing.ok && std::any_of(listing.names.begin(), listing.names.end(),
-                                     [&](const std::string &name) { return HasExtension(name, extension); });
+                                     [&](const std::string &name) { return hasExtension(name, extension); });
 }
 
 } // namespace
@@ -37,7 +37,7 @@ bool LocateVideoFolder(CatalogState &state, const ContentFiles &files, const Sys
 
     state.browser.PendingErrorCode = QStringLiteral("ER555");
     // Photos copied whole to the hard drive earlier are read from there.
-    if (HoldsCompletePhotoCopy(paths, files))
+    if (holdsCompletePhotoCopy(paths, files))
         paths.ContentRoot = paths.UserFolder;
 
     const QStringList drives = system.discDrives();

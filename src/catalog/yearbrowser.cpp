@@ -66,7 +66,7 @@ void YearBrowser::SelectYear(int index)
     YearButtonMarks(browser, m_view).HighlightYearButton(index);
     m_view.setBusy(true);
     m_view.hideDetailsBox();
-    browser.Title = YearButtonTitle(index);
+    browser.Title = yearButtonTitle(index);
     m_view.setTitle(browser.Title);
     m_selection.ResolveSelection();
     m_view.focusYearButton(index);
@@ -83,7 +83,7 @@ int YearBrowser::firstPhotoOfCode(int from, int to, int step) const
 {
     const PhotoCatalog &catalog = m_state.catalog;
     for (int j = from; step > 0 ? j <= to : j >= to; j += step) {
-        if (PhotoCode(catalog.photo(j)) == m_state.browser.CollectionCode)
+        if (photoCode(catalog.photo(j)) == m_state.browser.CollectionCode)
             return j;
     }
     return 0;
@@ -95,12 +95,12 @@ bool YearBrowser::showPhoto(int index)
     const QString &path = m_state.catalog.photo(index);
     if (!m_view.showPhoto(path))
         return false;
-    m_view.decodeAhead(NeighbourPhotos(m_state.catalog, index, !m_state.browser.LastStepBack));
+    m_view.decodeAhead(neighbourPhotos(m_state.catalog, index, !m_state.browser.LastStepBack));
     m_view.loadPhotoToolsPreview(path);
     LookupCodeCount(m_state.catalog, browser.CollectionCode, browser.CodeCountText);
     m_view.setCounterText(m_state.catalog.ordinal(index) + QStringLiteral(" of ") + browser.CodeCountText);
     if (browser.ShowFileNames)
-        m_view.setFileName(PhotoFileName(path).left(FileNameBoxLength), path);
+        m_view.setFileName(photoFileName(path).left(FileNameBoxLength), path);
     browser.CurrentPhotoPath = path;
     return true;
 }
@@ -139,11 +139,11 @@ void YearBrowser::NextPhoto()
     stepForwardOnto(found, atFirstPhoto);
 }
 
-bool YearBrowser::StepToPhoto(int index)
+bool YearBrowser::stepToPhoto(int index)
 {
     const PhotoCatalog &catalog = m_state.catalog;
     if (m_state.browser.Title == QLatin1String("panYear") || index < 1 || index > catalog.PhotoCount() ||
-        PhotoCode(catalog.photo(index)) != m_state.browser.CollectionCode)
+        photoCode(catalog.photo(index)) != m_state.browser.CollectionCode)
         return false;
     return stepForwardOnto(index, false);
 }
@@ -208,7 +208,7 @@ void YearBrowser::finishStep(int index)
         m_view.focusYearButton(browser.CurrentYearButton);
 
     if (m_view.isDetailsBoxVisible()) {
-        const QString fileName = PhotoFileName(m_state.catalog.photo(index));
+        const QString fileName = photoFileName(m_state.catalog.photo(index));
         const QString document = m_state.paths.StartFolder + QStringLiteral("/Text/") +
                                  fileName.left(fileName.indexOf(QLatin1Char('.'))) + QStringLiteral(".rtf");
         browser.PendingErrorCode = QStringLiteral("ER002");
@@ -236,7 +236,7 @@ void YearBrowser::AdvanceSelection()
         const bool fromMenu = stop && stop->fromMenu;
         browser.Title = !stop      ? manifest.titleForCode(QStringLiteral("B0"))
                         : stop->to ? manifest.titleForCode(QString::fromLatin1(stop->to))
-                                   : YearButtonTitle(1);
+                                   : yearButtonTitle(1);
         m_view.setTitle(browser.Title);
         next = 1;
         m_view.focusYearButton(1);
@@ -245,7 +245,7 @@ void YearBrowser::AdvanceSelection()
         else
             m_selection.ResolveSelection();
     } else {
-        browser.Title = YearButtonTitle(next);
+        browser.Title = yearButtonTitle(next);
         m_view.setTitle(browser.Title);
         m_selection.ResolveSelection();
         if (browser.FirstTimeMarker == QLatin1String("First Time")) {
@@ -265,7 +265,7 @@ void YearBrowser::AdvanceSelection()
     browser.CurrentYearButton = next;
 }
 
-void YearBrowser::YearButtonKeyPressed(int index, int key)
+void YearBrowser::yearButtonKeyPressed(int index, int key)
 {
     BrowserState &browser = m_state.browser;
     const bool firstTime = index == 1 && browser.FirstTimeMarker == QLatin1String("First Time");
@@ -297,7 +297,7 @@ void YearBrowser::YearButtonKeyPressed(int index, int key)
     }
 }
 
-void YearBrowser::ShowFirstPhoto()
+void YearBrowser::showFirstPhoto()
 {
     if (!LoadPhotoCatalog(m_state, m_files, m_reporter))
         return;
@@ -308,13 +308,13 @@ void YearBrowser::ShowFirstPhoto()
     NextPhoto();
 }
 
-void YearBrowser::AdvanceTenPhotos()
+void YearBrowser::advanceTenPhotos()
 {
     for (int i = 0; i < TenSteps; ++i)
         NextPhoto();
 }
 
-void YearBrowser::PhotoClicked(bool rightButton)
+void YearBrowser::photoClicked(bool rightButton)
 {
     m_view.setAdvanceButtonVisible(true);
     if (rightButton)

@@ -27,18 +27,18 @@ public:
     // file-name box, details box and the step position, so the next steps go on from it. False, with
     // nothing changed, for an index that is no photo of the code; false after ER012 when the photo cannot
     // be shown.
-    bool StepToPhoto(int index);
+    bool stepToPhoto(int index);
     // "Advance Year": the next year, after 2014 the tour of collections, after its end 1953.
     void AdvanceSelection();
 
     // A key on the focused year button index; key is a Qt::Key. Space, comma and full stop act.
-    void YearButtonKeyPressed(int index, int key);
+    void yearButtonKeyPressed(int index, int key);
     // Click on panPhoto: rebuilds the catalogue and shows photo 1 of the code.
-    void ShowFirstPhoto();
+    void showFirstPhoto();
     // Click on panYear: ten forward steps.
-    void AdvanceTenPhotos();
+    void advanceTenPhotos();
     // Mouse button on Image4: the right one opens the photo tools, the others advance.
-    void PhotoClicked(bool rightButton);
+    void photoClicked(bool rightButton);
 
 private:
     bool showPhoto(int index);

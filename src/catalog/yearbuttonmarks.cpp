@@ -20,7 +20,7 @@ bool isNumber(const QString &text)
 void YearButtonMarks::HighlightYearButton(int index)
 {
     for (int i = 1; i <= YearButtonCount; ++i)
-        m_view.setYearButtonColour(i, YearButtonColour(i));
+        m_view.setYearButtonColour(i, yearButtonColour(i));
     MarkYearButton(index);
 }
 

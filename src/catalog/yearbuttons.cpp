@@ -2,30 +2,30 @@
 
 namespace quelvarium {
 
-int YearOfButton(int index)
+int yearOfButton(int index)
 {
     return index <= 30 ? 1952 + index : 1953 + index;
 }
 
-int ButtonOfYear(int year)
+int buttonOfYear(int year)
 {
     if (year < 1953 || year > 2014 || year == 1983)
         return 0;
     return year < 1983 ? year - 1952 : year - 1953;
 }
 
-QString YearButtonTitle(int index)
+QString yearButtonTitle(int index)
 {
-    return QString::number(YearOfButton(index));
+    return QString::number(yearOfButton(index));
 }
 
-QString YearButtonCaption(int index)
+QString yearButtonCaption(int index)
 {
-    const QString year = YearButtonTitle(index);
+    const QString year = yearButtonTitle(index);
     return index == 1 || index == 32 ? year : year.right(2);
 }
 
-QColor YearButtonColour(int index)
+QColor yearButtonColour(int index)
 {
     if (index <= 10)
         return {0, 0, 128};

@@ -9,15 +9,15 @@ namespace quelvarium {
 inline constexpr int YearButtonCount = 61;
 
 // Year shown by button index (1..61).
-int YearOfButton(int index);
+int yearOfButton(int index);
 // Button of a year; 0 for 1983 and years outside 1953..2014.
-int ButtonOfYear(int year);
+int buttonOfYear(int year);
 // Title set by a press: the four-digit year.
-QString YearButtonTitle(int index);
+QString yearButtonTitle(int index);
 // Caption: "1953" and "1985" in full (the wider first buttons of the rows), the others two digits.
-QString YearButtonCaption(int index);
+QString yearButtonCaption(int index);
 // Generation colour (navy, red, green, purple, black, maroon).
-QColor YearButtonColour(int index);
+QColor yearButtonColour(int index);
 // The button after index; 1 after 61 and after 0.
 inline int NextYearButton(int index)
 {

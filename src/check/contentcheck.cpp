@@ -116,7 +116,8 @@ QString findingKindName(FindingKind kind)
 
 int CheckReport::problemCount() const
 {
-    return int(std::count_if(findings.begin(), findings.end(), [](const CheckFinding &f) { return !f.expected; }));
+    return int(
+        std::count_if(findings.begin(), findings.end(), [](const CheckFinding &f) { return !f.expected; }));
 }
 
 int CheckReport::expectedCount() const
@@ -124,9 +125,7 @@ int CheckReport::expectedCount() const
     return int(findings.size()) - problemCount();
 }
 
-ContentCheck::ContentCheck(QString root) : m_root(QDir::cleanPath(std::move(root)))
-{
-}
+ContentCheck::ContentCheck(QString root) : m_root(QDir::cleanPath(std::move(root))) {}
 
 CheckReport ContentCheck::run()
 {
@@ -179,8 +178,9 @@ void ContentCheck::checkManifest()
     }
     m_manifest = load.manifest;
     for (const ManifestProblem &problem : load.problems)
-        report(FindingKind::Manifest, name, problem.path.isEmpty() ? problem.message
-                                                                   : problem.path + QLatin1String(": ") + problem.message,
+        report(FindingKind::Manifest, name,
+               problem.path.isEmpty() ? problem.message
+                                      : problem.path + QLatin1String(": ") + problem.message,
                {});
     for (const ManifestProblem &gap : findManifestGaps(m_manifest, name))
         report(FindingKind::Manifest, name, gap.path + QLatin1String(": ") + gap.message, {});
@@ -197,8 +197,8 @@ void ContentCheck::checkPhotos()
     LoadPhotoCatalog(state, m_files, reporter);
     const QString folder = m_files.resolve(m_root, QStringLiteral("quelvanes"));
     if (reporter.failed) {
-        report(FindingKind::Photo, QStringLiteral("quelvanes"), QStringLiteral("the photo folder cannot be listed"),
-               QStringLiteral("every photo"));
+        report(FindingKind::Photo, QStringLiteral("quelvanes"),
+               QStringLiteral("the photo folder cannot be listed"), QStringLiteral("every photo"));
         return;
     }
     if (folder.isEmpty()) {
@@ -209,7 +209,7 @@ void ContentCheck::checkPhotos()
     m_photos = state.catalog.Photos;
 
     // What the file system holds, byte for byte: the catalogue upper-cases names, so it cannot tell these.
-    const FolderListing listing = ListFiles(folder);
+    const FolderListing listing = listFiles(folder);
     QHash<QString, QString> byFoldedName;
     for (const std::string &name : listing.names) {
         if (!isUtf8(name)) {
@@ -232,26 +232,30 @@ void ContentCheck::checkPhotos()
 
     QSet<QString> knownCodes;
     for (int i = 1; i <= YearButtonCount; ++i)
-        knownCodes << CodeOfTitle(YearButtonTitle(i), m_manifest);
+        knownCodes << codeOfTitle(yearButtonTitle(i), m_manifest);
     for (const CollectionEntry &entry : m_manifest.collections)
         knownCodes << entry.code;
     for (const CodeCount &count : state.catalog.CodeCounts) {
         if (!knownCodes.contains(count.code)) {
-            report(FindingKind::Photo, QStringLiteral("quelvanes/%1*").arg(count.code),
-                   QStringLiteral("%1 photo(s) with code %2, which is no model year and no collection: no view shows them")
-                       .arg(count.count)
-                       .arg(count.code),
-                   QStringLiteral("photo view"));
+            report(
+                FindingKind::Photo, QStringLiteral("quelvanes/%1*").arg(count.code),
+                QStringLiteral(
+                    "%1 photo(s) with code %2, which is no model year and no collection: no view shows them")
+                    .arg(count.count)
+                    .arg(count.code),
+                QStringLiteral("photo view"));
         }
         if (count.count >= 100) {
             report(FindingKind::Photo, QStringLiteral("quelvanes/%1*").arg(count.code),
-                   QStringLiteral("%1 photos with code %2: the counter shows at most 99").arg(count.count).arg(count.code),
+                   QStringLiteral("%1 photos with code %2: the counter shows at most 99")
+                       .arg(count.count)
+                       .arg(count.code),
                    QStringLiteral("photo counter"));
         }
     }
 
     for (const QString &photo : m_photos)
-        m_photosByCode[PhotoCode(photo)] << photo;
+        m_photosByCode[photoCode(photo)] << photo;
 
     // Decoding is most of the work on a large tree: both cores share it, a slice at a time so that the
     // progress moves.
@@ -268,8 +272,8 @@ void ContentCheck::checkPhotos()
             ++m_report.photosChecked;
             if (!problems.at(i).isEmpty()) {
                 const QString &photo = realPaths.at(i).isEmpty() ? m_photos.at(first + i) : realPaths.at(i);
-                report(FindingKind::Photo, QStringLiteral("quelvanes/") + PhotoFileName(photo), problems.at(i),
-                       QStringLiteral("photo view"));
+                report(FindingKind::Photo, QStringLiteral("quelvanes/") + photoFileName(photo),
+                       problems.at(i), QStringLiteral("photo view"));
             }
         }
     }
@@ -278,20 +282,21 @@ void ContentCheck::checkPhotos()
 void ContentCheck::checkTitle(const ContentWalk &walk, const QString &title)
 {
     // A selection shows its first photo; without one it reports ER023.
-    const QString code = CodeOfTitle(title, m_manifest);
+    const QString code = codeOfTitle(title, m_manifest);
     if (m_photosByCode.value(code).isEmpty()) {
         report(FindingKind::Photo, QStringLiteral("quelvanes/%1*").arg(code),
-               QStringLiteral("no photo with code %1").arg(code), QStringLiteral("photo view of ") + walk.titleLabel(title));
+               QStringLiteral("no photo with code %1").arg(code),
+               QStringLiteral("photo view of ") + walk.titleLabel(title));
     }
     walk.title(title, [this](const WalkNeed &item) { need(item); });
 }
 
 void ContentCheck::need(const WalkNeed &need)
 {
-    const FindingKind kind = need.kind == WalkNeed::Kind::Picture   ? FindingKind::Picture
+    const FindingKind kind = need.kind == WalkNeed::Kind::Picture    ? FindingKind::Picture
                              : need.kind == WalkNeed::Kind::Document ? FindingKind::Document
                              : need.kind == WalkNeed::Kind::Video    ? FindingKind::Video
-                                                               : FindingKind::Sound;
+                                                                     : FindingKind::Sound;
     if (need.path.isEmpty()) {
         report(kind, QStringLiteral("manifest.json"), QStringLiteral("names no file here"), need.neededBy,
                need.missingIsExpected);
@@ -310,8 +315,9 @@ void ContentCheck::need(const WalkNeed &need)
 
     QString problem;
     if (realPath.isEmpty() || !QFileInfo(realPath).isFile()) {
-        problem = ContentFiles::isSafeRelativePath(need.path) ? QStringLiteral("missing")
-                                                              : QStringLiteral("the name leaves the content tree");
+        problem = ContentFiles::isSafeRelativePath(need.path)
+                      ? QStringLiteral("missing")
+                      : QStringLiteral("the name leaves the content tree");
     } else {
         ++m_report.filesChecked;
         switch (need.kind) {
@@ -339,8 +345,8 @@ void ContentCheck::need(const WalkNeed &need)
     report(kind, shown, problem, need.neededBy, need.missingIsExpected && realPath.isEmpty());
 }
 
-void ContentCheck::report(FindingKind kind, const QString &path, const QString &problem, const QString &neededBy,
-                          bool expected)
+void ContentCheck::report(FindingKind kind, const QString &path, const QString &problem,
+                          const QString &neededBy, bool expected)
 {
     CheckFinding finding{kind, path, problem, {}, expected};
     if (!neededBy.isEmpty())

@@ -65,7 +65,7 @@ QStringList ContentWalk::titles() const
 {
     QStringList titles;
     for (int i = 1; i <= YearButtonCount; ++i)
-        titles << YearButtonTitle(i);
+        titles << yearButtonTitle(i);
     for (const CollectionEntry &entry : m_manifest.collections) {
         if (!entry.title.isEmpty() && !titles.contains(entry.title))
             titles << entry.title;
@@ -83,13 +83,14 @@ QString ContentWalk::titleLabel(const QString &title) const
 
 void ContentWalk::title(const QString &title, const Sink &sink) const
 {
-    const CollectionInfo &row = RowOfTitle(title, m_manifest);
+    const CollectionInfo &row = rowOfTitle(title, m_manifest);
     const QString label = titleLabel(title);
-    const QString code = CodeOfTitle(title, m_manifest);
+    const QString code = codeOfTitle(title, m_manifest);
     const bool details = isDetailsCollection(title, m_manifest);
     const QStringList photos = m_photosByCode.value(code);
 
-    const bool textsExpectedMissing = yearTextFailureCode(title) != yearTextFailureCode(QStringLiteral("1953"));
+    const bool textsExpectedMissing =
+        yearTextFailureCode(title) != yearTextFailureCode(QStringLiteral("1953"));
     for (const TextViewRow &view : kTextViews) {
         if (!(row.views & bit(view.button)))
             continue;
@@ -101,10 +102,11 @@ void ContentWalk::title(const QString &title, const Sink &sink) const
                 opening.title = title;
                 opening.view = view.view;
                 opening.photo = photo;
-                opening.windowTitle = title.trimmed() + QStringLiteral(", ") + PhotoFileName(photo);
+                opening.windowTitle = title.trimmed() + QStringLiteral(", ") + photoFileName(photo);
                 opening.place = title.trimmed() + QStringLiteral(" / Details");
                 sink({WalkNeed::Kind::Document, detailsDocument(code, photo),
-                      QStringLiteral("details box of ") + label + QStringLiteral(", photo ") + PhotoFileName(photo),
+                      QStringLiteral("details box of ") + label + QStringLiteral(", photo ") +
+                          photoFileName(photo),
                       textsExpectedMissing, opening});
             }
             continue;
@@ -119,23 +121,32 @@ void ContentWalk::title(const QString &title, const Sink &sink) const
         opening.windowTitle = document->title;
         opening.place = title.trimmed() + QStringLiteral(" / ") + QString::fromLatin1(view.name);
         sink({WalkNeed::Kind::Document,
-              document->document.isEmpty() ? QString() : QStringLiteral("Text/") + document->document, neededBy,
-              textsExpectedMissing, opening});
+              document->document.isEmpty() ? QString() : QStringLiteral("Text/") + document->document,
+              neededBy, textsExpectedMissing, opening});
         if (document->chart == ChartMode::Enabled)
             // Reached through the Colors document, so it is as expected to be missing as that one.
-            sink({WalkNeed::Kind::Picture, colorChartPicture(code), QStringLiteral("colour chart of ") + label,
-                  textsExpectedMissing, {}});
+            sink({WalkNeed::Kind::Picture,
+                  colorChartPicture(code),
+                  QStringLiteral("colour chart of ") + label,
+                  textsExpectedMissing,
+                  {}});
     }
 
     for (const PictureRow &picture : kPictures) {
         if (!(row.views & bit(picture.button)) || (row.hidden & bit(picture.panel)))
             continue;
-        sink({WalkNeed::Kind::Picture, pictureFile(picture.panel, title, m_manifest),
-              QString::fromLatin1(picture.name) + QStringLiteral(" of ") + label, false, {}});
+        sink({WalkNeed::Kind::Picture,
+              pictureFile(picture.panel, title, m_manifest),
+              QString::fromLatin1(picture.name) + QStringLiteral(" of ") + label,
+              false,
+              {}});
     }
     if (row.views & bit(ViewButton::Brochure)) {
-        sink({WalkNeed::Kind::Picture, brochureFile(title), QStringLiteral("Brochure of ") + label,
-              brochureMissingIsExpected(title), {}});
+        sink({WalkNeed::Kind::Picture,
+              brochureFile(title),
+              QStringLiteral("Brochure of ") + label,
+              brochureMissingIsExpected(title),
+              {}});
     }
     if (row.views & bit(ViewButton::Nostalgia)) {
         WalkOpening opening;
@@ -161,7 +172,8 @@ void ContentWalk::menus(const Sink &sink) const
         opening.control = entry.control;
         opening.index = entry.index;
         opening.windowTitle = entry.windowTitle();
-        opening.place = QString(menu).replace(QLatin1Char('/'), QStringLiteral(" / ")) + QStringLiteral(" / ") + caption;
+        opening.place =
+            QString(menu).replace(QLatin1Char('/'), QStringLiteral(" / ")) + QStringLiteral(" / ") + caption;
         if (entry.kind == MenuDocument::Kind::AdvertisingList) {
             for (int tab = 0; tab < kAdvertisingTabCount; ++tab) {
                 if (tab > 0 && !m_manifest.advertisingTab(tab))
@@ -169,14 +181,16 @@ void ContentWalk::menus(const Sink &sink) const
                 WalkOpening tabOpening = opening;
                 tabOpening.tab = tab;
                 tabOpening.windowTitle = advertisingListTitle();
-                tabOpening.place += QStringLiteral(" / ") + withoutAmpersands(advertisingTabCaption(tab, m_manifest));
+                tabOpening.place +=
+                    QStringLiteral(" / ") + withoutAmpersands(advertisingTabCaption(tab, m_manifest));
                 sink({WalkNeed::Kind::Document, advertisingTabDocument(tab, m_manifest),
                       neededBy + QStringLiteral(", tab %1").arg(tab + 1), false, tabOpening});
             }
             continue;
         }
-        sink({WalkNeed::Kind::Document, entry.file.isEmpty() ? QString() : QStringLiteral("Text/") + entry.file,
-              neededBy, false, opening});
+        sink({WalkNeed::Kind::Document,
+              entry.file.isEmpty() ? QString() : QStringLiteral("Text/") + entry.file, neededBy, false,
+              opening});
     }
 }
 
@@ -185,19 +199,22 @@ void ContentWalk::booklet(const Sink &sink) const
     // Every piece a booklet of all years can print: the cover, the introduction, both documents of each year.
     BookletChoice all{true, true, true, true, 0, kBookletYearRows - 1};
     const QString neededBy = QStringLiteral("Print Booklet");
-    for (const BookletJob &job : PlanBooklet(all, m_manifest.booklet.key).jobs) {
+    for (const BookletJob &job : planBooklet(all, m_manifest.booklet.key).jobs) {
         if (job.kind == BookletJob::Kind::Text)
             sink({WalkNeed::Kind::Document, job.document, neededBy, false, {}});
     }
     for (const CoverPicture &picture : kCoverPictures)
-        sink({WalkNeed::Kind::Picture, QString::fromLatin1(picture.path), QStringLiteral("cover of Print Booklet"),
-              false, {}});
+        sink({WalkNeed::Kind::Picture,
+              QString::fromLatin1(picture.path),
+              QStringLiteral("cover of Print Booklet"),
+              false,
+              {}});
 }
 
 void ContentWalk::series(const Sink &sink) const
 {
-    const QString series = m_manifest.series.name.isEmpty() ? QStringLiteral("the illustrated series")
-                                                            : m_manifest.series.name;
+    const QString series =
+        m_manifest.series.name.isEmpty() ? QStringLiteral("the illustrated series") : m_manifest.series.name;
     WalkOpening opening;
     opening.via = WalkOpening::Via::Series;
     opening.windowTitle = seriesCreditsTitle(m_manifest.series.name);
@@ -206,26 +223,35 @@ void ContentWalk::series(const Sink &sink) const
           opening});
     for (int index = kFirstShownDrawing; index <= kLastShownDrawing; ++index) {
         if (isShownDrawing(index))
-            sink({WalkNeed::Kind::Picture, seriesPictureFile(index),
-                  QStringLiteral("drawing %1 of %2").arg(index).arg(series), false, {}});
+            sink({WalkNeed::Kind::Picture,
+                  seriesPictureFile(index),
+                  QStringLiteral("drawing %1 of %2").arg(index).arg(series),
+                  false,
+                  {}});
     }
 }
 
 void ContentWalk::media(const Sink &sink) const
 {
-    const QList<VideoTitle> videos = VideoTitleTable(m_manifest.videos);
+    const QList<VideoTitle> videos = videoTitleTable(m_manifest.videos);
     for (int i = 0; i < videos.size(); ++i) {
         const VideoTitle &title = videos.at(i);
         if (title.caption.isEmpty() && title.file.isEmpty())
             continue; // an unused button; the manifest check names the missing row
-        sink({WalkNeed::Kind::Video, title.file.isEmpty() ? QString() : QStringLiteral("Videos/") + title.file,
-              QStringLiteral("video %1 \"%2\"").arg(i).arg(title.caption), false, {}});
+        sink({WalkNeed::Kind::Video,
+              title.file.isEmpty() ? QString() : QStringLiteral("Videos/") + title.file,
+              QStringLiteral("video %1 \"%2\"").arg(i).arg(title.caption),
+              false,
+              {}});
     }
-    const QList<SoundRow> sounds = SoundTable(m_manifest.sounds);
+    const QList<SoundRow> sounds = soundTable(m_manifest.sounds);
     for (int i = 0; i < sounds.size(); ++i) {
         const SoundRow &row = sounds.at(i);
-        sink({WalkNeed::Kind::Sound, row.file.isEmpty() ? QString() : QStringLiteral("wav/") + row.file,
-              QStringLiteral("sound %1 \"%2\"").arg(i).arg(row.caption), false, {}});
+        sink({WalkNeed::Kind::Sound,
+              row.file.isEmpty() ? QString() : QStringLiteral("wav/") + row.file,
+              QStringLiteral("sound %1 \"%2\"").arg(i).arg(row.caption),
+              false,
+              {}});
     }
 }
 
@@ -233,11 +259,17 @@ void ContentWalk::graphics(const QString &root, const Sink &sink) const
 {
     ContentPaths paths;
     paths.ProgramFolder = root;
-    const QString opening = OpeningPicturePath(paths).mid(root.size());
-    sink({WalkNeed::Kind::Picture, opening, QStringLiteral("photo tools and screen saver, when no photo is chosen"),
-          false, {}});
-    sink({WalkNeed::Kind::Picture, paths.lowResEmblemPicture().mid(root.size()),
-          QStringLiteral("main window on screens up to 800 pixels high"), false, {}});
+    const QString opening = openingPicturePath(paths).mid(root.size());
+    sink({WalkNeed::Kind::Picture,
+          opening,
+          QStringLiteral("photo tools and screen saver, when no photo is chosen"),
+          false,
+          {}});
+    sink({WalkNeed::Kind::Picture,
+          paths.lowResEmblemPicture().mid(root.size()),
+          QStringLiteral("main window on screens up to 800 pixels high"),
+          false,
+          {}});
 }
 
 } // namespace quelvarium

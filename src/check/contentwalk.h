@@ -31,7 +31,7 @@ struct WalkOpening
     QString photo;   // Details: the photo on show
     QString control; // Menu: the menu control and its index
     int index = -1;
-    int tab = -1; // Menu: the advertising list's tab
+    int tab = -1;        // Menu: the advertising list's tab
     QString windowTitle; // what the viewer's caption shows
     QString place;       // where it lives, for a person: "1957 / Description", "Literature / Press Releases"
 

@@ -17,7 +17,7 @@ CopyOutcome failed(const QString &error)
 
 } // namespace
 
-CopyOutcome CopyFileChunked(const QString &source, const QString &target, qint64 chunkSize,
+CopyOutcome copyFileChunked(const QString &source, const QString &target, qint64 chunkSize,
                             const ChunkProgress &afterChunk, const CopyCarriesOn &carryOn)
 {
     if (chunkSize <= 0)

@@ -25,7 +25,7 @@ using CopyCarriesOn = std::function<bool()>;
 // file and an older target whole, and a copy of a file onto itself cannot truncate it. Counts are 64-bit,
 // so files of any size copy. Both files are closed on every path. A copy stopped by carryOn leaves the
 // target just as a failed one does.
-CopyOutcome CopyFileChunked(const QString &source, const QString &target, qint64 chunkSize,
+CopyOutcome copyFileChunked(const QString &source, const QString &target, qint64 chunkSize,
                             const ChunkProgress &afterChunk = {}, const CopyCarriesOn &carryOn = {});
 
 } // namespace quelvarium

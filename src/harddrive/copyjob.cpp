@@ -31,7 +31,7 @@ CopyItem itemFor(const ContentFiles &files, const QString &root, const QString &
 
 } // namespace
 
-double OverallPercent(qint64 bytesLeft, qint64 sizeEstimate)
+double overallPercent(qint64 bytesLeft, qint64 sizeEstimate)
 {
     if (sizeEstimate <= 0)
         return 100;
@@ -42,23 +42,27 @@ CopyOutcome CopyFileInChunks(const QString &source, const QString &target, CopyS
                              const CopyGauges &gauges)
 {
     const qint64 estimate = copyKindInfo(state.kind).sizeEstimate;
-    const CopyOutcome outcome = CopyFileChunked(source, target, kCopyPanelChunk, [&](qint64 chunk, qint64 length) {
-        if (gauges.showFile)
-            gauges.showFile(source);
-        if (gauges.perFile)
-            gauges.perFile(double(kCopyPanelChunk * chunk) / double(length) * 100.0);
-        state.BytesLeft -= kCopyPanelChunk;
-        if (gauges.overall)
-            gauges.overall(OverallPercent(state.BytesLeft, estimate));
-        if (gauges.processEvents)
-            gauges.processEvents();
-    }, gauges.carryOn);
+    const CopyOutcome outcome = copyFileChunked(
+        source, target, kCopyPanelChunk,
+        [&](qint64 chunk, qint64 length) {
+            if (gauges.showFile)
+                gauges.showFile(source);
+            if (gauges.perFile)
+                gauges.perFile(double(kCopyPanelChunk * chunk) / double(length) * 100.0);
+            state.BytesLeft -= kCopyPanelChunk;
+            if (gauges.overall)
+                gauges.overall(overallPercent(state.BytesLeft, estimate));
+            if (gauges.processEvents)
+                gauges.processEvents();
+        },
+        gauges.carryOn);
     if (outcome.ok && gauges.perFile)
         gauges.perFile(100);
     return outcome;
 }
 
-QList<CopyItem> PhotoCopyItems(const QStringList &photos, const ContentFiles &files, const QString &targetFolder)
+QList<CopyItem> photoCopyItems(const QStringList &photos, const ContentFiles &files,
+                               const QString &targetFolder)
 {
     static const QString marker = QStringLiteral("/quelvanes/");
     QList<CopyItem> items;
@@ -80,7 +84,7 @@ bool BuildVideoList(CopyState &copy, CatalogState &state, const ContentFiles &fi
     copy.VideoList.clear();
     for (;;) {
         const FolderListing listing =
-            ListFiles(files.resolve(rootOf(state.paths.ProgramFolder), QStringLiteral("/Videos")));
+            listFiles(files.resolve(rootOf(state.paths.ProgramFolder), QStringLiteral("/Videos")));
         if (listing.ok) {
             for (const std::string &name : listing.names)
                 copy.VideoList << QString::fromStdString(name).toUpper();
@@ -91,13 +95,14 @@ bool BuildVideoList(CopyState &copy, CatalogState &state, const ContentFiles &fi
     }
 }
 
-QList<CopyItem> VideoCopyItems(const QStringList &videos, const QString &programFolder, const ContentFiles &files,
-                               const QString &targetFolder)
+QList<CopyItem> videoCopyItems(const QStringList &videos, const QString &programFolder,
+                               const ContentFiles &files, const QString &targetFolder)
 {
     QList<CopyItem> items;
     for (const QString &name : videos) {
         if (ContentFiles::isPlainName(name))
-            items << itemFor(files, rootOf(programFolder), QStringLiteral("/Videos/") + name, name, targetFolder);
+            items << itemFor(files, rootOf(programFolder), QStringLiteral("/Videos/") + name, name,
+                             targetFolder);
     }
     return items;
 }

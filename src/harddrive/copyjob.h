@@ -29,7 +29,7 @@ struct CopyGauges
 };
 
 // The overall gauge for the bytes still left of the estimate, kept within 0 to 100.
-double OverallPercent(qint64 bytesLeft, qint64 sizeEstimate);
+double overallPercent(qint64 bytesLeft, qint64 sizeEstimate);
 
 // CopyFileInChunks: copies one file in chunks of 25,000 bytes. After each full chunk the file's path is
 // shown, both gauges move and BytesLeft drops by a chunk; the rest smaller than a chunk moves only the
@@ -49,14 +49,15 @@ struct CopyItem
 // The photos of the catalogue, copied into targetFolder: each name is what follows the first
 // "/quelvanes/" of its catalogue path. The catalogue keeps names upper-cased; the files are found without
 // regard to letter case.
-QList<CopyItem> PhotoCopyItems(const QStringList &photos, const ContentFiles &files, const QString &targetFolder);
+QList<CopyItem> photoCopyItems(const QStringList &photos, const ContentFiles &files,
+                               const QString &targetFolder);
 
 // BuildVideoList: the files of the content's "Videos" folder, upper-cased, in the file system's order (none
 // for a missing folder). A folder that cannot be listed is reported as ER055; Retry lists it again. False
 // when the person gave up.
 bool BuildVideoList(CopyState &copy, CatalogState &state, const ContentFiles &files, ErrorReporter &reporter);
 // The videos of VideoList, copied into targetFolder.
-QList<CopyItem> VideoCopyItems(const QStringList &videos, const QString &programFolder, const ContentFiles &files,
-                               const QString &targetFolder);
+QList<CopyItem> videoCopyItems(const QStringList &videos, const QString &programFolder,
+                               const ContentFiles &files, const QString &targetFolder);
 
 } // namespace quelvarium

@@ -15,7 +15,7 @@ enum class CopyKind
 // asks for, and the panel's and the messages' words.
 struct CopyKindInfo
 {
-    QString subfolder;  // "/quelvanes/" or "/Videos/"
+    QString subfolder;   // "/quelvanes/" or "/Videos/"
     qint64 sizeEstimate; // bytes
     QString panelTitle;
     QString copyCaption;

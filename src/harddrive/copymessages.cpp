@@ -4,7 +4,7 @@
 
 namespace quelvarium {
 
-QString FormatByteFigure(qint64 bytes)
+QString formatByteFigure(qint64 bytes)
 {
     if (bytes <= 0)
         return {};
@@ -21,18 +21,19 @@ qint64 CountedFreeBytes(qint64 bytesAvailable)
     return bytesAvailable / 1024 * 1000;
 }
 
-QString ShortageMessage(qint64 freeBytes, qint64 neededBytes)
+QString shortageMessage(qint64 freeBytes, qint64 neededBytes)
 {
     const QStringList lines{QStringLiteral("Not enough available hard disk space to perform copy."),
                             QString(),
                             QStringLiteral("Free some up and try again."),
                             QString(),
-                            QStringLiteral("You have:  ") + FormatByteFigure(freeBytes) + QStringLiteral(" bytes"),
+                            QStringLiteral("You have:  ") + formatByteFigure(freeBytes) +
+                                QStringLiteral(" bytes"),
                             QString(),
-                            QStringLiteral("You need:   ") + FormatByteFigure(neededBytes - freeBytes) +
+                            QStringLiteral("You need:   ") + formatByteFigure(neededBytes - freeBytes) +
                                 QStringLiteral(" bytes more"),
                             QString(),
-                            QStringLiteral("For a total of:   ") + FormatByteFigure(neededBytes) +
+                            QStringLiteral("For a total of:   ") + formatByteFigure(neededBytes) +
                                 QStringLiteral(" bytes free.")};
     QString text;
     for (const QString &line : lines)
@@ -40,25 +41,25 @@ QString ShortageMessage(qint64 freeBytes, qint64 neededBytes)
     return text;
 }
 
-QString CopyAgainQuestion()
+QString copyAgainQuestion()
 {
     return QStringLiteral("These files have already been copied\r\nto your hard drive.\r\n\r\n"
                           "Would you like to copy them again?");
 }
 
-QString PhotoCopyIncompleteMessage()
+QString photoCopyIncompleteMessage()
 {
     return QStringLiteral("Not all photos could be copied to your hard drive.\r\n\r\n"
                           "The Quelvarium goes on showing the photos from the disc.\r\n"
                           "You can copy them again later.");
 }
 
-QString RemovePhotosQuestion()
+QString removePhotosQuestion()
 {
     return QStringLiteral("Would you like to remove all Quelvarium photos from your hard drive?");
 }
 
-QString PhotosRemovedMessage()
+QString photosRemovedMessage()
 {
     return QStringLiteral("All Photos Successfully Removed!\r\n\r\n"
                           "You must now exit and re-enter the Quelvarium to allow \r\n"
@@ -67,12 +68,12 @@ QString PhotosRemovedMessage()
                           "if you have previously installed it.");
 }
 
-QString RemoveVideosQuestion()
+QString removeVideosQuestion()
 {
     return QStringLiteral("Would you like to remove all Quelvarium movies from your hard drive?");
 }
 
-QString VideosRemovedMessage()
+QString videosRemovedMessage()
 {
     return QStringLiteral("All movies successfully removed!");
 }

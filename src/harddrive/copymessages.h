@@ -6,22 +6,22 @@ namespace quelvarium {
 
 // A byte count as the copy messages show it: digits grouped by threes with commas, however many there
 // are, and zero (or less) as no digits at all.
-QString FormatByteFigure(qint64 bytes);
+QString formatByteFigure(qint64 bytes);
 
 // The bytes the space check counts as free: whole units of 1024 bytes reckoned at 1000 bytes each, so
 // the figure errs on the short side. An unknown amount (negative) counts as none.
 qint64 CountedFreeBytes(qint64 bytesAvailable);
 
 // The refusal of the space check, "Not enough available hard disk space ...", lines ended by CR LF.
-QString ShortageMessage(qint64 freeBytes, qint64 neededBytes);
+QString shortageMessage(qint64 freeBytes, qint64 neededBytes);
 
-QString CopyAgainQuestion();
+QString copyAgainQuestion();
 // In place of the success message when a photo copy did not copy every file: the photos stay where they
 // were read from, and the copy can be made again.
-QString PhotoCopyIncompleteMessage();
-QString RemovePhotosQuestion();
-QString PhotosRemovedMessage();
-QString RemoveVideosQuestion();
-QString VideosRemovedMessage();
+QString photoCopyIncompleteMessage();
+QString removePhotosQuestion();
+QString photosRemovedMessage();
+QString removeVideosQuestion();
+QString videosRemovedMessage();
 
 } // namespace quelvarium

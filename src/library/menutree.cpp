@@ -177,7 +177,7 @@ void specialtyMenu(TreeBuilder &t)
 {
     for (int i = 0; i <= 21; ++i)
         t.fromMenuEntry(kSpecial, "mnuSpecialty", i, t.manifest().specialtyEntry(i),
-                        SpecialtyEntry(i) != nullptr);
+                        specialtyEntry(i) != nullptr);
 }
 
 void helpMenu(TreeBuilder &t)

@@ -5,7 +5,6 @@
 #include "platform/contentfiles.h"
 #include "platform/waveaudio.h"
 
-
 namespace quelvarium {
 
 SoundEffects::SoundEffects(QList<SoundRow> rows, WaveAudio &audio, const MediaContext &context)

@@ -23,18 +23,18 @@ constexpr int FirstRowOfColumn[] = {0, 13, 21, SoundRowCount};
 
 } // namespace
 
-QString FixedSoundFile(int row)
+QString fixedSoundFile(int row)
 {
     if (row < 0 || row >= SoundRowCount || !FixedFiles[std::size_t(row)])
         return {};
     return QString::fromLatin1(FixedFiles[std::size_t(row)]);
 }
 
-QList<SoundRow> SoundTable(const QList<SoundEntry> &sounds)
+QList<SoundRow> soundTable(const QList<SoundEntry> &sounds)
 {
     QList<SoundRow> rows(SoundRowCount);
     for (int row = 0; row < SoundRowCount; ++row)
-        rows[row].file = FixedSoundFile(row);
+        rows[row].file = fixedSoundFile(row);
     for (const SoundEntry &entry : sounds) {
         if (entry.index < 0 || entry.index >= SoundRowCount)
             continue;
@@ -46,7 +46,7 @@ QList<SoundRow> SoundTable(const QList<SoundEntry> &sounds)
     return rows;
 }
 
-int SoundColumn(int row)
+int soundColumn(int row)
 {
     int column = 0;
     while (column < 2 && row >= FirstRowOfColumn[column + 1])
@@ -54,12 +54,12 @@ int SoundColumn(int row)
     return column;
 }
 
-int SoundLine(int row)
+int soundLine(int row)
 {
-    return row - FirstRowOfColumn[SoundColumn(row)];
+    return row - FirstRowOfColumn[soundColumn(row)];
 }
 
-QRect SoundPanelGeometry(int photoTop, int screenWidthPixels)
+QRect soundPanelGeometry(int photoTop, int screenWidthPixels)
 {
     constexpr int Width = 543;
     constexpr int Height = 401;

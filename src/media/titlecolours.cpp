@@ -2,7 +2,7 @@
 
 namespace quelvarium {
 
-QColor TitleColour(TitleState state)
+QColor titleColour(TitleState state)
 {
     switch (state) {
     case TitleState::Played:
@@ -15,7 +15,7 @@ QColor TitleColour(TitleState state)
     return QColor(0xFF, 0xFF, 0xFF);
 }
 
-void MarkPressedTitle(QList<TitleState> &states, int pressed)
+void markPressedTitle(QList<TitleState> &states, int pressed)
 {
     for (TitleState &state : states) {
         if (state != TitleState::NotPlayed)

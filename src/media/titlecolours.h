@@ -13,11 +13,11 @@ enum class TitleState
     Playing    // red
 };
 
-QColor TitleColour(TitleState state);
+QColor titleColour(TitleState state);
 
 // The colours after a title was pressed: every title that is not white turns green (the one playing
 // until now, and the pressed one when it was pressed before), then the pressed one turns red. So the
 // same title pressed twice goes green for a moment and red again, and white titles stay white.
-void MarkPressedTitle(QList<TitleState> &states, int pressed);
+void markPressedTitle(QList<TitleState> &states, int pressed);
 
 } // namespace quelvarium

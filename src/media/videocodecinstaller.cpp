@@ -6,16 +6,16 @@
 
 namespace quelvarium {
 
-QString VideoCodecQuestion()
+QString videoCodecQuestion()
 {
     return QStringLiteral("If you are experiencing difficulties running the Quelvane movies,\r\n"
                           "you may need to install the Intel Indeo Video Software.\r\n\r\n"
                           "Would you like to install this software now?");
 }
 
-bool InstallVideoCodec(MessageBoxes &messages, CatalogState &state, ErrorReporter &reporter)
+bool installVideoCodec(MessageBoxes &messages, CatalogState &state, ErrorReporter &reporter)
 {
-    const MessageAnswer answer = messages.show({QStringLiteral("The Quelvarium"), VideoCodecQuestion(),
+    const MessageAnswer answer = messages.show({QStringLiteral("The Quelvarium"), videoCodecQuestion(),
                                                 MessageIcon::Question, MessageButtons::YesNo});
     if (answer != MessageAnswer::Yes)
         return false;

@@ -9,7 +9,7 @@
 
 namespace quelvarium {
 
-QList<VideoTitle> VideoTitleTable(const QList<VideoEntry> &videos)
+QList<VideoTitle> videoTitleTable(const QList<VideoEntry> &videos)
 {
     QList<VideoTitle> titles(VideoWindowLayout::TitleCount);
     for (const VideoEntry &entry : videos) {

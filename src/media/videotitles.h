@@ -17,7 +17,7 @@ struct VideoTitle
 
 // The 72 titles, by button index, from the manifest's video rows. A row the manifest lacks has no
 // caption and no file, so pressing it reports the film as missing.
-QList<VideoTitle> VideoTitleTable(const QList<VideoEntry> &videos);
+QList<VideoTitle> videoTitleTable(const QList<VideoEntry> &videos);
 
 // The film's file in the video folder, with its real letter case; empty when there is none. The name
 // comes from the content, so it may name a file below that folder but never leave it.

@@ -42,7 +42,7 @@ QRect VideoWindowLayout::pixels(const QRect &twips)
     return QRect(pixels(twips.left()), pixels(twips.top()), pixels(twips.width()), pixels(twips.height()));
 }
 
-VideoWindowLayout LayOutVideoWindow(int titleHeight)
+VideoWindowLayout layOutVideoWindow(int titleHeight)
 {
     VideoWindowLayout layout;
     layout.window = QSize(WindowWidth, WindowHeight);
@@ -72,7 +72,7 @@ VideoWindowLayout LayOutVideoWindow(int titleHeight)
     return layout;
 }
 
-QPoint PlaceVideoWindow(const QRect &mainWindow, const QSize &window)
+QPoint placeVideoWindow(const QRect &mainWindow, const QSize &window)
 {
     const int top = (mainWindow.height() - window.height()) / 2 + mainWindow.top() - 200;
     const int left = (mainWindow.width() - window.width()) / 2 + mainWindow.left() - 100;

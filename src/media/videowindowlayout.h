@@ -33,10 +33,10 @@ struct VideoWindowLayout
 };
 
 // Tops stack each button 16 under its predecessor; a column starts at the top of another column.
-VideoWindowLayout LayOutVideoWindow(int titleHeight = VideoWindowLayout::DefaultTitleHeight);
+VideoWindowLayout layOutVideoWindow(int titleHeight = VideoWindowLayout::DefaultTitleHeight);
 
 // Top-left corner of the window: centred on the main window, then 200 higher and 100 further left.
 // Everything in twips.
-QPoint PlaceVideoWindow(const QRect &mainWindow, const QSize &window);
+QPoint placeVideoWindow(const QRect &mainWindow, const QSize &window);
 
 } // namespace quelvarium

@@ -17,7 +17,7 @@ OverviewList OverviewList::ofSelection(const CatalogState &state, const ContentF
         return list;
     for (int index = 1; index <= catalog.PhotoCount(); ++index) {
         const QString &path = catalog.photo(index);
-        if (PhotoCode(path) != code)
+        if (photoCode(path) != code)
             continue;
         // The catalogue keeps names upper-cased; the file on disk may be written otherwise.
         list.items.append({index, path, files.resolve(QStringLiteral("/"), path)});
@@ -31,7 +31,7 @@ QString OverviewList::caption(int row, bool withFileName) const
 {
     QString text = QStringLiteral("%1 of %2").arg(row + 1).arg(count());
     if (withFileName)
-        text += QLatin1Char('\n') + PhotoFileName(items.at(row).photoPath);
+        text += QLatin1Char('\n') + photoFileName(items.at(row).photoPath);
     return text;
 }
 

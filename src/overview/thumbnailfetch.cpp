@@ -5,7 +5,7 @@
 
 namespace quelvarium {
 
-ThumbnailResult FetchThumbnail(const ThumbnailStore &store, const QString &path, ThumbnailFlavour flavour)
+ThumbnailResult fetchThumbnail(const ThumbnailStore &store, const QString &path, ThumbnailFlavour flavour)
 {
     const ThumbnailOriginal original = ThumbnailOriginal::of(path);
     if (!original.readable)
@@ -14,7 +14,7 @@ ThumbnailResult FetchThumbnail(const ThumbnailStore &store, const QString &path,
         return {cached, ThumbnailSource::Cache};
     if (store.hasFailure(original))
         return {{}, ThumbnailSource::Failed};
-    QImage made = MakeThumbnail(original.path, ThumbnailEdge(flavour));
+    QImage made = makeThumbnail(original.path, thumbnailEdge(flavour));
     if (made.isNull()) {
         store.storeFailure(original);
         return {{}, ThumbnailSource::Failed};

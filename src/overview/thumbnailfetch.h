@@ -27,6 +27,6 @@ struct ThumbnailResult
 // The thumbnail of one photo: from the cache when it still describes the photo, else made and stored,
 // a failure being recorded so that it is not tried again until the photo changes. Safe to run in any
 // number of threads at once.
-ThumbnailResult FetchThumbnail(const ThumbnailStore &store, const QString &path, ThumbnailFlavour flavour);
+ThumbnailResult fetchThumbnail(const ThumbnailStore &store, const QString &path, ThumbnailFlavour flavour);
 
 } // namespace quelvarium

@@ -49,7 +49,7 @@ void ThumbnailLoader::startMore()
         // The job holds copies only: it never reaches back into the loader.
         watcher->setFuture(
             QtConcurrent::run(&m_pool, [store = m_store, flavour = m_flavour, path = request.path] {
-                return FetchThumbnail(store, path, flavour);
+                return fetchThumbnail(store, path, flavour);
             }));
     }
 }

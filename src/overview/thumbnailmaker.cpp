@@ -8,7 +8,7 @@
 
 namespace quelvarium {
 
-QSize ThumbnailDecodeSize(QSize original, int edge)
+QSize thumbnailDecodeSize(QSize original, int edge)
 {
     if (!original.isValid())
         return original;
@@ -22,7 +22,7 @@ QSize ThumbnailDecodeSize(QSize original, int edge)
     return original;
 }
 
-QImage MakeThumbnail(const QString &path, int edge, QString *problem)
+QImage makeThumbnail(const QString &path, int edge, QString *problem)
 {
     auto fail = [problem](const QString &why) {
         if (problem)
@@ -40,7 +40,7 @@ QImage MakeThumbnail(const QString &path, int edge, QString *problem)
     if (!scaledDecode && qint64(size.width()) * size.height() * 4 > kMaxDecodedPictureBytes)
         return fail(QStringLiteral("too large (%1 x %2 pixels)").arg(size.width()).arg(size.height()));
     if (scaledDecode) {
-        const QSize decodeSize = ThumbnailDecodeSize(size, edge);
+        const QSize decodeSize = thumbnailDecodeSize(size, edge);
         if (decodeSize != size) {
             reader.setScaledSize(decodeSize);
             // The decoder's quick inverse transform and chroma: the smooth scale below to the
@@ -51,7 +51,7 @@ QImage MakeThumbnail(const QString &path, int edge, QString *problem)
     QImage image = reader.read();
     if (image.isNull())
         return fail(QStringLiteral("cannot be decoded (%1)").arg(reader.errorString()));
-    if (format == "jpeg" && !JpegIsComplete(path))
+    if (format == "jpeg" && !jpegIsComplete(path))
         return fail(QStringLiteral("cut off: the JPEG data ends early"));
     // The original's size as shown, turned by its orientation like the thumbnail. The thumbnail's shape
     // comes from it, not from the decoded fraction, whose sides are rounded each on its own.

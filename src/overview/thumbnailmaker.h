@@ -9,12 +9,12 @@ namespace quelvarium {
 // The size to ask the decoder for so that a picture of the given size still covers `edge` on its longer
 // side: the smallest 1/2, 1/4 or 1/8 of it that does (the JPEG decoder does those fractions at a
 // fraction of the cost, any other size costs more than the whole picture), or the whole size.
-QSize ThumbnailDecodeSize(QSize original, int edge);
+QSize thumbnailDecodeSize(QSize original, int edge);
 
-// Makes a thumbnail of a picture file: decoded at ThumbnailDecodeSize, scaled smoothly to fit an
+// Makes a thumbnail of a picture file: decoded at thumbnailDecodeSize, scaled smoothly to fit an
 // edge x edge square (never enlarged), turned as its EXIF orientation says. The picture's own size is
 // put into the Thumb::Image::Width and Height text. Null, with the reason in `problem`, for a missing,
 // undecodable or cut-off file.
-QImage MakeThumbnail(const QString &path, int edge, QString *problem = nullptr);
+QImage makeThumbnail(const QString &path, int edge, QString *problem = nullptr);
 
 } // namespace quelvarium

@@ -5,17 +5,17 @@
 
 namespace quelvarium {
 
-int ThumbnailEdge(ThumbnailFlavour flavour)
+int thumbnailEdge(ThumbnailFlavour flavour)
 {
     return flavour == ThumbnailFlavour::Large ? 256 : 128;
 }
 
-QString ThumbnailFolderName(ThumbnailFlavour flavour)
+QString thumbnailFolderName(ThumbnailFlavour flavour)
 {
     return flavour == ThumbnailFlavour::Large ? QStringLiteral("large") : QStringLiteral("normal");
 }
 
-QByteArray ThumbnailUri(const QString &absolutePath)
+QByteArray thumbnailUri(const QString &absolutePath)
 {
     // The file system's own bytes, so a name the cache shares with other programs hashes alike there.
     // toPercentEncoding keeps the unreserved "-._~" by itself; the rest of the path's marks are kept too,
@@ -23,7 +23,7 @@ QByteArray ThumbnailUri(const QString &absolutePath)
     return QByteArrayLiteral("file://") + QFile::encodeName(absolutePath).toPercentEncoding("/!$&'()*+,:=@");
 }
 
-QString ThumbnailFileName(const QByteArray &uri)
+QString thumbnailFileName(const QByteArray &uri)
 {
     return QString::fromLatin1(QCryptographicHash::hash(uri, QCryptographicHash::Md5).toHex()) +
            QStringLiteral(".png");

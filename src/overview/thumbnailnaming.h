@@ -14,15 +14,15 @@ enum class ThumbnailFlavour
 };
 
 // Longest side of a thumbnail of the flavour, in pixels.
-int ThumbnailEdge(ThumbnailFlavour flavour);
+int thumbnailEdge(ThumbnailFlavour flavour);
 // The folder of the flavour below the cache's base folder: "normal" or "large".
-QString ThumbnailFolderName(ThumbnailFlavour flavour);
+QString thumbnailFolderName(ThumbnailFlavour flavour);
 
 // The canonical "file://" URI of a local file as the desktop's file managers write it, which is what the
 // cache's names and the Thumb::URI chunk are made from: the absolute path's bytes percent-encoded but for
 // letters, digits and the marks a path may keep ("-_.!~*'()/&=:@+$,").
-QByteArray ThumbnailUri(const QString &absolutePath);
+QByteArray thumbnailUri(const QString &absolutePath);
 // Name of the thumbnail of a URI in every folder of the cache: the hex MD5 of the URI and ".png".
-QString ThumbnailFileName(const QByteArray &uri);
+QString thumbnailFileName(const QByteArray &uri);
 
 } // namespace quelvarium

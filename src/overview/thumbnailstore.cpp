@@ -41,7 +41,7 @@ ThumbnailOriginal ThumbnailOriginal::of(const QString &path)
     ThumbnailOriginal original;
     const QFileInfo info(path);
     original.path = info.absoluteFilePath();
-    original.uri = ThumbnailUri(original.path);
+    original.uri = thumbnailUri(original.path);
     original.readable = info.isFile() && info.isReadable();
     if (original.readable) {
         const QDateTime modified = info.lastModified();
@@ -69,13 +69,13 @@ QString ThumbnailStore::defaultProgramId()
 
 QString ThumbnailStore::thumbnailPath(const QByteArray &uri, ThumbnailFlavour flavour) const
 {
-    return m_base + QLatin1Char('/') + ThumbnailFolderName(flavour) + QLatin1Char('/') +
-           ThumbnailFileName(uri);
+    return m_base + QLatin1Char('/') + thumbnailFolderName(flavour) + QLatin1Char('/') +
+           thumbnailFileName(uri);
 }
 
 QString ThumbnailStore::failurePath(const QByteArray &uri) const
 {
-    return m_base + QStringLiteral("/fail/") + m_programId + QLatin1Char('/') + ThumbnailFileName(uri);
+    return m_base + QStringLiteral("/fail/") + m_programId + QLatin1Char('/') + thumbnailFileName(uri);
 }
 
 bool ThumbnailStore::describes(const QImage &thumbnail, const ThumbnailOriginal &original)
@@ -120,8 +120,8 @@ bool ThumbnailStore::store(const QImage &thumbnail, const ThumbnailOriginal &ori
     QImage image = thumbnail.convertToFormat(QImage::Format_ARGB32);
     // The maker's Thumb::Image::Width and Height come along with the conversion.
     setChunks(image, original);
-    const QString folder = ThumbnailFolderName(flavour);
-    return makeFolder(folder) && writeAtomically(image, folder, ThumbnailFileName(original.uri));
+    const QString folder = thumbnailFolderName(flavour);
+    return makeFolder(folder) && writeAtomically(image, folder, thumbnailFileName(original.uri));
 }
 
 bool ThumbnailStore::storeFailure(const ThumbnailOriginal &original) const
@@ -133,7 +133,7 @@ bool ThumbnailStore::storeFailure(const ThumbnailOriginal &original) const
     setChunks(mark, original);
     const QString folder = QStringLiteral("fail/") + m_programId;
     return makeFolder(QStringLiteral("fail")) && makeFolder(folder) &&
-           writeAtomically(mark, folder, ThumbnailFileName(original.uri));
+           writeAtomically(mark, folder, thumbnailFileName(original.uri));
 }
 
 bool ThumbnailStore::makeFolder(const QString &relative) const

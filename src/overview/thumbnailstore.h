@@ -12,7 +12,7 @@ namespace quelvarium {
 struct ThumbnailOriginal
 {
     QString path;      // absolute path of the file on disk
-    QByteArray uri;    // ThumbnailUri(path)
+    QByteArray uri;    // thumbnailUri(path)
     qint64 mtime = -1; // modification time in whole seconds since 1970, as stat gives it; -1 unknown
     qint64 size = -1;  // bytes
     bool readable = false;

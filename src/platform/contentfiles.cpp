@@ -43,7 +43,8 @@ std::string cleanRoot(const QString &root)
 
 bool isAscii(std::string_view bytes)
 {
-    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return (static_cast<unsigned char>(c) & 0x80) == 0; });
+    return std::all_of(bytes.begin(), bytes.end(),
+                       [](char c) { return (static_cast<unsigned char>(c) & 0x80) == 0; });
 }
 
 // The key two names share when they differ only in letter case. Plain ASCII names, nearly all of the

@@ -17,7 +17,7 @@ public:
     virtual QImage clipboardImage() const = 0;
 
     // Hands the address to the desktop's default handler without waiting; false when none took it, and
-    // for any address IsOpenableUrl refuses.
+    // for any address isOpenableUrl refuses.
     virtual bool openUrl(const QUrl &url) = 0;
     // Starts a program detached; false when it could not be started.
     virtual bool startProgram(const QString &program, const QStringList &arguments) = 0;
@@ -34,7 +34,7 @@ public:
 
 // Web pages (http, https, with a host) and local files. Other schemes can start programs through the
 // desktop's handlers, so an address that came from the content must never reach them.
-inline bool IsOpenableUrl(const QUrl &url)
+inline bool isOpenableUrl(const QUrl &url)
 {
     if (!url.isValid())
         return false;

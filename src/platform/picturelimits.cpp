@@ -6,7 +6,7 @@
 
 namespace quelvarium {
 
-bool JpegIsComplete(const QString &path)
+bool jpegIsComplete(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))

@@ -9,6 +9,6 @@ namespace quelvarium {
 inline constexpr qint64 kMaxDecodedPictureBytes = 128LL * 1024 * 1024;
 
 // A cut-off JPEG decodes without an error, grey from the cut on: only its missing end marker tells.
-bool JpegIsComplete(const QString &path);
+bool jpegIsComplete(const QString &path);
 
 } // namespace quelvarium

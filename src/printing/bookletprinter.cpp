@@ -51,7 +51,7 @@ bool printCover(const BookletContext &context)
     PrinterCanvas canvas(*printer, context.printers);
     if (!canvas.begin())
         return false;
-    PrintBookletCover(canvas, pictures);
+    printBookletCover(canvas, pictures);
     return canvas.end();
 }
 
@@ -65,7 +65,7 @@ bool printDocument(const BookletContext &context, RichTextArea &box, const QStri
 
 } // namespace
 
-void PrintBookletCover(PageCanvas &canvas, const std::array<QImage, 4> &pictures)
+void printBookletCover(PageCanvas &canvas, const std::array<QImage, 4> &pictures)
 {
     for (std::size_t i = 0; i < pictures.size(); ++i)
         canvas.drawPicture(pictures[i], kCoverPictures[i].topLeft);

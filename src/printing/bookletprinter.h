@@ -17,7 +17,7 @@ class RichTextArea;
 
 // The cover page: each picture at its natural size at its place; then a new page, which the job's end
 // leaves unprinted.
-void PrintBookletCover(PageCanvas &canvas, const std::array<QImage, 4> &pictures);
+void printBookletCover(PageCanvas &canvas, const std::array<QImage, 4> &pictures);
 
 // What PrintBooklet reads and reports through.
 struct BookletContext

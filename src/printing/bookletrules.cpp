@@ -9,7 +9,7 @@ constexpr int kHighPerformanceRow = kBookletYearRows - 1;
 constexpr int kHighPerformanceNumber = 115;
 } // namespace
 
-int BookletYearNumber(int row)
+int bookletYearNumber(int row)
 {
     if (row < 0 || row >= kBookletYearRows)
         return 0;
@@ -22,7 +22,7 @@ int BookletYearNumber(int row)
     return 100 + (row - kRowOf2000);
 }
 
-QString BookletYearKey(int yearNumber, const QString &highPerformanceKey)
+QString bookletYearKey(int yearNumber, const QString &highPerformanceKey)
 {
     if (yearNumber >= 53 && yearNumber <= 99)
         return QString::number(yearNumber);
@@ -35,7 +35,7 @@ QString BookletYearKey(int yearNumber, const QString &highPerformanceKey)
     return {};
 }
 
-BookletPlan PlanBooklet(const BookletChoice &choice, const QString &highPerformanceKey)
+BookletPlan planBooklet(const BookletChoice &choice, const QString &highPerformanceKey)
 {
     BookletPlan plan;
     if (choice.cover)
@@ -45,8 +45,8 @@ BookletPlan PlanBooklet(const BookletChoice &choice, const QString &highPerforma
     if (!choice.description && !choice.details)
         return plan;
 
-    const int from = BookletYearNumber(choice.fromRow);
-    const int to = BookletYearNumber(choice.toRow);
+    const int from = bookletYearNumber(choice.fromRow);
+    const int to = bookletYearNumber(choice.toRow);
     if (from == 0 || to == 0) {
         plan.stopCode = QStringLiteral("ER059");
         return plan;
@@ -58,7 +58,7 @@ BookletPlan PlanBooklet(const BookletChoice &choice, const QString &highPerforma
     for (int n = from; n <= to; ++n) {
         if (n == 83) // there was no 1983 model year
             n = 84;
-        const QString key = BookletYearKey(n, highPerformanceKey);
+        const QString key = bookletYearKey(n, highPerformanceKey);
         if (choice.description)
             plan.jobs << BookletJob{BookletJob::Kind::Text,
                                     QStringLiteral("/Text/") + key + QStringLiteral("desc.rtf")};

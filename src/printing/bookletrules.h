@@ -12,10 +12,10 @@ inline constexpr int kBookletYearRows = 62;
 
 // The number the range counts with for a row of the year lists: 53 to 99, 100 to 114 for 2000 to 2014,
 // 115 for the last row; 0 for no row (-1) or one outside the lists.
-int BookletYearNumber(int row);
+int bookletYearNumber(int row);
 // The key naming a year's documents: "57", "A5" for 105, "AA" to "AE" for 110 to 114, and the
 // high-performance collection's own key for 115.
-QString BookletYearKey(int yearNumber, const QString &highPerformanceKey);
+QString bookletYearKey(int yearNumber, const QString &highPerformanceKey);
 
 // What the booklet panel has ticked and chosen.
 struct BookletChoice
@@ -49,7 +49,7 @@ struct BookletPlan
     QList<BookletJob> jobs;
     QString stopCode;
 };
-BookletPlan PlanBooklet(const BookletChoice &choice, const QString &highPerformanceKey);
+BookletPlan planBooklet(const BookletChoice &choice, const QString &highPerformanceKey);
 
 // The cover's pictures below the start folder, each with its top-left corner in twips.
 struct CoverPicture

@@ -37,8 +37,8 @@ bool sameIgnoringCase(const QString &a, const QString &b)
 PhotoCopySource photoCopySource(const BrowserState &browser, const ContentPaths &paths)
 {
     if (browser.CurrentPhotoPath.isEmpty())
-        return {OpeningPicturePath(paths), QStringLiteral("Opening.bmp")};
-    return {browser.CurrentPhotoPath, PhotoFileName(browser.CurrentPhotoPath)};
+        return {openingPicturePath(paths), QStringLiteral("Opening.bmp")};
+    return {browser.CurrentPhotoPath, photoFileName(browser.CurrentPhotoPath)};
 }
 
 CopyRefusal copyRefusal(const QString &target, const QStringList &sources, const QString &photoFolder)
@@ -111,7 +111,7 @@ QStringList photoPageLines(const QString &caption)
     return lines;
 }
 
-void PrintPhotoPage(PageCanvas &canvas, const QString &caption, const QImage &picture)
+void printPhotoPage(PageCanvas &canvas, const QString &caption, const QImage &picture)
 {
     for (const QString &line : photoPageLines(caption))
         canvas.printLine(line);

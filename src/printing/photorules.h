@@ -47,6 +47,6 @@ QStringList photoPageLines(const QString &caption);
 // Where the picture goes, in twips from the printable area's origin.
 inline constexpr QRect kPrintedPhotoTwips{300, 3000, 11058, 6698};
 // The whole photo page: the lines, then the picture stretched into its rectangle.
-void PrintPhotoPage(PageCanvas &canvas, const QString &caption, const QImage &picture);
+void printPhotoPage(PageCanvas &canvas, const QString &caption, const QImage &picture);
 
 } // namespace quelvarium

@@ -5,7 +5,7 @@
 
 namespace quelvarium {
 
-bool PrintSetup(Dialogs &dialogs, Printers &printers)
+bool printSetup(Dialogs &dialogs, Printers &printers)
 {
     if (!dialogs.printSetup(printers.setupTarget()))
         return false;

@@ -7,6 +7,6 @@ class Printers;
 
 // "Print &Setup": the platform's print dialog on the printer the next jobs use; what the person accepts
 // there (another printer, or a PDF file) is where every later print job goes. False when cancelled.
-bool PrintSetup(Dialogs &dialogs, Printers &printers);
+bool printSetup(Dialogs &dialogs, Printers &printers);
 
 } // namespace quelvarium

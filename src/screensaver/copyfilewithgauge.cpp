@@ -17,11 +17,13 @@ bool CopyFileWithGauge(const QString &source, const QString &target, const std::
         gauge(0);
     if (carryOn && !carryOn())
         return false;
-    const CopyOutcome outcome =
-        CopyFileChunked(source, target, kGaugeChunk, [&](qint64 chunk, qint64 length) {
+    const CopyOutcome outcome = copyFileChunked(
+        source, target, kGaugeChunk,
+        [&](qint64 chunk, qint64 length) {
             if (gauge)
                 gauge(double(kGaugeChunk * chunk) / double(length) * 100.0);
-        }, carryOn);
+        },
+        carryOn);
     if (outcome.stopped)
         return false;
     if (!outcome.ok) {

@@ -14,6 +14,7 @@ class ErrorReporter;
 // afterwards. The target is replaced only by a complete copy. False when the copy failed, or when carryOn
 // stopped it after a chunk: that copy is given up without a report, the target left as it was.
 bool CopyFileWithGauge(const QString &source, const QString &target, const std::function<void(double)> &gauge,
-                       BrowserState &state, ErrorReporter &reporter, const std::function<bool()> &carryOn = {});
+                       BrowserState &state, ErrorReporter &reporter,
+                       const std::function<bool()> &carryOn = {});
 
 } // namespace quelvarium

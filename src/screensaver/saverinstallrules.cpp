@@ -8,7 +8,7 @@
 
 namespace quelvarium {
 
-QString CopyBeforeInstallQuestion()
+QString copyBeforeInstallQuestion()
 {
     return QStringList{QStringLiteral("To improve performance, the Quelvane photos may be copied from"),
                        QStringLiteral("the Quelvarium disk to your hard drive before you install"),
@@ -17,7 +17,7 @@ QString CopyBeforeInstallQuestion()
         .join(QStringLiteral("\r\n"));
 }
 
-QString SaverInstalledMessage()
+QString saverInstalledMessage()
 {
     // The steps keep their padding, which lines them up in the message box as in the old program's.
     return QStringList{
@@ -39,11 +39,11 @@ QString SaverInstalledMessage()
         .join(QStringLiteral("\r\n"));
 }
 
-QString DiscPhotoFolderFound(const ContentFiles &files, const ContentPaths &paths)
+QString discPhotoFolderFound(const ContentFiles &files, const ContentPaths &paths)
 {
     const QString root = paths.ProgramFolder.isEmpty() ? QStringLiteral("/") : paths.ProgramFolder;
     const QString found = files.resolve(root, QStringLiteral("/quelvanes"));
-    return found.isEmpty() ? DiscPhotoFolder(paths) : found + QLatin1Char('/');
+    return found.isEmpty() ? discPhotoFolder(paths) : found + QLatin1Char('/');
 }
 
 } // namespace quelvarium

@@ -13,22 +13,22 @@ class ContentFiles;
 inline constexpr int kFirstSaverDelay = 1000;
 // The ring 1, 2, 3, 4, 5, 10, 15 ... 60 seconds: the up arrow goes from 60 back to 1, the down arrow from
 // 1 to 60.
-int SaverDelayUp(int delayMs);
-int SaverDelayDown(int delayMs);
+int saverDelayUp(int delayMs);
+int saverDelayDown(int delayMs);
 // "Interval" as the saver reads it: whole seconds as plain digits ("60"), other values in general format.
-QString SaverIntervalText(int delayMs);
+QString saverIntervalText(int delayMs);
 // panInterval after an arrow: "N Seconds", also for one second.
-QString SaverDelayCaption(int delayMs);
+QString saverDelayCaption(int delayMs);
 
 // --- folders (the hard-drive folder is the per-user folder of ContentPaths)
 
 // The selected-photos folder "ssbrints" and the photo copy "quelvanes" in the hard-drive folder, and the
 // photos of the content; each with its trailing separator.
-QString SelectedPhotosFolder(const ContentPaths &paths);
-QString HardDrivePhotoFolder(const ContentPaths &paths);
-QString DiscPhotoFolder(const ContentPaths &paths);
+QString selectedPhotosFolder(const ContentPaths &paths);
+QString hardDrivePhotoFolder(const ContentPaths &paths);
+QString discPhotoFolder(const ContentPaths &paths);
 // At least one ".jpg" (any letter case) in the folder.
-bool FolderHoldsJpeg(const ContentFiles &files, const QString &folder);
+bool folderHoldsJpeg(const ContentFiles &files, const QString &folder);
 
 // --- the picture folder of an installation
 
@@ -43,7 +43,7 @@ enum class SaverFolderChoice
     HardDriveCopy,  // the photo copy on the hard drive
     AskToCopy       // no copy yet: offer to make one (Yes: the copy, No: the photos of the content)
 };
-SaverFolderChoice ChooseSaverFolder(SaverSource source, bool hardDriveCopyExists);
+SaverFolderChoice chooseSaverFolder(SaverSource source, bool hardDriveCopyExists);
 
 // --- the picture that Add and Remove act on
 
@@ -53,8 +53,8 @@ struct SaverCandidate
     QString name;         // its file name in the selected-photos folder
     bool opening = false; // no year chosen yet: the opening picture
 };
-SaverCandidate SaverCandidateFor(const BrowserState &browser, const ContentPaths &paths);
+SaverCandidate saverCandidateFor(const BrowserState &browser, const ContentPaths &paths);
 // The opening picture of the content, shown while no year is chosen.
-QString OpeningPicturePath(const ContentPaths &paths);
+QString openingPicturePath(const ContentPaths &paths);
 
 } // namespace quelvarium

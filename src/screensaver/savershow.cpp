@@ -7,7 +7,7 @@
 
 namespace quelvarium {
 
-SaverShow ReadSaverShow(const SaverSettings &settings)
+SaverShow readSaverShow(const SaverSettings &settings)
 {
     SaverShow show;
     show.folder = settings.folder();
@@ -19,27 +19,29 @@ SaverShow ReadSaverShow(const SaverSettings &settings)
         return show;
     }
     show.intervalMs = int(std::lround(seconds * 1000));
-    show.pictures = SaverPictures(show.folder);
+    show.pictures = saverPictures(show.folder);
     if (show.pictures.isEmpty())
-        show.problem = QStringLiteral("There are no photos in %1.\n\n"
-                                      "Add photos for the screen saver in The Quelvarium and install it again.")
-                           .arg(QDir::toNativeSeparators(show.folder));
+        show.problem =
+            QStringLiteral("There are no photos in %1.\n\n"
+                           "Add photos for the screen saver in The Quelvarium and install it again.")
+                .arg(QDir::toNativeSeparators(show.folder));
     return show;
 }
 
-QStringList SaverPictures(const QString &folder)
+QStringList saverPictures(const QString &folder)
 {
     const QDir dir(folder);
-    const QStringList names = dir.entryList({QStringLiteral("*.jpg"), QStringLiteral("*.jpeg"), QStringLiteral("*.bmp"),
-                                             QStringLiteral("*.png"), QStringLiteral("*.gif")},
-                                            QDir::Files | QDir::Readable, QDir::Name | QDir::IgnoreCase);
+    const QStringList names =
+        dir.entryList({QStringLiteral("*.jpg"), QStringLiteral("*.jpeg"), QStringLiteral("*.bmp"),
+                       QStringLiteral("*.png"), QStringLiteral("*.gif")},
+                      QDir::Files | QDir::Readable, QDir::Name | QDir::IgnoreCase);
     QStringList paths;
     for (const QString &name : names)
         paths << dir.filePath(name);
     return paths;
 }
 
-int NextSaverPicture(int index, int count)
+int nextSaverPicture(int index, int count)
 {
     if (count <= 0)
         return -1;

@@ -20,10 +20,10 @@ struct SaverShow
 // Reads "QuelvanesDir" and "Interval" and lists the pictures of the folder (JPEG, BMP, PNG and GIF files,
 // any letter case). An interval that is missing or not a positive number of seconds means the saver was
 // never installed, as does a missing folder value.
-SaverShow ReadSaverShow(const SaverSettings &settings);
+SaverShow readSaverShow(const SaverSettings &settings);
 // The pictures of a folder the saver can show, sorted by name.
-QStringList SaverPictures(const QString &folder);
+QStringList saverPictures(const QString &folder);
 // The picture after index, starting again at the first after the last.
-int NextSaverPicture(int index, int count);
+int nextSaverPicture(int index, int count);
 
 } // namespace quelvarium

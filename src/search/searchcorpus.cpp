@@ -66,7 +66,7 @@ QList<SearchEntry> searchCorpus(const SearchContent &content, ContentFiles &file
         return entries;
     QHash<QString, QStringList> photosByCode;
     for (const QString &photo : content.photos)
-        photosByCode[PhotoCode(photo)] << photo;
+        photosByCode[photoCode(photo)] << photo;
     const ContentWalk walk(content.manifest, photosByCode);
     const QDir root(content.root);
     QSet<QString> seen;
@@ -102,7 +102,8 @@ QList<SearchEntry> searchCorpus(const SearchContent &content, ContentFiles &file
         entry.opening.title = title;
         entry.opening.windowTitle = title.trimmed();
         const QString code = content.manifest.codeForTitle(title);
-        entry.opening.place = code.isEmpty() ? QStringLiteral("Model year") : QStringLiteral("Collection ") + code;
+        entry.opening.place =
+            code.isEmpty() ? QStringLiteral("Model year") : QStringLiteral("Collection ") + code;
         if (!seen.contains(entry.key)) {
             seen.insert(entry.key);
             entries << entry;

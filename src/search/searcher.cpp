@@ -10,14 +10,14 @@
 #include <QRegularExpression>
 #include <QSet>
 
-
 namespace quelvarium {
 
 namespace {
 
 const QRegularExpression &wordPattern()
 {
-    static const QRegularExpression pattern(QStringLiteral("[\\w']+"), QRegularExpression::UseUnicodePropertiesOption);
+    static const QRegularExpression pattern(QStringLiteral("[\\w']+"),
+                                            QRegularExpression::UseUnicodePropertiesOption);
     return pattern;
 }
 
@@ -167,13 +167,15 @@ SearchResults Searcher::search(const QString &query, int limit, int snippets)
                 hit.key = data.key;
                 hit.opening = data.opening;
                 if (results.hits.size() < snippets)
-                    hit.snippet = htmlOf(matches.snippet(data.text.toStdString(), kSnippetBytes, d->stemmer, 0));
+                    hit.snippet =
+                        htmlOf(matches.snippet(data.text.toStdString(), kSnippetBytes, d->stemmer, 0));
                 hit.text = data.text;
                 results.hits << hit;
             }
             // A spelling is offered when nothing was found, or when a finished word of the query is in
             // no document at all; not to trade a word the index knows for a more frequent one.
-            if (!suggestion.isEmpty() && (results.hits.isEmpty() || hasUnknownWord(*d->db, d->stemmer, query)))
+            if (!suggestion.isEmpty() &&
+                (results.hits.isEmpty() || hasUnknownWord(*d->db, d->stemmer, query)))
                 results.suggestion = suggestion;
             return results;
         } catch (const Xapian::DatabaseModifiedError &) {

@@ -14,7 +14,6 @@
 #include <QLockFile>
 #include <QTextDocument>
 
-
 namespace quelvarium {
 
 namespace {
@@ -64,8 +63,7 @@ bool copyFolder(const QString &from, const QString &to)
 
 } // namespace
 
-SearchIndex::SearchIndex(const QString &root, const QString &cacheFolder)
-    : m_root(QDir::cleanPath(root))
+SearchIndex::SearchIndex(const QString &root, const QString &cacheFolder) : m_root(QDir::cleanPath(root))
 {
     const QString canonical = QFileInfo(m_root).canonicalFilePath();
     const QByteArray hash = QCryptographicHash::hash((canonical.isEmpty() ? m_root : canonical).toUtf8(),
@@ -138,7 +136,8 @@ SearchIndexUpdate SearchIndex::update(const QList<SearchEntry> &entries, const P
     QLockFile lock(m_folder + QStringLiteral(".lock"));
     if (!lock.tryLock(0)) {
         SearchIndexUpdate busy;
-        busy.error = QStringLiteral("%1: another run of the program is bringing the index up to date").arg(m_folder);
+        busy.error =
+            QStringLiteral("%1: another run of the program is bringing the index up to date").arg(m_folder);
         return busy;
     }
     // A swap cut short between its two renames leaves the old index beside the place: put it back.
@@ -160,7 +159,8 @@ namespace {
 
 void indexEntry(Xapian::WritableDatabase &db, Xapian::TermGenerator &terms, const SearchEntry &entry)
 {
-    const QString text = entry.isTitle() ? entry.opening.title.trimmed() : SearchIndex::documentText(entry.realPath);
+    const QString text =
+        entry.isTitle() ? entry.opening.title.trimmed() : SearchIndex::documentText(entry.realPath);
     Xapian::Document document;
     terms.set_document(document);
     // Heading words count several times over, so a document about a thing outranks one that mentions it.

@@ -3,7 +3,6 @@
 #include "platform/contentfiles.h"
 #include "search/searcher.h"
 
-
 namespace quelvarium {
 
 SearchService::SearchService(SearchContent content, const QString &cacheFolder, QObject *parent)
@@ -34,7 +33,8 @@ void SearchService::start()
             entries,
             [this](int done, int total) {
                 QMetaObject::invokeMethod(
-                    this, [this, done, total] {
+                    this,
+                    [this, done, total] {
                         m_done = done;
                         m_total = total;
                         emit progressChanged(done, total);
@@ -42,7 +42,8 @@ void SearchService::start()
                     Qt::QueuedConnection);
             },
             &m_cancel);
-        QMetaObject::invokeMethod(this, [this, result] { finish(result); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, result] { finish(result); }, Qt::QueuedConnection);
     });
     m_thread->setObjectName(QStringLiteral("search index"));
     m_thread->start(QThread::LowPriority);

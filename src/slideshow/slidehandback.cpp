@@ -26,7 +26,7 @@ int yearOfTitle(const QString &title)
 {
     bool ok = false;
     const int year = title.toInt(&ok);
-    return ok && title.size() == 4 && ButtonOfYear(year) != 0 ? year : 0;
+    return ok && title.size() == 4 && buttonOfYear(year) != 0 ? year : 0;
 }
 
 } // namespace
@@ -37,7 +37,7 @@ SlideHandBack::SlideHandBack(CatalogState &state, const Manifest &manifest, Sele
 {
 }
 
-bool SlideHandBack::HandBack(int position)
+bool SlideHandBack::handBack(int position)
 {
     const PhotoCatalog &catalog = m_state.catalog;
     if (position < 1 || position > catalog.PhotoCount())
@@ -47,7 +47,7 @@ bool SlideHandBack::HandBack(int position)
         return false;
     BrowserState &browser = m_state.browser;
     m_view.loadPhotoToolsPreview(path);
-    LookupCodeCount(catalog, PhotoCode(path), browser.CodeCountText);
+    LookupCodeCount(catalog, photoCode(path), browser.CodeCountText);
     m_view.setCounterText(catalog.ordinal(position) + QStringLiteral(" of ") + browser.CodeCountText);
     browser.Title = SlideTitleForPhoto(path, m_manifest);
     m_view.setTitle(browser.Title);
@@ -59,7 +59,7 @@ bool SlideHandBack::HandBack(int position)
     browser.AtFirstPhoto = false;
     browser.LastStepForward = true;
     browser.LastStepBack = false;
-    m_view.setFileName(PhotoFileName(path).left(FileNameBoxLength), path);
+    m_view.setFileName(photoFileName(path).left(FileNameBoxLength), path);
 
     m_selection.RefreshViewButtons();
     m_view.setViewButtonCaption(ViewButton::Stats, QStringLiteral("Statistics"));
@@ -73,7 +73,7 @@ void SlideHandBack::bringYearStateToPhoto()
     BrowserState &browser = m_state.browser;
     const QString code = m_manifest.codeForTitle(browser.Title);
     const int year = yearOfTitle(browser.Title);
-    const int yearButton = year != 0 ? ButtonOfYear(year) : 0;
+    const int yearButton = year != 0 ? buttonOfYear(year) : 0;
 
     bool details = false;
     for (const char *collection : DetailsCollections)
@@ -95,7 +95,7 @@ void SlideHandBack::bringYearStateToPhoto()
     browser.CurrentYearButton = yearButton;
     YearButtonMarks(browser, m_view).HighlightYearButton(yearButton);
     browser.CurrentYearButton = yearButton;
-    browser.CollectionCode = CodeOfTitle(browser.Title, m_manifest);
+    browser.CollectionCode = codeOfTitle(browser.Title, m_manifest);
 }
 
 } // namespace quelvarium

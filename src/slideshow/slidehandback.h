@@ -18,7 +18,7 @@ public:
 
     // Photo position (1-based) to the main window. False when there is no such photo or it cannot be
     // shown; what was changed before stays.
-    bool HandBack(int position);
+    bool handBack(int position);
 
 private:
     void bringYearStateToPhoto();

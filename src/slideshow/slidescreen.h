@@ -56,7 +56,7 @@ enum class SlideControl
     Generation0,   // cmdGeneration(0) .. (7) follow
 };
 inline constexpr int SlideControlCount = int(SlideControl::Generation0) + 8;
-inline SlideControl GenerationControl(int g)
+inline SlideControl generationControl(int g)
 {
     return SlideControl(int(SlideControl::Generation0) + g);
 }

@@ -76,11 +76,11 @@ void SlideShow::open()
     m_closeSilently = true;
     m_screen.setEnabled(SlideControl::Spin, true);
     m_delay = OpeningSlideDelay;
-    m_screen.interval = OpeningSlideDelayCaption();
+    m_screen.interval = openingSlideDelayCaption();
     setTimer(PlayTimer::Photos, 0);
     m_screen.window = m_hooks.mainWindow;
     m_screen.mode = SlideMode::Photos;
-    StatusClockTick();
+    statusClockTick();
     // The built-in opening picture, until a photo replaces it.
     m_screen.image1.image = loadContent(QStringLiteral("/graphics/slideopening.jpg"));
 
@@ -195,16 +195,16 @@ void SlideShow::step(Step step)
     if (m_screen.mode == SlideMode::Insignias) {
         switch (step) {
         case Step::ForwardOne:
-            m_insigniaYear = InsigniaForwardOne(m_insigniaYear);
+            m_insigniaYear = insigniaForwardOne(m_insigniaYear);
             break;
         case Step::BackOne:
-            m_insigniaYear = InsigniaBackOne(m_insigniaYear);
+            m_insigniaYear = insigniaBackOne(m_insigniaYear);
             break;
         case Step::ForwardTwenty:
-            m_insigniaYear = InsigniaForwardTwenty(m_insigniaYear);
+            m_insigniaYear = insigniaForwardTwenty(m_insigniaYear);
             break;
         case Step::BackTwenty:
-            m_insigniaYear = InsigniaBackTwenty(m_insigniaYear);
+            m_insigniaYear = insigniaBackTwenty(m_insigniaYear);
             break;
         }
         ShowInsigniaSet(m_insigniaYear);
@@ -221,16 +221,16 @@ void SlideShow::step(Step step)
         m_screen.photoNumberVisible = true;
     switch (step) {
     case Step::ForwardOne:
-        m_position = StepForwardOnePosition(m_position, n);
+        m_position = stepForwardOnePosition(m_position, n);
         break;
     case Step::BackOne:
-        m_position = StepBackOnePosition(m_position, n);
+        m_position = stepBackOnePosition(m_position, n);
         break;
     case Step::ForwardTwenty:
-        m_position = StepForwardTwentyPosition(m_position, n);
+        m_position = stepForwardTwentyPosition(m_position, n);
         break;
     case Step::BackTwenty:
-        m_position = StepBackTwentyPosition(m_position, n);
+        m_position = stepBackTwentyPosition(m_position, n);
         break;
     }
     if (n == 0)
@@ -320,7 +320,7 @@ void SlideShow::JumpToFraction(int quarters)
         m_position = 0;
     } else {
         const int n = listCount();
-        m_position = FractionPosition(n, quarters);
+        m_position = fractionPosition(n, quarters);
         if (m_screen.mode == SlideMode::Photos)
             showPhoto(m_position);
         else
@@ -336,9 +336,9 @@ void SlideShow::JumpToGeneration(int g)
     m_screen.image1.visible = true;
     m_screen.titleVisible = true;
     const PhotoCatalog &catalog = m_context.state.catalog;
-    const QString code = GenerationCode(g);
+    const QString code = generationCode(g);
     for (int k = 1; k <= catalog.PhotoCount(); ++k) {
-        if (PhotoCode(catalog.photo(k)) == code) {
+        if (photoCode(catalog.photo(k)) == code) {
             m_position = k;
             showPhoto(k);
             break;
@@ -367,7 +367,7 @@ void SlideShow::showInsigniaSet(int year, bool fixedJump)
     const bool special = year > LastInsigniaYear;
     if (special)
         m_insigniaYear = year = SpecialInsigniaSet;
-    const InsigniaFiles files = InsigniaFilesOf(year, m_context.manifest.insigniaTag);
+    const InsigniaFiles files = insigniaFilesOf(year, m_context.manifest.insigniaTag);
     const QString paths[] = {files.rear, files.side, files.front, files.script};
     for (int i = 0; i < 4; ++i) {
         // A missing picture leaves its box empty; nothing is reported.
@@ -385,7 +385,7 @@ void SlideShow::showInsigniaSet(int year, bool fixedJump)
         for (SlidePicture *picture : pictures)
             picture->visible = true;
     } else {
-        m_screen.title = InsigniaCaption(year);
+        m_screen.title = insigniaCaption(year);
         if (fixedJump)
             m_screen.title = m_screen.title.trimmed();
     }
@@ -410,7 +410,7 @@ void SlideShow::setPlayControls(bool playing)
     for (SlideControl control : kJumpButtons)
         m_screen.setEnabled(control, !playing);
     for (int g = 0; g < GenerationCount; ++g)
-        m_screen.setEnabled(GenerationControl(g), !playing);
+        m_screen.setEnabled(generationControl(g), !playing);
     m_screen.setEnabled(SlideControl::Spin, !playing);
     m_screen.setEnabled(SlideControl::Pause, playing);
     m_screen.setEnabled(SlideControl::Photos, !playing);
@@ -450,7 +450,7 @@ void SlideShow::PauseSlideShow()
     setPlayControls(false);
     if (m_screen.mode != SlideMode::Photos) {
         for (int g = 0; g < GenerationCount; ++g)
-            m_screen.setEnabled(GenerationControl(g), false);
+            m_screen.setEnabled(generationControl(g), false);
     }
     m_position = m_position == 0 ? listCount() : m_position - 1;
     m_screen.setFocus(SlideControl::Beginning);
@@ -479,7 +479,7 @@ void SlideShow::playTick(PlayTimer timer)
         m_position = 1;
     if (m_position <= n) {
         if (m_screen.order == PlayOrder::Random)
-            m_position = RandomPosition(n, m_hooks.random());
+            m_position = randomPosition(n, m_hooks.random());
         const bool shown = photos ? showPhoto(m_position) : showClipArt(m_position);
         if (!shown) {
             // The position stays: the next tick tries the same picture again.
@@ -498,16 +498,16 @@ void SlideShow::playTick(PlayTimer timer)
 void SlideShow::InsigniaTick()
 {
     if (m_screen.order == PlayOrder::Random)
-        m_insigniaYear = RandomInsigniaYear(m_hooks.random);
+        m_insigniaYear = randomInsigniaYear(m_hooks.random);
     else
-        m_insigniaYear = InsigniaForwardOne(m_insigniaYear);
+        m_insigniaYear = insigniaForwardOne(m_insigniaYear);
     ShowInsigniaSet(m_insigniaYear);
     m_screen.titleVisible = true;
 }
 
-void SlideShow::StatusClockTick()
+void SlideShow::statusClockTick()
 {
-    const StatusClockTexts texts = StatusClockText(m_hooks.now(), QLocale());
+    const StatusClockTexts texts = statusClockText(m_hooks.now(), QLocale());
     m_screen.statusDay = texts.day;
     m_screen.statusDate = texts.date;
     m_screen.statusTime = texts.time;
@@ -539,7 +539,7 @@ void SlideShow::SetSlideMode(SlideMode mode)
     case SlideMode::Photos:
         m_screen.setEnabled(SlideControl::FullScreen, true);
         for (int g = 0; g < GenerationCount; ++g)
-            m_screen.setEnabled(GenerationControl(g), true);
+            m_screen.setEnabled(generationControl(g), true);
         image.clear();
         image.visible = true;
         image.stretch = true;
@@ -551,7 +551,7 @@ void SlideShow::SetSlideMode(SlideMode mode)
         if (m_hooks.resetMainFileNames)
             m_hooks.resetMainFileNames();
         for (int g = 0; g < GenerationCount; ++g)
-            m_screen.setEnabled(GenerationControl(g), false);
+            m_screen.setEnabled(generationControl(g), false);
         m_screen.title = QStringLiteral("1953");
         m_screen.titleVisible = false;
         image.clear();
@@ -568,7 +568,7 @@ void SlideShow::SetSlideMode(SlideMode mode)
         if (m_hooks.resetMainFileNames)
             m_hooks.resetMainFileNames();
         for (int g = 0; g < GenerationCount; ++g)
-            m_screen.setEnabled(GenerationControl(g), false);
+            m_screen.setEnabled(generationControl(g), false);
         image.clear();
         m_insigniaYear = InsigniaYearBeforeFirst;
         m_screen.titleVisible = false;
@@ -586,15 +586,15 @@ void SlideShow::SetSlideMode(SlideMode mode)
 
 void SlideShow::shortenDelay()
 {
-    m_delay = ShorterSlideDelay(m_delay);
-    m_screen.interval = SlideDelayCaption(m_delay);
+    m_delay = shorterSlideDelay(m_delay);
+    m_screen.interval = slideDelayCaption(m_delay);
     m_screen.setFocus(SlideControl::Beginning);
 }
 
 void SlideShow::lengthenDelay()
 {
-    m_delay = LongerSlideDelay(m_delay);
-    m_screen.interval = SlideDelayCaption(m_delay);
+    m_delay = longerSlideDelay(m_delay);
+    m_screen.interval = slideDelayCaption(m_delay);
     m_screen.setFocus(SlideControl::Beginning);
 }
 
@@ -728,7 +728,7 @@ void SlideShow::ExitSlideShow()
         m_view.closeWindow();
         return;
     }
-    m_position = HandBackPosition(m_position, !m_screen.isEnabled(SlideControl::Pause));
+    m_position = handBackPosition(m_position, !m_screen.isEnabled(SlideControl::Pause));
     m_context.state.browser.PendingErrorCode = QStringLiteral("ER017");
     if (!m_hooks.handBack || !m_hooks.handBack(m_position)) {
         report("ER017");

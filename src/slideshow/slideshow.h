@@ -97,7 +97,7 @@ public:
     // True when the key was taken.
     bool keyPressed(int key);
     void tick(PlayTimer timer);
-    void StatusClockTick();
+    void statusClockTick();
     // A close asked for by the system: true to let the window close.
     bool closeRequested();
 

@@ -30,57 +30,57 @@ constexpr std::array<Generation, GenerationCount> Generations{{
 
 } // namespace
 
-int StepForwardOnePosition(int position, int n)
+int stepForwardOnePosition(int position, int n)
 {
     return position >= n ? 1 : position + 1;
 }
 
-int StepBackOnePosition(int position, int n)
+int stepBackOnePosition(int position, int n)
 {
     return position > 1 ? position - 1 : n;
 }
 
-int StepForwardTwentyPosition(int position, int n)
+int stepForwardTwentyPosition(int position, int n)
 {
     const int next = position + 20;
     return next > n - 1 ? 1 : next;
 }
 
-int StepBackTwentyPosition(int position, int n)
+int stepBackTwentyPosition(int position, int n)
 {
     const int next = position - 20;
     return next < 1 ? n : next;
 }
 
-int InsigniaForwardOne(int year)
+int insigniaForwardOne(int year)
 {
     if (year > LastInsigniaYear)
         return FirstInsigniaYear;
     return year == 82 ? 84 : year + 1;
 }
 
-int InsigniaBackOne(int year)
+int insigniaBackOne(int year)
 {
     if (year < FirstInsigniaYear + 1)
         return SpecialInsigniaSet;
     return year == 84 ? 82 : year - 1;
 }
 
-int InsigniaForwardTwenty(int year)
+int insigniaForwardTwenty(int year)
 {
     if (year > 99)
         return FirstInsigniaYear;
     return year == 78 ? 99 : year + 20;
 }
 
-int InsigniaBackTwenty(int year)
+int insigniaBackTwenty(int year)
 {
     if (year < 63)
         return SpecialInsigniaSet;
     return year == 88 ? 82 : year - 5;
 }
 
-int FractionPosition(int n, int quarters)
+int fractionPosition(int n, int quarters)
 {
     if (n <= 0)
         return 0;
@@ -90,12 +90,12 @@ int FractionPosition(int n, int quarters)
     return std::clamp(rounded, 1, n);
 }
 
-int RandomPosition(int n, float r)
+int randomPosition(int n, float r)
 {
     return std::min(int(float(n) * r), n - 1) + 1;
 }
 
-int ShorterSlideDelay(int delay)
+int shorterSlideDelay(int delay)
 {
     if (delay == OpeningSlideDelay)
         return LastDelay;
@@ -104,7 +104,7 @@ int ShorterSlideDelay(int delay)
     return delay - FiveSeconds;
 }
 
-int LongerSlideDelay(int delay)
+int longerSlideDelay(int delay)
 {
     if (delay >= LastDelay)
         return OpeningSlideDelay;
@@ -113,28 +113,28 @@ int LongerSlideDelay(int delay)
     return delay + FiveSeconds;
 }
 
-QString SlideDelayCaption(int delay)
+QString slideDelayCaption(int delay)
 {
     return QString::number(delay / 1000.0, 'g', 6) + QStringLiteral(" seconds");
 }
 
-QString GenerationCaption(int g)
+QString generationCaption(int g)
 {
     return QLatin1String(Generations.at(g).caption);
 }
 
-QString GenerationToolTip(int g)
+QString generationToolTip(int g)
 {
     return g == GenerationCount - 1 ? QStringLiteral("Jump to Other")
-                                    : QStringLiteral("Jump to %1 Generation").arg(GenerationCaption(g));
+                                    : QStringLiteral("Jump to %1 Generation").arg(generationCaption(g));
 }
 
-QString GenerationCode(int g)
+QString generationCode(int g)
 {
     return QLatin1String(Generations.at(g).code);
 }
 
-int HandBackPosition(int position, bool stopped)
+int handBackPosition(int position, bool stopped)
 {
     if (stopped)
         ++position;

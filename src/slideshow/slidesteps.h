@@ -12,26 +12,26 @@ inline constexpr int SpecialInsigniaSet = 115;
 // The switch to Insignias leaves the year before the first, so that the first forward step shows 1953.
 inline constexpr int InsigniaYearBeforeFirst = 52;
 
-int StepForwardOnePosition(int position, int n);
-int StepBackOnePosition(int position, int n);
+int stepForwardOnePosition(int position, int n);
+int stepBackOnePosition(int position, int n);
 // Also back to 1 when the step lands exactly on n: the original show never lands on the last picture.
-int StepForwardTwentyPosition(int position, int n);
-int StepBackTwentyPosition(int position, int n);
+int stepForwardTwentyPosition(int position, int n);
+int stepBackTwentyPosition(int position, int n);
 
-int InsigniaForwardOne(int year);
-int InsigniaBackOne(int year);
+int insigniaForwardOne(int year);
+int insigniaBackOne(int year);
 // "+20" moves twenty years forward (1978 to 1999 in one go), "-20" five years back.
-int InsigniaForwardTwenty(int year);
-int InsigniaBackTwenty(int year);
+int insigniaForwardTwenty(int year);
+int insigniaBackTwenty(int year);
 
 // The position a quarter jump lands on: n times quarters/4, a half going to the even neighbour, kept
 // within 1..n (a one-photo list would otherwise round to 0). 0 for an empty list.
-int FractionPosition(int n, int quarters);
+int fractionPosition(int n, int quarters);
 
 // A random position for r in [0, 1): each of 1..n equally likely.
-int RandomPosition(int n, float r);
+int randomPosition(int n, float r);
 // A random insignia year: draws until one lands on 1953..2006 other than 1983. draw gives r in [0, 1).
-template <typename Draw> int RandomInsigniaYear(Draw draw)
+template <typename Draw> int randomInsigniaYear(Draw draw)
 {
     for (;;) {
         const int year = int(106 * draw()) + 1;
@@ -42,12 +42,12 @@ template <typename Draw> int RandomInsigniaYear(Draw draw)
 
 // The sixteen delays in milliseconds: 1, 2, 3, 4, 5 seconds, then every five seconds up to a minute.
 inline constexpr int OpeningSlideDelay = 1000;
-int ShorterSlideDelay(int delay);
-int LongerSlideDelay(int delay);
+int shorterSlideDelay(int delay);
+int longerSlideDelay(int delay);
 // Caption of panInterval after an arrow: "2 seconds", "1 seconds".
-QString SlideDelayCaption(int delay);
+QString slideDelayCaption(int delay);
 // Caption at every opening.
-inline QString OpeningSlideDelayCaption()
+inline QString openingSlideDelayCaption()
 {
     return QStringLiteral(" 1 second");
 }
@@ -55,12 +55,12 @@ inline QString OpeningSlideDelayCaption()
 // Car generations of the eight buttons cmdGeneration(0..7): caption, tool tip and the code whose first
 // photo the button jumps to.
 inline constexpr int GenerationCount = 8;
-QString GenerationCaption(int g);
-QString GenerationToolTip(int g);
-QString GenerationCode(int g);
+QString generationCaption(int g);
+QString generationToolTip(int g);
+QString generationCode(int g);
 
 // Position of the photo on show when the show is left: while playing the position has already moved
 // one past it; when stopped it is the photo on show, at least 1.
-int HandBackPosition(int position, bool stopped);
+int handBackPosition(int position, bool stopped);
 
 } // namespace quelvarium

@@ -20,7 +20,7 @@ QString insigniaFile(const char *folder, const QString &tag, const char *suffix)
 
 } // namespace
 
-QString SlideTitleForCode(const QString &code, const Manifest &manifest)
+QString slideTitleForCode(const QString &code, const Manifest &manifest)
 {
     if (code.size() == 2) {
         const QChar first = code[0];
@@ -37,7 +37,7 @@ QString SlideTitleForCode(const QString &code, const Manifest &manifest)
 
 QString SlideTitleForPhoto(const QString &photoPath, const Manifest &manifest)
 {
-    return SlideTitleForCode(PhotoCode(photoPath), manifest);
+    return slideTitleForCode(photoCode(photoPath), manifest);
 }
 
 QString ClipArtCaption(const QString &fileName, const Manifest &manifest)
@@ -55,14 +55,14 @@ QString ClipArtCaption(const QString &fileName, const Manifest &manifest)
     return fileName.left(4);
 }
 
-QString InsigniaDigits(int year)
+QString insigniaDigits(int year)
 {
     return QStringLiteral("%1").arg(year % 100, 2, 10, QLatin1Char('0'));
 }
 
-InsigniaFiles InsigniaFilesOf(int year, const QString &specialTag)
+InsigniaFiles insigniaFilesOf(int year, const QString &specialTag)
 {
-    const QString nn = year >= SpecialInsigniaSet ? specialTag : InsigniaDigits(year);
+    const QString nn = year >= SpecialInsigniaSet ? specialTag : insigniaDigits(year);
     InsigniaFiles files{insigniaFile("/embrear/emb", nn, "r.jpg"), insigniaFile("/embside/emb", nn, "s.jpg"),
                         insigniaFile("/embfront/emb", nn, "f.jpg"),
                         insigniaFile("/scripts/scri", nn, ".jpg")};
@@ -77,9 +77,9 @@ InsigniaFiles InsigniaFilesOf(int year, const QString &specialTag)
     return files;
 }
 
-QString InsigniaCaption(int year)
+QString insigniaCaption(int year)
 {
-    return (year < 100 ? QStringLiteral("19") : QStringLiteral("20")) + InsigniaDigits(year) +
+    return (year < 100 ? QStringLiteral("19") : QStringLiteral("20")) + insigniaDigits(year) +
            QLatin1Char(' ');
 }
 

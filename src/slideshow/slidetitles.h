@@ -8,7 +8,7 @@ struct Manifest;
 
 // Title of a photo code in the slide show: "1999" for "99", "2005" for "A5", "2012" for "AC", the
 // collection's title (from the manifest) for a collection code; empty for a code the manifest lacks.
-QString SlideTitleForCode(const QString &code, const Manifest &manifest);
+QString slideTitleForCode(const QString &code, const Manifest &manifest);
 // The same for a photo path, by the code at the start of its file name.
 QString SlideTitleForPhoto(const QString &photoPath, const Manifest &manifest);
 
@@ -27,10 +27,10 @@ struct InsigniaFiles
 };
 
 // Two digits of an insignia year number: "53".."99", "00".."14".
-QString InsigniaDigits(int year);
+QString insigniaDigits(int year);
 // The set of year 53..114, or of the special set (115) under the manifest's tag.
-InsigniaFiles InsigniaFilesOf(int year, const QString &specialTag);
+InsigniaFiles insigniaFilesOf(int year, const QString &specialTag);
 // "1953 ", "2005 ": the insignia caption, with its trailing blank.
-QString InsigniaCaption(int year);
+QString insigniaCaption(int year);
 
 } // namespace quelvarium

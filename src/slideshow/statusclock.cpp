@@ -2,7 +2,7 @@
 
 namespace quelvarium {
 
-QChar DateSeparator(const QLocale &locale)
+QChar dateSeparator(const QLocale &locale)
 {
     const QString format = locale.dateFormat(QLocale::ShortFormat);
     for (const QChar c : format) {
@@ -12,13 +12,13 @@ QChar DateSeparator(const QLocale &locale)
     return u'/';
 }
 
-StatusClockTexts StatusClockText(const QDateTime &now, const QLocale &locale)
+StatusClockTexts statusClockText(const QDateTime &now, const QLocale &locale)
 {
     const QDate date = now.date();
     const QTime time = now.time();
     const auto twoDigits = [](int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); };
     const int hour12 = time.hour() % 12 == 0 ? 12 : time.hour() % 12;
-    const QChar separator = DateSeparator(locale);
+    const QChar separator = dateSeparator(locale);
     return {locale.dayName(date.dayOfWeek(), QLocale::LongFormat),
             twoDigits(date.month()) + separator + twoDigits(date.day()) + separator +
                 twoDigits(date.year() % 100),

@@ -14,8 +14,8 @@ struct StatusClockTexts
     QString time; // "hh:mm:ss am/pm": 12-hour clock, two digits each, "am" or "pm" in lower case
 };
 
-StatusClockTexts StatusClockText(const QDateTime &now, const QLocale &locale);
+StatusClockTexts statusClockText(const QDateTime &now, const QLocale &locale);
 // The character between the parts of the locale's short date ("/" in the US, "." in Germany).
-QChar DateSeparator(const QLocale &locale);
+QChar dateSeparator(const QLocale &locale);
 
 } // namespace quelvarium

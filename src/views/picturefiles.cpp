@@ -223,15 +223,17 @@ QImage readGuarded(const QString &realPath, int scaleDivisor, QString *problem)
     reader.setAutoTransform(true);
     const QSize size = reader.size();
     if (size.isValid() && qint64(size.width()) * size.height() * 4 > kMaxDecodedPictureBytes)
-        return fail(QStringLiteral("too large to show (%1 x %2 pixels)").arg(size.width()).arg(size.height()));
+        return fail(
+            QStringLiteral("too large to show (%1 x %2 pixels)").arg(size.width()).arg(size.height()));
     if (scaleDivisor > 1 && size.isValid())
-        reader.setScaledSize(QSize(std::max(1, size.width() / scaleDivisor), std::max(1, size.height() / scaleDivisor)));
+        reader.setScaledSize(
+            QSize(std::max(1, size.width() / scaleDivisor), std::max(1, size.height() / scaleDivisor)));
     // Asked before the read: once the data has been read, the reader no longer tells the format.
     const QByteArray format = reader.format();
     QImage image = reader.read();
     if (image.isNull())
         return fail(QStringLiteral("cannot be decoded as a picture (%1)").arg(reader.errorString()));
-    if (format == "jpeg" && !JpegIsComplete(realPath))
+    if (format == "jpeg" && !jpegIsComplete(realPath))
         return fail(QStringLiteral("cut off: the JPEG data ends early"));
     return image;
 }

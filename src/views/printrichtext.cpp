@@ -8,9 +8,9 @@
 #include <QCursor>
 #include <QGuiApplication>
 
-#include <QPainter>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
+#include <QPainter>
 
 namespace quelvarium {
 

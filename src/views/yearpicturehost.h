@@ -4,7 +4,7 @@
 
 namespace quelvarium {
 
-// What the picture views ask of the main window. Form1's side implements it; tests record the calls.
+// What the picture views ask of the main window. MainWindow's side implements it; tests record the calls.
 class YearPictureHost
 {
 public:

@@ -289,7 +289,7 @@ bool isDetailsCollection(const QString &title, const Manifest &manifest)
 
 QString detailsDocument(const QString &collectionCode, const QString &currentPhotoPath)
 {
-    const QString name = PhotoFileName(currentPhotoPath);
+    const QString name = photoFileName(currentPhotoPath);
     if (name.isEmpty())
         return {};
     if (collectionCode == u"EM")

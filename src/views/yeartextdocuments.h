@@ -65,7 +65,6 @@ bool isDetailsCollection(const QString &title, const Manifest &manifest);
 // Only the file name is looked at, so a dot anywhere in the folders does not count. Empty without a photo.
 QString detailsDocument(const QString &collectionCode, const QString &currentPhotoPath);
 
-
 // The error a view reports when its document is missing or cannot be loaded: the 2014 texts are not
 // written yet.
 QString yearTextFailureCode(const QString &title);

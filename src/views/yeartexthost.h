@@ -4,7 +4,7 @@
 
 namespace quelvarium {
 
-// What the year text views ask of the main window. Form1 implements it (the details box is a DetailsBox
+// What the year text views ask of the main window. MainWindow implements it (the details box is a DetailsBox
 // it hosts); tests record the calls.
 class YearTextHost
 {

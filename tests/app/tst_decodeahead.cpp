@@ -1,7 +1,7 @@
 #include "app/appcontext.h"
 #include "app/appshell.h"
 #include "app/photodecodecache.h"
-#include "app/ui/form1.h"
+#include "app/ui/mainwindow.h"
 #include "contentfixture.h"
 #include "fakeplatform.h"
 #include "platform/controls/panel3d.h"
@@ -32,7 +32,7 @@ struct Run
         shell = std::make_unique<AppShell>(platform.services(), context);
         return shell->start({content.root(), content.userFolder(), {QStringLiteral("quelvarium")}});
     }
-    Form1 &form() { return *shell->mainWindow(); }
+    MainWindow &form() { return *shell->mainWindow(); }
     QString photo(const QString &name) const { return content.root() + QStringLiteral("/quelvanes/") + name; }
 };
 
@@ -47,7 +47,9 @@ void cutOff(const QString &path)
 // Moves the file's time of last change by a second, its contents and size left as they are.
 void touchTime(const QString &path)
 {
-    struct stat info {};
+    struct stat info
+    {
+    };
     QCOMPARE(::stat(QFile::encodeName(path).constData(), &info), 0);
     const timeval times[2]{{info.st_atim.tv_sec, 0}, {info.st_mtim.tv_sec + 1, 0}};
     QCOMPARE(::utimes(QFile::encodeName(path).constData(), times), 0);
@@ -146,7 +148,7 @@ void TestDecodeAhead::stepShowsTheChangedPhoto()
 {
     Run run;
     QVERIFY(run.start());
-    Form1 &form = run.form();
+    MainWindow &form = run.form();
     QCOMPARE(form.counterPanel()->caption(), QStringLiteral("1 of 03"));
     form.decodeCache().waitForIdle();
     QVERIFY(form.decodeCache().size() > 0);
@@ -159,7 +161,8 @@ void TestDecodeAhead::stepShowsTheChangedPhoto()
     form.decodeCache().waitForIdle();
     form.stepButton(0)->click();
     QCOMPARE(form.counterPanel()->caption(), QStringLiteral("3 of 03"));
-    QCOMPARE(form.photo()->pixmap().toImage(), QPixmap::fromImage(readPicture(run.photo("53003.jpg"))).toImage());
+    QCOMPARE(form.photo()->pixmap().toImage(),
+             QPixmap::fromImage(readPicture(run.photo("53003.jpg"))).toImage());
     QCOMPARE(run.platform.messages.count(), 0);
 }
 
@@ -170,7 +173,7 @@ void TestDecodeAhead::brokenPhotoIsReportedAtItsStep()
     Run run;
     cutOff(run.photo("53002.jpg"));
     QVERIFY(run.start());
-    Form1 &form = run.form();
+    MainWindow &form = run.form();
     form.decodeCache().waitForIdle();
     QTest::qWait(20);
     QCOMPARE(run.platform.messages.count(), 0);

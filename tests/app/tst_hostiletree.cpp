@@ -5,7 +5,7 @@
 // must come out is the program's own error messages, never a crash, a hang or a runaway allocation.
 #include "app/appcontext.h"
 #include "app/appshell.h"
-#include "app/ui/form1.h"
+#include "app/ui/mainwindow.h"
 #include "catalog/errorreporter.h"
 #include "catalog/yearbuttons.h"
 #include "fakeplatform.h"
@@ -238,7 +238,7 @@ void TestHostileTree::everyYearCollectionAndView()
     AppContext context;
     AppShell shell(platform.services(), context);
     QVERIFY(shell.start({tree.root(), tree.userFolder(), {QStringLiteral("quelvarium")}}));
-    Form1 &form = *shell.mainWindow();
+    MainWindow &form = *shell.mainWindow();
 
     // The manifest's faults are told once, and what it had of use is kept.
     QVERIFY(platform.messages.count() >= 1);
@@ -317,8 +317,8 @@ void TestHostileTree::everyYearCollectionAndView()
                    hooks, slideView);
     show.open();
     const std::pair<SlideMode, PlayTimer> modes[] = {{SlideMode::Photos, PlayTimer::Photos},
-                                                      {SlideMode::ClipArt, PlayTimer::ClipArt},
-                                                      {SlideMode::Insignias, PlayTimer::Insignias}};
+                                                     {SlideMode::ClipArt, PlayTimer::ClipArt},
+                                                     {SlideMode::Insignias, PlayTimer::Insignias}};
     for (const auto &[mode, timer] : modes) {
         for (const PlayOrder order : {PlayOrder::Sequential, PlayOrder::Random}) {
             show.SetSlideMode(mode);

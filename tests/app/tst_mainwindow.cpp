@@ -1,7 +1,7 @@
 #include "app/appcontext.h"
 #include "app/errorroutine.h"
 #include "app/ui/buttonbar.h"
-#include "app/ui/form1.h"
+#include "app/ui/mainwindow.h"
 #include "fakeplatform.h"
 #include "platform/contentfiles.h"
 
@@ -38,7 +38,7 @@ private slots:
 
 void TestMainWindow::buttonBarRow()
 {
-    Form1 form(files, false);
+    MainWindow form(files, false);
     int right = 0;
     for (int index : ButtonBar::shownOrder()) {
         const QAbstractButton *button = form.barButton(index);
@@ -57,7 +57,7 @@ void TestMainWindow::buttonBarRow()
 
 void TestMainWindow::viewButtonRow()
 {
-    Form1 form(files, false);
+    MainWindow form(files, false);
     const QStringList captions{"Description", "Options",        "Statistics",  "Colors",
                                "Script",      "Rear Emblem",    "Side Emblem", "Nose Emblem",
                                "ClipArt ",    "Brochure Cover", "Nostalgia"};
@@ -73,7 +73,7 @@ void TestMainWindow::viewButtonRow()
 
 void TestMainWindow::yearButtonsAsLaidOut()
 {
-    Form1 form(files, false);
+    MainWindow form(files, false);
     QCOMPARE(form.yearButton(1)->geometry(), QRect(8, 781, 59, 22));
     QCOMPARE(form.yearButton(2)->geometry(), QRect(66, 781, 39, 22));
     QCOMPARE(form.yearButton(32)->geometry(), QRect(8, 803, 59, 22));
@@ -87,7 +87,7 @@ void TestMainWindow::yearButtonsAsLaidOut()
 
 void TestMainWindow::markedYearButtonGrows()
 {
-    Form1 form(files, false);
+    MainWindow form(files, false);
     form.setYearButtonMarked(2, true);
     QCOMPARE(form.yearButton(2)->geometry(), QRect(62, 777, 47, 30));
     form.setYearButtonMarked(2, false);
@@ -96,10 +96,10 @@ void TestMainWindow::markedYearButtonGrows()
 
 void TestMainWindow::keysOnYearButtonsActOncePerPress()
 {
-    Form1 form(files, false);
+    MainWindow form(files, false);
     form.show();
-    QSignalSpy keys(&form, &Form1::yearButtonKeyPressed);
-    QSignalSpy presses(&form, &Form1::yearButtonPressed);
+    QSignalSpy keys(&form, &MainWindow::yearButtonKeyPressed);
+    QSignalSpy presses(&form, &MainWindow::yearButtonPressed);
     QTest::keyClick(form.yearButton(5), Qt::Key_Space);
     QTest::keyClick(form.yearButton(5), Qt::Key_Period);
     QTest::keyClick(form.yearButton(5), Qt::Key_A);
@@ -116,7 +116,7 @@ void TestMainWindow::detailsBoxReload()
     QVERIFY(rtf.open(QIODevice::WriteOnly));
     rtf.write("{\\rtf1\\ansi Ten notable people}");
     rtf.close();
-    Form1 form(files, false);
+    MainWindow form(files, false);
     // The catalogue writes names upper-cased; the file is found all the same.
     QVERIFY(form.reloadDetailsBox(dir.filePath(QStringLiteral("TTDETAILS.RTF"))));
     const DetailsBox *details = form.detailsBox();
@@ -136,7 +136,7 @@ void TestMainWindow::errorRetryAndCancel()
 {
     FakePlatform platform;
     AppContext context;
-    Form1 form(files, false);
+    MainWindow form(files, false);
     ErrorRoutine errors(platform.messages, platform.desktop, context);
     errors.setMainWindow(&form);
     form.setMainWindowEnabled(false);
@@ -158,7 +158,7 @@ void TestMainWindow::errorOkMovesFocusAndEnables()
 {
     FakePlatform platform;
     AppContext context;
-    Form1 form(files, false);
+    MainWindow form(files, false);
     form.show();
     ErrorRoutine errors(platform.messages, platform.desktop, context);
     errors.setMainWindow(&form);
@@ -179,7 +179,7 @@ void TestMainWindow::errorInProgressRestoresPointer()
 {
     FakePlatform platform;
     AppContext context;
-    Form1 form(files, false);
+    MainWindow form(files, false);
     form.show();
     form.focusYearButton(7);
     ErrorRoutine errors(platform.messages, platform.desktop, context);

@@ -1,6 +1,6 @@
 #include "app/appcontext.h"
 #include "app/appshell.h"
-#include "app/ui/form1.h"
+#include "app/ui/mainwindow.h"
 #include "catalog/photocopyrecord.h"
 #include "contentfixture.h"
 #include "fakeplatform.h"
@@ -11,11 +11,11 @@
 #include "platform/controls/colorbutton.h"
 #include "screensaver/saverinstallrules.h"
 #include "screensaver/saversettings.h"
-#include "screensaver/ui/frmssaver.h"
-#include "screensaver/ui/frmssphoto.h"
 #include "screensaver/ui/phototools.h"
+#include "screensaver/ui/phototoolswindow.h"
 #include "screensaver/ui/saverinstaller.h"
-#include "slideshow/ui/frmslide.h"
+#include "screensaver/ui/saverinstallwindow.h"
+#include "slideshow/ui/slideshowwindow.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -53,7 +53,7 @@ struct Run
         shell.reset();
         context.reset();
     }
-    Form1 &form() const { return *shell->mainWindow(); }
+    MainWindow &form() const { return *shell->mainWindow(); }
     const ContentPaths &paths() const { return context->catalog.paths; }
     void command(const char *name) const { shell->menus()->action(QLatin1String(name))->trigger(); }
     CopyPanel *copyPanel() const { return shell->hardDriveCopy()->panel(); }
@@ -114,7 +114,7 @@ void TestNestedWaits::installationWindowClosedByTheSlideShowWhileTheCopyWaits()
     Run run;
     QVERIFY(run.start());
     run.command("mnuSSaver");
-    FrmSSaver *installer = run.shell->saverInstaller()->window();
+    SaverInstallWindow *installer = run.shell->saverInstaller()->window();
     QVERIFY(installer);
     run.platform.messages.answer(MessageAnswer::Yes);
     if (copy)
@@ -125,7 +125,7 @@ void TestNestedWaits::installationWindowClosedByTheSlideShowWhileTheCopyWaits()
     QTimer::singleShot(0, [&] {
         panelWaited = run.copyPanel()->isVisible();
         QTimer::singleShot(0, [&] {
-            auto *show = qobject_cast<FrmSlide *>(QApplication::activeModalWidget());
+            auto *show = qobject_cast<SlideShowWindow *>(QApplication::activeModalWidget());
             showOpened = show != nullptr;
             if (show)
                 static_cast<QAbstractButton *>(show->control(SlideControl::ExitSlideShow))->click();
@@ -183,7 +183,7 @@ void TestNestedWaits::photoToolsWindowClosedInTheMiddleOfItsCopy()
     }
 
     run.shell->photoTools()->OpenPhotoTools();
-    FrmSSPhoto *tools = run.shell->photoTools()->window();
+    PhotoToolsWindow *tools = run.shell->photoTools()->window();
     QVERIFY(tools);
     // Fired by the first repaint of the copy.
     QTimer::singleShot(0, [&run, tools, closer] {
@@ -226,7 +226,7 @@ void TestNestedWaits::incompletePhotoCopyNeverHidesThePhotos()
     run.copyPanel()->copyButton()->click();
     // The leftover folder of no completed copy is no reason to ask "copy them again?".
     QCOMPARE(run.platform.messages.count(), 2);
-    QCOMPARE(run.platform.messages.last().text, PhotoCopyIncompleteMessage());
+    QCOMPARE(run.platform.messages.last().text, photoCopyIncompleteMessage());
     QVERIFY(QFileInfo::exists(copied + QStringLiteral("53001.jpg")));
     QCOMPARE(run.paths().ContentRoot, run.paths().ProgramFolder);
     QCOMPARE(run.context->catalog.catalog.PhotoCount(), 4);
@@ -239,7 +239,7 @@ void TestNestedWaits::incompletePhotoCopyNeverHidesThePhotos()
     run.command("mnuSSaver");
     run.platform.messages.answer({MessageAnswer::No, MessageAnswer::Ok});
     run.shell->saverInstaller()->window()->installButton()->click();
-    QCOMPARE(run.platform.messages.shown().at(2).text, CopyBeforeInstallQuestion());
+    QCOMPARE(run.platform.messages.shown().at(2).text, copyBeforeInstallQuestion());
 
     // Copied whole: the hard drive takes over, now and at the next start.
     QVERIFY(QDir(copied + QStringLiteral("53002.jpg")).removeRecursively());
@@ -259,9 +259,9 @@ void TestNestedWaits::incompletePhotoCopyNeverHidesThePhotos()
     run.command("mnuCopyPhotos");
     run.platform.messages.answer({MessageAnswer::Ok, MessageAnswer::Ok, MessageAnswer::Ok});
     run.copyPanel()->copyButton()->click();
-    QCOMPARE(run.platform.messages.last().text, PhotoCopyIncompleteMessage());
+    QCOMPARE(run.platform.messages.last().text, photoCopyIncompleteMessage());
     QCOMPARE(run.paths().ContentRoot, run.paths().ProgramFolder);
-    QVERIFY(!QFileInfo::exists(PhotoCopyMarkerPath(run.paths())));
+    QVERIFY(!QFileInfo::exists(photoCopyMarkerPath(run.paths())));
     QVERIFY(run.start());
     QCOMPARE(run.paths().ContentRoot, run.paths().ProgramFolder);
 }

@@ -1,6 +1,6 @@
 #include "app/appcontext.h"
 #include "app/appshell.h"
-#include "app/ui/form1.h"
+#include "app/ui/mainwindow.h"
 #include "backgroundwait.h"
 #include "contentfixture.h"
 #include "fakeplatform.h"
@@ -37,18 +37,21 @@ void TestSearchOpening::ctrlFThenEnterOpensTheDescriptionWithTheWordMarked()
     manifest.booklet.caption = QStringLiteral("Q-Max");
     manifest.booklet.key = QStringLiteral("AZ");
     writeManifest(manifest, content.root() + QStringLiteral("/manifest.json"));
-    const YearTextDocument description = *yearTextDocument(YearTextView::Description, QStringLiteral("1954"), manifest);
+    const YearTextDocument description =
+        *yearTextDocument(YearTextView::Description, QStringLiteral("1954"), manifest);
     QDir(content.root()).mkpath(QStringLiteral("Text"));
     QFile file(content.root() + QStringLiteral("/Text/") + description.document);
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("{\\rtf1 Sales began in spring.\\par The new sunbeam yellow paint was a favourite; sunbeam again.\\par}");
+    file.write("{\\rtf1 Sales began in spring.\\par The new sunbeam yellow paint was a favourite; sunbeam "
+               "again.\\par}");
     file.close();
 
     FakePlatform platform;
     platform.system.setScreenSize(QSize(1600, 1000));
     AppContext context;
     AppShell shell(platform.services(), context);
-    QVERIFY(shell.start({content.root(), content.userFolder(), {QStringLiteral("quelvarium")}, cache.path()}));
+    QVERIFY(
+        shell.start({content.root(), content.userFolder(), {QStringLiteral("quelvarium")}, cache.path()}));
     QVERIFY(shell.search());
     if (shell.search()->isUpdating()) {
         QSignalSpy updated(shell.search(), &SearchService::updated);

@@ -39,9 +39,9 @@ private slots:
     void lowResolution();
     void windowsVersionName_data();
     void windowsVersionName();
-    void operatingSystemLine();
-    void instructionsAddress_data();
-    void instructionsAddress();
+    void operatingSystemLineCases();
+    void instructionsAddressCases_data();
+    void instructionsAddressCases();
     void mendedPosition_data();
     void mendedPosition();
 };
@@ -218,7 +218,7 @@ void TestShellRules::exitFollowsLastYearButton()
 
 void TestShellRules::reducedRows()
 {
-    YearButtonLayout layout = ReducedYearRows(YearButtonLayout::design());
+    YearButtonLayout layout = reducedYearRows(YearButtonLayout::design());
     layout.chain();
     QCOMPARE(layout.buttons[1], QRect(8, 664, 100, 22));
     QCOMPARE(layout.buttons[32], QRect(8, 686, 100, 22));
@@ -266,11 +266,11 @@ void TestShellRules::reducedColumn()
 void TestShellRules::reducedViewButtons()
 {
     const QRect design(8, 760, 110, 21);
-    QCOMPARE(ReducedViewButtonPlace(0, design), QRect(8, 322, 137, 21));  // Description
-    QCOMPARE(ReducedViewButtonPlace(5, design), QRect(8, 427, 137, 21));  // Rear Emblem
-    QCOMPARE(ReducedViewButtonPlace(10, design), QRect(8, 532, 137, 21)); // Nostalgia
+    QCOMPARE(reducedViewButtonPlace(0, design), QRect(8, 322, 137, 21));  // Description
+    QCOMPARE(reducedViewButtonPlace(5, design), QRect(8, 427, 137, 21));  // Rear Emblem
+    QCOMPARE(reducedViewButtonPlace(10, design), QRect(8, 532, 137, 21)); // Nostalgia
     // The column ends above the file-name box, and the window is 19100 x 11200 twips.
-    QVERIFY(ReducedViewButtonPlace(10, design).bottom() < reduced::kFileNameTop);
+    QVERIFY(reducedViewButtonPlace(10, design).bottom() < reduced::kFileNameTop);
     QCOMPARE(reduced::kOuterSize, QSize(1273, 747));
 }
 
@@ -330,24 +330,24 @@ void TestShellRules::windowsVersionName()
     QTEST(WindowsVersionName(record), "name");
 }
 
-void TestShellRules::operatingSystemLine()
+void TestShellRules::operatingSystemLineCases()
 {
     OsVersionRecord ten;
     ten.queried = true;
     ten.platformId = 2;
     ten.majorVersion = 10;
-    QCOMPARE(OperatingSystemLine(ten, QStringLiteral("Windows 10 Version 2009")),
+    QCOMPARE(operatingSystemLine(ten, QStringLiteral("Windows 10 Version 2009")),
              QStringLiteral("Microsoft Windows NT"));
-    QCOMPARE(OperatingSystemLine(OsVersionRecord{}, QString()),
+    QCOMPARE(operatingSystemLine(OsVersionRecord{}, QString()),
              QStringLiteral("Microsoft Unable to identify your version of Windows."));
-    QCOMPARE(OperatingSystemLine(std::nullopt, QStringLiteral("Debian GNU/Linux 12 (bookworm)")),
+    QCOMPARE(operatingSystemLine(std::nullopt, QStringLiteral("Debian GNU/Linux 12 (bookworm)")),
              QStringLiteral("Debian GNU/Linux 12 (bookworm)"));
-    QCOMPARE(OperatingSystemLine(std::nullopt, QStringLiteral(" ")),
+    QCOMPARE(operatingSystemLine(std::nullopt, QStringLiteral(" ")),
              QStringLiteral("Unable to identify your operating system."));
-    QCOMPARE(ResolutionText(QSize(1024, 768)), QStringLiteral("1024 x 768"));
+    QCOMPARE(resolutionText(QSize(1024, 768)), QStringLiteral("1024 x 768"));
 }
 
-void TestShellRules::instructionsAddress_data()
+void TestShellRules::instructionsAddressCases_data()
 {
     QTest::addColumn<QString>("site");
     QTest::addColumn<QString>("address");
@@ -364,10 +364,10 @@ void TestShellRules::instructionsAddress_data()
                              << "";
 }
 
-void TestShellRules::instructionsAddress()
+void TestShellRules::instructionsAddressCases()
 {
     QFETCH(QString, site);
-    QTEST(InstructionsAddress(site), "address");
+    QTEST(instructionsAddress(site), "address");
 }
 
 void TestShellRules::mendedPosition_data()

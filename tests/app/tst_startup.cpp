@@ -1,6 +1,6 @@
 #include "app/appcontext.h"
 #include "app/appshell.h"
-#include "app/ui/form1.h"
+#include "app/ui/mainwindow.h"
 #include "app/ui/resolutionwindow.h"
 #include "contentfixture.h"
 #include "fakeplatform.h"
@@ -97,7 +97,7 @@ void TestStartup::firstYearOnShow()
 {
     Run run;
     QVERIFY(run.start());
-    Form1 *form = run.shell->mainWindow();
+    MainWindow *form = run.shell->mainWindow();
     QVERIFY(form->isVisible());
     QCOMPARE(form->windowTitle(), QStringLiteral("The Quelvarium  2014"));
     QCOMPARE(form->titlePanel()->caption(), QStringLiteral("1953"));
@@ -178,7 +178,7 @@ void TestStartup::maintenanceMode()
     QFETCH(bool, maintenance);
     Run run;
     QVERIFY(run.start(arguments));
-    Form1 *form = run.shell->mainWindow();
+    MainWindow *form = run.shell->mainWindow();
     QCOMPARE(run.context.catalog.browser.MaintenanceMode, maintenance);
     QCOMPARE(form->killPhotoButton(0)->isVisible(), maintenance);
     QCOMPARE(form->killPhotoButton(1)->isVisible(), maintenance);
@@ -219,7 +219,7 @@ void TestStartup::offScreenPositionPulledBack()
     run.saveSetting(QStringLiteral("MainLeft"), QStringLiteral("-480000"));
     run.saveSetting(QStringLiteral("MainTop"), QStringLiteral("-480000"));
     QVERIFY(run.start());
-    Form1 *form = run.shell->mainWindow();
+    MainWindow *form = run.shell->mainWindow();
     QVERIFY(form->screen()->geometry().intersects(form->frameGeometry()));
 }
 
@@ -228,7 +228,7 @@ void TestStartup::closingSavesOuterGeometry()
     Run run;
     run.saveSetting(QStringLiteral("MainLeft"), QStringLiteral("300"));
     QVERIFY(run.start());
-    Form1 *form = run.shell->mainWindow();
+    MainWindow *form = run.shell->mainWindow();
     QSignalSpy finished(run.shell.get(), &AppShell::finished);
     form->close();
     QCOMPARE(finished.count(), 1);
@@ -247,7 +247,7 @@ void TestStartup::minimisedClosingSavesNothing()
     Run run;
     run.saveSetting(QStringLiteral("MainLeft"), QStringLiteral("300"));
     QVERIFY(run.start());
-    Form1 *form = run.shell->mainWindow();
+    MainWindow *form = run.shell->mainWindow();
     form->setWindowState(Qt::WindowMinimized);
     QVERIFY(form->isMinimized());
     form->close();
@@ -260,7 +260,7 @@ void TestStartup::exitButtonRunsTheClosingStep()
 {
     Run run;
     QVERIFY(run.start());
-    Form1 *form = run.shell->mainWindow();
+    MainWindow *form = run.shell->mainWindow();
     QCOMPARE(form->exitButton()->text(), QStringLiteral("Exit"));
     QSignalSpy finished(run.shell.get(), &AppShell::finished);
     form->exitButton()->click();
@@ -273,7 +273,7 @@ void TestStartup::showFileNames()
 {
     Run run;
     QVERIFY(run.start());
-    Form1 *form = run.shell->mainWindow();
+    MainWindow *form = run.shell->mainWindow();
     QVERIFY(form->showFileNamesAction()->isEnabled());
     form->showFileNamesAction()->trigger();
     QVERIFY(form->fileNameBox()->isVisible());
@@ -306,7 +306,7 @@ void TestStartup::reducedLayout()
     writePicture(run.content.root() + QStringLiteral("/graphics/Low_Res_Emblem.jpg"), QSize(105, 73));
     writePicture(run.content.root() + QStringLiteral("/scripts/scri53.jpg"), QSize(300, 60));
     QVERIFY(run.start());
-    Form1 *form = run.shell->mainWindow();
+    MainWindow *form = run.shell->mainWindow();
 
     QVERIFY(form->lowResEmblem()->isVisible());
     QCOMPARE(form->lowResEmblem()->geometry(), QRect(23, 244, 105, 73));
@@ -357,7 +357,7 @@ void TestStartup::normalLayoutOnATallScreen()
     run.platform.system.setScreenSize(QSize(1280, 1024));
     writePicture(run.content.root() + QStringLiteral("/graphics/Low_Res_Emblem.jpg"), QSize(105, 73));
     QVERIFY(run.start());
-    Form1 *form = run.shell->mainWindow();
+    MainWindow *form = run.shell->mainWindow();
     QVERIFY(!run.context.LowResMode);
     QVERIFY(!form->lowResEmblem()->isVisible());
     QCOMPARE(form->outerSize(), QSize(1232, 875));
@@ -397,7 +397,7 @@ void TestStartup::returnToMainWindow()
 {
     Run run;
     QVERIFY(run.start());
-    Form1 *form = run.shell->mainWindow();
+    MainWindow *form = run.shell->mainWindow();
     run.context.catalog.browser.CurrentYearButton = 0;
     run.shell->ReturnToMainWindow();
     QCOMPARE(run.context.catalog.browser.CurrentYearButton, 1);
@@ -411,7 +411,7 @@ void TestStartup::slideShowHandBack()
 {
     Run run;
     QVERIFY(run.start());
-    Form1 *form = run.shell->mainWindow();
+    MainWindow *form = run.shell->mainWindow();
     emit form->deactivated(); // no slide show open: nothing happens
     QVERIFY(form->photo()->isVisible());
     run.context.catalog.browser.SlideShowOpen = true;

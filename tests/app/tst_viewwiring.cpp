@@ -1,6 +1,6 @@
 #include "app/appcontext.h"
 #include "app/appshell.h"
-#include "app/ui/form1.h"
+#include "app/ui/mainwindow.h"
 #include "contentfixture.h"
 #include "fakeplatform.h"
 #include "harddrive/ui/copypanel.h"
@@ -12,15 +12,15 @@
 #include "platform/controls/colorbutton.h"
 #include "platform/controls/panel3d.h"
 #include "printing/ui/bookletpanel.h"
-#include "screensaver/ui/frmssaver.h"
 #include "screensaver/ui/phototools.h"
 #include "screensaver/ui/saverinstaller.h"
-#include "slideshow/ui/frmslide.h"
+#include "screensaver/ui/saverinstallwindow.h"
+#include "slideshow/ui/slideshowwindow.h"
 #include "views/ui/detailsbox.h"
-#include "views/ui/frmscroll.h"
-#include "views/ui/frmscrollowner.h"
 #include "views/ui/picturebox.h"
 #include "views/ui/richtextviewer.h"
+#include "views/ui/scrollingpictureowner.h"
+#include "views/ui/scrollingpicturewindow.h"
 #include "views/ui/textads.h"
 #include "views/ui/textform.h"
 
@@ -80,7 +80,7 @@ struct Run
         shell = std::make_unique<AppShell>(platform.services(), context);
         return shell->start({content.root(), content.userFolder(), arguments});
     }
-    Form1 &form() const { return *shell->mainWindow(); }
+    MainWindow &form() const { return *shell->mainWindow(); }
 
     // The document of an opening, or, when there is none, the answer to the error it is to report.
     void prepare(const QString &file)
@@ -334,7 +334,7 @@ void TestViewWiring::pictureWindowHandsTheFocusBack()
     // A drawing's window closing while page 2 is in front: page 1's Close behind it takes the focus.
     series->ShowSeriesPage(2);
     series->OpenSeriesPicture(1);
-    FrmScroll *window = run.shell->pictureWindow()->window();
+    ScrollingPictureWindow *window = run.shell->pictureWindow()->window();
     QVERIFY(window && window->isVisible());
     QTest::mousePress(window->picChild(), Qt::RightButton);
     QCOMPARE(run.form().focusWidget(), page1Close);
@@ -420,14 +420,14 @@ void TestViewWiring::slideShowOpensOverTheMainWindowAndHandsBack()
 {
     Run run;
     QVERIFY(run.start());
-    Form1 &form = run.form();
+    MainWindow &form = run.form();
     QVERIFY(form.barButton(7)->isEnabled());
     form.yearButton(2)->click(); // 1954: photo 3 of the catalogue on show
     QRect slideGeometry;
     QString opening;
     // The show is modal: step and leave it from inside its own event loop.
     QTimer::singleShot(0, [&] {
-        auto *show = qobject_cast<FrmSlide *>(QApplication::activeModalWidget());
+        auto *show = qobject_cast<SlideShowWindow *>(QApplication::activeModalWidget());
         QVERIFY(show);
         slideGeometry = show->geometry();
         opening = show->titlePanel()->caption();

@@ -18,7 +18,7 @@ BrowserHarness::BrowserHarness()
 
 QString BrowserHarness::onShow() const
 {
-    return PhotoFileName(view.photo) + QLatin1Char(' ') + view.counter;
+    return photoFileName(view.photo) + QLatin1Char(' ') + view.counter;
 }
 
 QStringList BrowserHarness::run(const QString &steps)
@@ -30,9 +30,9 @@ QStringList BrowserHarness::run(const QString &steps)
         else if (step == QLatin1Char('-'))
             browser.PreviousPhoto();
         else if (step == QLatin1Char('1'))
-            browser.ShowFirstPhoto();
+            browser.showFirstPhoto();
         else if (step == QLatin1Char('T'))
-            browser.AdvanceTenPhotos();
+            browser.advanceTenPhotos();
         else
             continue;
         seen << onShow();

@@ -6,7 +6,7 @@ namespace quelvarium {
 
 bool RecordingBrowserView::showPhoto(const QString &path)
 {
-    if (unloadable.contains(PhotoFileName(path)))
+    if (unloadable.contains(photoFileName(path)))
         return false;
     photo = path;
     shown << path;
@@ -49,7 +49,7 @@ QStringList RecordingBrowserView::shownNames() const
 {
     QStringList names;
     for (const QString &path : shown)
-        names << PhotoFileName(path);
+        names << photoFileName(path);
     return names;
 }
 

@@ -12,8 +12,8 @@ class TestCollections : public QObject
     Q_OBJECT
 
 private slots:
-    void codeOfTitle_data();
-    void codeOfTitle();
+    void codeOfTitleCases_data();
+    void codeOfTitleCases();
     void webCaption_data();
     void webCaption();
     void specialtyEntries();
@@ -23,7 +23,7 @@ private slots:
     void centrePhoto();
 };
 
-void TestCollections::codeOfTitle_data()
+void TestCollections::codeOfTitleCases_data()
 {
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("code");
@@ -58,14 +58,14 @@ void TestCollections::codeOfTitle_data()
                                            << "Statistics";
 }
 
-void TestCollections::codeOfTitle()
+void TestCollections::codeOfTitleCases()
 {
     QFETCH(QString, title);
     QFETCH(QString, code);
     QFETCH(QString, statCaption);
     const Manifest manifest = collectionManifest();
-    QCOMPARE(CodeOfTitle(title, manifest), code);
-    QCOMPARE(QString::fromLatin1(RowOfTitle(title, manifest).statCaption), statCaption);
+    QCOMPARE(codeOfTitle(title, manifest), code);
+    QCOMPARE(QString::fromLatin1(rowOfTitle(title, manifest).statCaption), statCaption);
 }
 
 void TestCollections::webCaption_data()
@@ -85,14 +85,14 @@ void TestCollections::webCaption()
 {
     QFETCH(QString, title);
     QFETCH(QString, caption);
-    QCOMPARE(WebCaptionOfTitle(title, collectionManifest()), caption);
+    QCOMPARE(webCaptionOfTitle(title, collectionManifest()), caption);
 }
 
 void TestCollections::specialtyEntries()
 {
     QStringList codes;
     for (int n = 0; n <= 21; ++n) {
-        const CollectionInfo *info = SpecialtyEntry(n);
+        const CollectionInfo *info = specialtyEntry(n);
         codes << (info ? QString::fromLatin1(info->code) : QString("-"));
     }
     QCOMPARE(codes.join(' '), QString("BB BC CC CV - GG - - FL FM ES FS DP DR GT AZ BA AR AI AY B0 B1"));
@@ -124,12 +124,12 @@ void TestCollections::yearButtons()
     QFETCH(int, year);
     QFETCH(QString, caption);
     QFETCH(QColor, colour);
-    QCOMPARE(YearOfButton(index), year);
-    QCOMPARE(ButtonOfYear(year), index);
-    QCOMPARE(YearButtonTitle(index), QString::number(year));
-    QCOMPARE(YearButtonCaption(index), caption);
-    QCOMPARE(YearButtonColour(index), colour);
-    QCOMPARE(ButtonOfYear(1983), 0);
+    QCOMPARE(yearOfButton(index), year);
+    QCOMPARE(buttonOfYear(year), index);
+    QCOMPARE(yearButtonTitle(index), QString::number(year));
+    QCOMPARE(yearButtonCaption(index), caption);
+    QCOMPARE(yearButtonColour(index), colour);
+    QCOMPARE(buttonOfYear(1983), 0);
     QCOMPARE(NextYearButton(61), 1);
     QCOMPARE(NextYearButton(0), 1);
 }

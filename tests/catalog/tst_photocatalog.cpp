@@ -26,8 +26,8 @@ private slots:
     void unreadablePhotoFolder();
     void lookupCodeCount_data();
     void lookupCodeCount();
-    void neighbourPhotos_data();
-    void neighbourPhotos();
+    void neighbourPhotosCases_data();
+    void neighbourPhotosCases();
 };
 
 static QString countsText(const PhotoCatalog &catalog)
@@ -42,7 +42,7 @@ static QStringList fileNames(const QStringList &paths)
 {
     QStringList names;
     for (const QString &path : paths)
-        names << PhotoFileName(path);
+        names << photoFileName(path);
     return names;
 }
 
@@ -237,7 +237,7 @@ void TestPhotoCatalog::lookupCodeCount()
     QCOMPARE(count, expected);
 }
 
-void TestPhotoCatalog::neighbourPhotos_data()
+void TestPhotoCatalog::neighbourPhotosCases_data()
 {
     QTest::addColumn<int>("index");
     QTest::addColumn<bool>("forward");
@@ -246,19 +246,22 @@ void TestPhotoCatalog::neighbourPhotos_data()
     // 53 has three photos between the others, 54 one.
     QTest::newRow("forward, inside the code") << 3 << true << QStringList{"53B.JPG", "53A.JPG"};
     QTest::newRow("backward, inside the code") << 3 << false << QStringList{"53A.JPG", "53B.JPG"};
-    QTest::newRow("forward from the last wraps to the first") << 4 << true << QStringList{"53A.JPG", "53A1.JPG"};
-    QTest::newRow("backward from the first wraps to the last") << 2 << false << QStringList{"53B.JPG", "53A1.JPG"};
+    QTest::newRow("forward from the last wraps to the first")
+        << 4 << true << QStringList{"53A.JPG", "53A1.JPG"};
+    QTest::newRow("backward from the first wraps to the last")
+        << 2 << false << QStringList{"53B.JPG", "53A1.JPG"};
     QTest::newRow("a code of one photo") << 5 << true << QStringList{};
     QTest::newRow("before the first photo") << 0 << true << QStringList{};
 }
 
-void TestPhotoCatalog::neighbourPhotos()
+void TestPhotoCatalog::neighbourPhotosCases()
 {
     QFETCH(int, index);
     QFETCH(bool, forward);
     QFETCH(QStringList, expected);
-    const PhotoCatalog catalog = BuildPhotoCatalog("/c/quelvanes/", {"52Z.JPG", "53A.JPG", "53A1.JPG", "53B.JPG", "54A.JPG"});
-    QCOMPARE(fileNames(NeighbourPhotos(catalog, index, forward)), expected);
+    const PhotoCatalog catalog =
+        buildPhotoCatalog("/c/quelvanes/", {"52Z.JPG", "53A.JPG", "53A1.JPG", "53B.JPG", "54A.JPG"});
+    QCOMPARE(fileNames(neighbourPhotos(catalog, index, forward)), expected);
 }
 
 QTEST_GUILESS_MAIN(TestPhotoCatalog)

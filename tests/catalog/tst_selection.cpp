@@ -91,17 +91,17 @@ static void runCommand(BrowserHarness &h, const QString &command)
     if (name == "year")
         h.browser.SelectYear(n);
     else if (name == "specialty")
-        h.selection.SelectSpecialty(n);
+        h.selection.selectSpecialty(n);
     else if (name == "topten")
-        h.selection.SelectTopTen();
+        h.selection.selectTopTen();
     else if (name == "emblems")
-        h.selection.SelectEmblems();
+        h.selection.selectEmblems();
     else if (name == "miscellany")
-        h.selection.SelectMiscellany();
+        h.selection.selectMiscellany();
     else if (name == "museum")
-        h.selection.SelectMuseum(n);
+        h.selection.selectMuseum(n);
     else if (name == "stamps")
-        h.selection.SelectStamps();
+        h.selection.selectStamps();
 }
 
 void TestSelection::viewButtons()
@@ -127,7 +127,7 @@ void TestSelection::viewButtons()
     QCOMPARE(h.view.captions.value(ViewButton::Stats), statCaption);
     QCOMPARE(h.view.webCaption, webCaption);
     // The first photo of the code is on show.
-    QCOMPARE(PhotoCode(h.view.photo), code);
+    QCOMPARE(photoCode(h.view.photo), code);
     QCOMPARE(h.view.counter.left(6), QString("1 of 0"));
     QVERIFY(h.view.photoVisible);
     QVERIFY(h.view.mainWindowEnabled);
@@ -173,7 +173,7 @@ void TestSelection::menuCommandsFocusAndYearButtons()
 {
     BrowserHarness h;
     h.browser.SelectYear(61);
-    h.selection.SelectTopTen();
+    h.selection.selectTopTen();
     // The focus goes to the button after 2014, 1953, before and after the selection.
     QCOMPARE(h.view.focus, 1);
     QCOMPARE(h.state().CurrentYearButton, 0);
@@ -181,7 +181,7 @@ void TestSelection::menuCommandsFocusAndYearButtons()
 
     h.browser.SelectYear(5);
     h.view.detailsVisible = true;
-    h.selection.SelectSpecialty(20);
+    h.selection.selectSpecialty(20);
     QCOMPARE(h.view.focus, 1);
     QVERIFY(!h.view.detailsVisible);
     QCOMPARE(h.view.title, collectionTitle("B0"));
@@ -193,9 +193,9 @@ void TestSelection::hiddenSpecialtyEntryDoesNothing()
 {
     BrowserHarness h;
     h.browser.SelectYear(2);
-    h.selection.SelectSpecialty(4);
-    h.selection.SelectSpecialty(22);
-    h.selection.SelectMuseum(2);
+    h.selection.selectSpecialty(4);
+    h.selection.selectSpecialty(22);
+    h.selection.selectMuseum(2);
     QCOMPARE(h.view.title, QString("1954"));
     QCOMPARE(h.state().CurrentYearButton, 2);
 }

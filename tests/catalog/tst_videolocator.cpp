@@ -103,7 +103,7 @@ void TestVideoLocator::photoCopyOnTheHardDriveBecomesContentRoot()
     fixture.state.paths.UserFolder = fixture.root() + "/user";
     fixture.addFiles("user/quelvanes", {"53001.JPG"});
     if (complete)
-        QVERIFY(MarkPhotoCopyComplete(fixture.state.paths));
+        QVERIFY(markPhotoCopyComplete(fixture.state.paths));
     const QString before = fixture.state.paths.ContentRoot;
     FixedSystemInfo system;
     ScriptedErrorReporter reporter(fixture.state.browser);

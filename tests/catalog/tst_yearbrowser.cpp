@@ -85,7 +85,7 @@ void TestYearBrowser::steps()
 
     QVERIFY(h.reporter.codes.isEmpty());
     // Steps never change the selection.
-    QCOMPARE(h.state().Title, YearButtonTitle(button));
+    QCOMPARE(h.state().Title, yearButtonTitle(button));
     QCOMPARE(h.state().CurrentYearButton, button);
     QCOMPARE(h.state().CurrentPhotoPath, h.view.photo);
     QCOMPARE(h.fixture.state.catalog.photo(h.state().ShownPhotoIndex), h.view.photo);
@@ -96,7 +96,7 @@ void TestYearBrowser::stepInACodeWithoutPhotosChangesNothing()
     BrowserHarness h;
     h.browser.SelectYear(1);
     h.run("++");
-    h.browser.SelectYear(ButtonOfYear(1960));
+    h.browser.SelectYear(buttonOfYear(1960));
     const BrowserState before = h.state();
     const QString counter = h.view.counter;
     const int reports = h.reporter.codes.size();
@@ -137,7 +137,7 @@ void TestYearBrowser::stepToAPhotoOutsideTheCodeChangesNothing()
     const QStringList shown = h.view.shown;
     const QString counter = h.view.counter;
 
-    QVERIFY(!h.browser.StepToPhoto(index));
+    QVERIFY(!h.browser.stepToPhoto(index));
 
     QCOMPARE(h.view.shown, shown);
     QCOMPARE(h.view.counter, counter);
@@ -147,7 +147,7 @@ void TestYearBrowser::stepToAPhotoOutsideTheCodeChangesNothing()
     QCOMPARE(h.state().PendingErrorCode, before.PendingErrorCode);
     QVERIFY(h.reporter.codes.isEmpty());
     if (selected) {
-        QVERIFY(h.browser.StepToPhoto(4));
+        QVERIFY(h.browser.stepToPhoto(4));
         QCOMPARE(h.onShow(), QStringLiteral("53004.JPG 4 of 05"));
         QCOMPARE(h.run("+-"), (QStringList{"53005.JPG 5 of 05", "53004.JPG 4 of 05"}));
     }
@@ -211,7 +211,7 @@ void TestYearBrowser::focusAfterAStep()
     if (selection.startsWith("year"))
         h.browser.SelectYear(n);
     else
-        h.selection.SelectSpecialty(n);
+        h.selection.selectSpecialty(n);
     h.view.focus = -1;
 
     h.browser.NextPhoto();
@@ -273,7 +273,7 @@ void TestYearBrowser::yearWithoutPhotos()
 {
     BrowserHarness h;
     h.browser.SelectYear(2);
-    h.browser.SelectYear(ButtonOfYear(1960));
+    h.browser.SelectYear(buttonOfYear(1960));
 
     QCOMPARE(h.reporter.codes, QStringList{"ER023"});
     QCOMPARE(h.reporter.inProgress, QList<bool>{false});
@@ -291,7 +291,7 @@ void TestYearBrowser::marking()
     h.browser.SelectYear(1);
     QCOMPARE(h.view.marked, QSet<int>{1});
     for (int i = 1; i <= YearButtonCount; ++i)
-        QCOMPARE(h.view.yearColours.value(i), YearButtonColour(i));
+        QCOMPARE(h.view.yearColours.value(i), yearButtonColour(i));
 
     h.browser.SelectYear(40);
     QCOMPARE(h.view.marked, QSet<int>{40});
@@ -307,7 +307,7 @@ void TestYearBrowser::yearAfterAMenuCollectionIsNotMarked()
     BrowserHarness h;
     h.browser.SelectYear(1);
     h.browser.SelectYear(5);
-    h.selection.SelectEmblems();
+    h.selection.selectEmblems();
     QVERIFY(h.view.marked.isEmpty());
     QCOMPARE(h.state().CurrentYearButton, 0);
 
@@ -349,11 +349,11 @@ void TestYearBrowser::keys()
     h.state().FirstTimeMarker = " ";
     h.browser.SelectYear(button);
 
-    h.browser.YearButtonKeyPressed(button, key);
+    h.browser.yearButtonKeyPressed(button, key);
 
     QCOMPARE(h.view.title, title);
     QCOMPARE(h.onShow(), onShow);
-    QCOMPARE(h.view.focus, ButtonOfYear(title.toInt()));
+    QCOMPARE(h.view.focus, buttonOfYear(title.toInt()));
 }
 
 void TestYearBrowser::firstTimeMarker()
@@ -361,19 +361,19 @@ void TestYearBrowser::firstTimeMarker()
     // At start-up the comma and full-stop keys only clear the marker; from then on they step.
     BrowserHarness keysFirst;
     keysFirst.browser.SelectYear(1);
-    keysFirst.browser.YearButtonKeyPressed(1, Qt::Key_Period);
+    keysFirst.browser.yearButtonKeyPressed(1, Qt::Key_Period);
     QCOMPARE(keysFirst.onShow(), QString("53001.JPG 1 of 05"));
     QCOMPARE(keysFirst.view.yearToolTips.value(1), QString(""));
-    keysFirst.browser.YearButtonKeyPressed(1, Qt::Key_Period);
+    keysFirst.browser.yearButtonKeyPressed(1, Qt::Key_Period);
     QCOMPARE(keysFirst.onShow(), QString("53002.JPG 2 of 05"));
 
     // The first Space selects 1953 again and leaves a blank; the second selects 1954.
     BrowserHarness spaceFirst;
     spaceFirst.browser.SelectYear(1);
-    spaceFirst.browser.YearButtonKeyPressed(1, Qt::Key_Space);
+    spaceFirst.browser.yearButtonKeyPressed(1, Qt::Key_Space);
     QCOMPARE(spaceFirst.view.title, QString("1953"));
     QCOMPARE(spaceFirst.view.yearToolTips.value(1), QString(" "));
-    spaceFirst.browser.YearButtonKeyPressed(1, Qt::Key_Space);
+    spaceFirst.browser.yearButtonKeyPressed(1, Qt::Key_Space);
     QCOMPARE(spaceFirst.view.title, QString("1954"));
 
     // The first advance also uses up the marker.
@@ -382,7 +382,7 @@ void TestYearBrowser::firstTimeMarker()
     advanceFirst.browser.AdvanceSelection();
     QCOMPARE(advanceFirst.view.title, QString("1954"));
     QCOMPARE(advanceFirst.view.yearToolTips.value(1), QString(" "));
-    advanceFirst.browser.YearButtonKeyPressed(1, Qt::Key_Comma);
+    advanceFirst.browser.yearButtonKeyPressed(1, Qt::Key_Comma);
     QCOMPARE(advanceFirst.onShow(), QString("54003.JPG 3 of 03"));
 }
 
@@ -424,9 +424,9 @@ void TestYearBrowser::advance()
     if (kind == "year") {
         h.browser.SelectYear(arg.toInt());
     } else if (kind == "specialty") {
-        h.selection.SelectSpecialty(arg.toInt());
+        h.selection.selectSpecialty(arg.toInt());
     } else if (kind == "museum") {
-        h.selection.SelectMuseum(arg.toInt());
+        h.selection.selectMuseum(arg.toInt());
     } else {
         // The slide show hands back a photo of a collection: title set, no mark, year button 0.
         h.state().Title = collectionTitle(arg);
@@ -474,7 +474,7 @@ void TestYearBrowser::wholeTour()
 void TestYearBrowser::photoClicks()
 {
     BrowserHarness fresh;
-    fresh.browser.PhotoClicked(true);
+    fresh.browser.photoClicked(true);
     // Before any photo the photo tools open with an empty preview.
     QCOMPARE(fresh.view.photoToolsOpenedWith, QStringList{QString()});
     QVERIFY(fresh.view.advanceVisible);
@@ -482,10 +482,10 @@ void TestYearBrowser::photoClicks()
     BrowserHarness h;
     h.browser.SelectYear(1);
     h.run("+");
-    h.browser.PhotoClicked(true);
+    h.browser.photoClicked(true);
     QCOMPARE(h.view.photoToolsOpenedWith, QStringList{h.state().CurrentPhotoPath});
     QCOMPARE(h.view.title, QString("1953"));
-    h.browser.PhotoClicked(false);
+    h.browser.photoClicked(false);
     QCOMPARE(h.view.title, QString("1954"));
 }
 

@@ -58,7 +58,8 @@ private:
     QString real(const QString &contentPath) const { return m_files.resolve(m_root, contentPath); }
     QString descriptionOf(const QString &title) const
     {
-        return QStringLiteral("Text/") + yearTextDocument(YearTextView::Description, title, m_manifest)->document;
+        return QStringLiteral("Text/") +
+               yearTextDocument(YearTextView::Description, title, m_manifest)->document;
     }
 
     QTemporaryDir m_dir;
@@ -99,44 +100,49 @@ void TestContentCheck::eachPlantedFaultIsReportedOnce_data()
     QTest::addColumn<QString>("neededBy");
 
     const QString description = descriptionOf(QStringLiteral("1953"));
-    QTest::newRow("missing document")
-        << Fault([description](const QString &root, const ContentFiles &files) {
-               return QFile::remove(files.resolve(root, description));
-           })
-        << "documents" << description << "missing" << "Description of 1953";
-    QTest::newRow("truncated photo")
-        << Fault([](const QString &root, const ContentFiles &files) {
-               QFile photo(files.resolve(root, QStringLiteral("quelvanes/53001.jpg")));
-               return photo.resize(photo.size() / 2);
-           })
-        << "photos" << "quelvanes/53001.jpg" << "cut off" << "photo view";
-    QTest::newRow("junk document")
-        << Fault([description](const QString &root, const ContentFiles &files) {
-               return writeAll(files.resolve(root, description), QByteArray("PK\x03\x04", 4) + " this is no RTF at all");
-           })
-        << "documents" << description << "" << "Description of 1953";
-    QTest::newRow("manifest names a missing file")
-        << Fault([](const QString &root, const ContentFiles &) {
-               const QString path = root + QStringLiteral("/manifest.json");
-               QJsonObject manifest = QJsonDocument::fromJson(readAll(path)).object();
-               QJsonArray sounds = manifest.value(QStringLiteral("sounds")).toArray();
-               for (int i = 0; i < sounds.size(); ++i) {
-                   QJsonObject row = sounds.at(i).toObject();
-                   if (row.value(QStringLiteral("index")).toInt() == 10) {
-                       row.insert(QStringLiteral("file"), QStringLiteral("nosuchsound.wav"));
-                       sounds.replace(i, row);
-                   }
-               }
-               manifest.insert(QStringLiteral("sounds"), sounds);
-               return writeAll(path, QJsonDocument(manifest).toJson());
-           })
-        << "sounds" << "wav/nosuchsound.wav" << "missing" << "sound 10";
+    QTest::newRow("missing document") << Fault([description](const QString &root, const ContentFiles &files) {
+        return QFile::remove(files.resolve(root, description));
+    }) << "documents" << description << "missing"
+                                      << "Description of 1953";
+    QTest::newRow("truncated photo") << Fault([](const QString &root, const ContentFiles &files) {
+        QFile photo(files.resolve(root, QStringLiteral("quelvanes/53001.jpg")));
+        return photo.resize(photo.size() / 2);
+    }) << "photos"
+                                     << "quelvanes/53001.jpg"
+                                     << "cut off"
+                                     << "photo view";
+    QTest::newRow("junk document") << Fault([description](const QString &root, const ContentFiles &files) {
+        return writeAll(files.resolve(root, description),
+                        QByteArray("PK\x03\x04", 4) + " this is no RTF at all");
+    }) << "documents" << description
+                                   << ""
+                                   << "Description of 1953";
+    QTest::newRow("manifest names a missing file") << Fault([](const QString &root, const ContentFiles &) {
+        const QString path = root + QStringLiteral("/manifest.json");
+        QJsonObject manifest = QJsonDocument::fromJson(readAll(path)).object();
+        QJsonArray sounds = manifest.value(QStringLiteral("sounds")).toArray();
+        for (int i = 0; i < sounds.size(); ++i) {
+            QJsonObject row = sounds.at(i).toObject();
+            if (row.value(QStringLiteral("index")).toInt() == 10) {
+                row.insert(QStringLiteral("file"), QStringLiteral("nosuchsound.wav"));
+                sounds.replace(i, row);
+            }
+        }
+        manifest.insert(QStringLiteral("sounds"), sounds);
+        return writeAll(path, QJsonDocument(manifest).toJson());
+    }) << "sounds"
+                                                   << "wav/nosuchsound.wav"
+                                                   << "missing"
+                                                   << "sound 10";
     QTest::newRow("photo code that matches nothing")
         << Fault([](const QString &root, const ContentFiles &files) {
                return QFile::copy(files.resolve(root, QStringLiteral("quelvanes/53001.jpg")),
                                   root + QStringLiteral("/quelvanes/ZQ001.jpg"));
            })
-        << "photos" << "quelvanes/ZQ*" << "no model year and no collection" << "photo view";
+        << "photos"
+        << "quelvanes/ZQ*"
+        << "no model year and no collection"
+        << "photo view";
 }
 
 void TestContentCheck::eachPlantedFaultIsReportedOnce()
@@ -169,7 +175,8 @@ void TestContentCheck::eachPlantedFaultIsReportedOnce()
     QCOMPARE(finding.path, path);
     QVERIFY2(finding.problem.contains(problem), qPrintable(finding.problem));
     QVERIFY2(!finding.problem.isEmpty(), "a finding says what is wrong");
-    QVERIFY2(finding.neededBy.join(QLatin1Char(',')).contains(neededBy), qPrintable(finding.neededBy.join(',')));
+    QVERIFY2(finding.neededBy.join(QLatin1Char(',')).contains(neededBy),
+             qPrintable(finding.neededBy.join(',')));
     QVERIFY(!finding.expected);
     QCOMPARE(reportExitStatus(report), 1);
 }
@@ -210,7 +217,9 @@ void TestContentCheck::unreadableTreesEndWithStatusTwo()
     QVERIFY(writeAll(junk + QStringLiteral("/manifest.json"), "[1, 2, 3]"));
     report = ContentCheck(junk).run();
     QCOMPARE(reportExitStatus(report), 2);
-    QCOMPARE(QJsonDocument::fromJson(reportJson(report)).object().value(QStringLiteral("readable")).toBool(true), false);
+    QCOMPARE(
+        QJsonDocument::fromJson(reportJson(report)).object().value(QStringLiteral("readable")).toBool(true),
+        false);
 }
 
 void TestContentCheck::outputGroupsExpectedGapsLastAndCountsThem()
@@ -218,7 +227,11 @@ void TestContentCheck::outputGroupsExpectedGapsLastAndCountsThem()
     CheckReport report;
     report.findings = {
         {FindingKind::Picture, "Brochures/br2014.jpg", "missing", {"Brochure of 2014"}, true},
-        {FindingKind::Document, "Text/53desc.rtf", "missing", {"Description of 1953", "menu File: Intro"}, false},
+        {FindingKind::Document,
+         "Text/53desc.rtf",
+         "missing",
+         {"Description of 1953", "menu File: Intro"},
+         false},
         {FindingKind::Photo, "quelvanes/53001.jpg", "cut off", {"photo view"}, false},
     };
     const QStringList lines = reportText(report).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
@@ -239,7 +252,13 @@ void TestContentCheck::outputGroupsExpectedGapsLastAndCountsThem()
 
     const QJsonObject json = QJsonDocument::fromJson(reportJson(report)).object();
     QCOMPARE(json.value(QStringLiteral("problems")).toInt(), 0);
-    QCOMPARE(json.value(QStringLiteral("findings")).toArray().first().toObject().value(QStringLiteral("expected")).toBool(), true);
+    QCOMPARE(json.value(QStringLiteral("findings"))
+                 .toArray()
+                 .first()
+                 .toObject()
+                 .value(QStringLiteral("expected"))
+                 .toBool(),
+             true);
 }
 
 QTEST_MAIN(TestContentCheck)

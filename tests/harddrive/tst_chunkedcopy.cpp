@@ -72,7 +72,7 @@ private slots:
 
         qint64 seen = 0;
         bool inOrder = true;
-        const CopyOutcome outcome = CopyFileChunked(source, target, chunk, [&](qint64 index, qint64 length) {
+        const CopyOutcome outcome = copyFileChunked(source, target, chunk, [&](qint64 index, qint64 length) {
             inOrder = inOrder && index == seen + 1 && length == size;
             seen = index;
         });
@@ -90,7 +90,7 @@ private slots:
         const QString target = m_dir.filePath(QStringLiteral("target.jpg"));
         writeFile(source, pattern(1500));
         writeFile(target, QByteArray(4000, 'x'));
-        QVERIFY(CopyFileChunked(source, target, 1000).ok);
+        QVERIFY(copyFileChunked(source, target, 1000).ok);
         QCOMPARE(readFile(target), pattern(1500));
     }
 
@@ -101,7 +101,7 @@ private slots:
         const QString target = m_dir.filePath(QStringLiteral("target.jpg"));
         writeFile(source, pattern(5000));
         writeFile(target, QByteArray("the good old copy"));
-        const CopyOutcome outcome = CopyFileChunked(source, target, 1000, [&](qint64 chunk, qint64) {
+        const CopyOutcome outcome = copyFileChunked(source, target, 1000, [&](qint64 chunk, qint64) {
             if (chunk == 1)
                 QFile::resize(source, 1500);
         });
@@ -132,7 +132,7 @@ private slots:
             if (QFileInfo(m_dir.filePath(QStringLiteral("out"))).isWritable())
                 QSKIP("running as a user who writes anywhere");
         }
-        QVERIFY(!CopyFileChunked(source, target, 1000).ok);
+        QVERIFY(!copyFileChunked(source, target, 1000).ok);
         QFile::setPermissions(m_dir.filePath(QStringLiteral("out")),
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QCOMPARE(readFile(target), QByteArray("old"));
@@ -144,9 +144,9 @@ private slots:
     {
         const QString path = m_dir.filePath(QStringLiteral("57001.jpg"));
         writeFile(path, pattern(2500));
-        QVERIFY(CopyFileChunked(path, path, 1000).ok);
+        QVERIFY(copyFileChunked(path, path, 1000).ok);
         QCOMPARE(readFile(path), pattern(2500));
-        QVERIFY(CopyFileChunked(path, m_dir.filePath(QStringLiteral("./57001.jpg")), 1000).ok);
+        QVERIFY(copyFileChunked(path, m_dir.filePath(QStringLiteral("./57001.jpg")), 1000).ok);
         QCOMPARE(readFile(path), pattern(2500));
     }
 

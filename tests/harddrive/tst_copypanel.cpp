@@ -1,14 +1,14 @@
 #include "catalog/catalogstate.h"
 #include "catalog/errorreporter.h"
 #include "catalog/photocopyrecord.h"
-#include "harddrive/copymessages.h"
 #include "fakeplatform.h"
-#include "recordingreporter.h"
+#include "harddrive/copymessages.h"
 #include "harddrive/ui/copypanel.h"
 #include "harddrive/ui/harddrivecopy.h"
 #include "platform/contentfiles.h"
 #include "platform/controls/colorbutton.h"
 #include "platform/controls/panel3d.h"
+#include "recordingreporter.h"
 
 #include <QDir>
 #include <QFile>
@@ -145,7 +145,8 @@ private slots:
         QCOMPARE(m_enabled, (QList<bool>{false, true}));
         QCOMPARE(m_state.paths.ContentRoot, m_state.paths.UserFolder);
         QCOMPARE(m_state.catalog.PhotoCount(), 3);
-        QCOMPARE(m_state.catalog.Photos.first(), m_state.paths.UserFolder + QStringLiteral("/quelvanes/57001.JPG"));
+        QCOMPARE(m_state.catalog.Photos.first(),
+                 m_state.paths.UserFolder + QStringLiteral("/quelvanes/57001.JPG"));
         QVERIFY(!m_copy->panel()->isVisible());
         QCOMPARE(m_copy->panel()->overallGauge()->floodPercent(), 100);
         // The 30,000-byte photo was the only one with a full chunk: it is the file shown.
@@ -165,7 +166,7 @@ private slots:
         const MessageAnswer answer = again ? MessageAnswer::Ok : MessageAnswer::Cancel;
         const QString old = m_state.paths.UserFolder + QStringLiteral("/quelvanes/57002.jpg");
         writeFile(old, QByteArray(5'000, 'x'));
-        QVERIFY(MarkPhotoCopyComplete(m_state.paths));
+        QVERIFY(markPhotoCopyComplete(m_state.paths));
         m_copy->ShowCopyPanel(CopyKind::Photos);
         m_platform->messages.answer(answer);
         if (answer == MessageAnswer::Ok)
@@ -173,13 +174,15 @@ private slots:
         m_copy->panel()->copyButton()->click();
 
         const MessageRequest &question = m_platform->messages.shown().at(0);
-        QCOMPARE(question.text, QStringLiteral("These files have already been copied\r\nto your hard drive.\r\n\r\n"
-                                               "Would you like to copy them again?"));
+        QCOMPARE(question.text,
+                 QStringLiteral("These files have already been copied\r\nto your hard drive.\r\n\r\n"
+                                "Would you like to copy them again?"));
         QCOMPARE(question.buttons, MessageButtons::OkCancel);
         QCOMPARE(question.icon, MessageIcon::Question);
         QVERIFY(!m_copy->panel()->isVisible());
         QCOMPARE(m_copy->copyState().CopyRefused, answer != MessageAnswer::Ok);
-        QCOMPARE(readFile(old), answer == MessageAnswer::Ok ? QByteArray(1'000, 'b') : QByteArray(5'000, 'x'));
+        QCOMPARE(readFile(old),
+                 answer == MessageAnswer::Ok ? QByteArray(1'000, 'b') : QByteArray(5'000, 'x'));
         // Refused, the panel is ready for another try; a finished copy starts again from ShowCopyPanel.
         QCOMPARE(m_copy->panel()->copyButton()->isEnabled(), !again);
     }
@@ -199,11 +202,12 @@ private slots:
         const MessageRequest &error = m_platform->messages.shown().at(0);
         QCOMPARE(error.icon, MessageIcon::None);
         QVERIFY(!error.text.isEmpty());
-        QCOMPARE(m_platform->messages.last().text, PhotoCopyIncompleteMessage());
+        QCOMPARE(m_platform->messages.last().text, photoCopyIncompleteMessage());
         QVERIFY(QFileInfo(blocked).isDir());
         QVERIFY(QFileInfo::exists(m_state.paths.UserFolder + QStringLiteral("/quelvanes/65001.jpg")));
         QCOMPARE(m_state.paths.ContentRoot, m_state.paths.ProgramFolder);
-        QCOMPARE(m_state.catalog.Photos.first(), m_state.paths.ProgramFolder + QStringLiteral("/quelvanes/57001.JPG"));
+        QCOMPARE(m_state.catalog.Photos.first(),
+                 m_state.paths.ProgramFolder + QStringLiteral("/quelvanes/57001.JPG"));
     }
 
     void noVideosStillReportsSuccess()
@@ -225,7 +229,8 @@ private slots:
         m_platform->messages.answer(MessageAnswer::Ok);
         m_copy->panel()->copyButton()->click();
         QCOMPARE(m_copy->copyState().VideoList, QStringList{"INTRO.AVI"});
-        QCOMPARE(readFile(m_state.paths.UserFolder + QStringLiteral("/Videos/intro.avi")), QByteArray(60'000, 'v'));
+        QCOMPARE(readFile(m_state.paths.UserFolder + QStringLiteral("/Videos/intro.avi")),
+                 QByteArray(60'000, 'v'));
     }
 
     // The installation waits for the panel; the wait ends however the panel goes away.
@@ -247,7 +252,7 @@ private slots:
             m_platform->messages.answer(MessageAnswer::Ok);
         } else if (how == QLatin1String("refuse")) {
             writeFile(m_state.paths.UserFolder + QStringLiteral("/quelvanes/57001.jpg"), "an earlier copy");
-            QVERIFY(MarkPhotoCopyComplete(m_state.paths));
+            QVERIFY(markPhotoCopyComplete(m_state.paths));
             m_platform->messages.answer(MessageAnswer::Cancel);
         } else if (how == QLatin1String("copy")) {
             m_platform->messages.answer(MessageAnswer::Ok);

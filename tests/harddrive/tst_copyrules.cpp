@@ -28,7 +28,7 @@ private slots:
     {
         QFETCH(qint64, bytes);
         QFETCH(QString, figure);
-        QCOMPARE(FormatByteFigure(bytes), figure);
+        QCOMPARE(formatByteFigure(bytes), figure);
     }
 
     void countedFreeBytes_data()
@@ -47,17 +47,18 @@ private slots:
         QCOMPARE(CountedFreeBytes(available), counted);
     }
 
-    void shortageMessage()
+    void shortageMessageCases()
     {
-        QCOMPARE(ShortageMessage(120'000'000, 471'000'000),
+        QCOMPARE(shortageMessage(120'000'000, 471'000'000),
                  QStringLiteral("Not enough available hard disk space to perform copy.\r\n\r\n"
                                 "Free some up and try again.\r\n\r\n"
                                 "You have:  120,000,000 bytes\r\n\r\n"
                                 "You need:   351,000,000 bytes more\r\n\r\n"
                                 "For a total of:   471,000,000 bytes free.\r\n"));
         // Nothing free, or a failed query: the first figure is empty.
-        QVERIFY(ShortageMessage(0, 144'000'000).contains(QStringLiteral("\r\nYou have:   bytes\r\n")));
-        QVERIFY(ShortageMessage(0, 144'000'000).contains(QStringLiteral("You need:   144,000,000 bytes more")));
+        QVERIFY(shortageMessage(0, 144'000'000).contains(QStringLiteral("\r\nYou have:   bytes\r\n")));
+        QVERIFY(
+            shortageMessage(0, 144'000'000).contains(QStringLiteral("You need:   144,000,000 bytes more")));
     }
 
     void overallGaugeStaysInRange_data()
@@ -74,7 +75,7 @@ private slots:
     {
         QFETCH(qint64, bytesLeft);
         QFETCH(double, percent);
-        QCOMPARE(OverallPercent(bytesLeft, 144'000'000), percent);
+        QCOMPARE(overallPercent(bytesLeft, 144'000'000), percent);
     }
 
     // Per-file gauge values, files shown and bytes counted off the estimate, by file size.
@@ -91,8 +92,7 @@ private slots:
         QTest::newRow("50,000 bytes: two chunks, no rest")
             << 50'000 << QList<int>{50, 100, 100} << 2 << qint64(50'000);
         QTest::newRow("60,000 bytes: two chunks and a rest")
-            << 60'000 << QList<int>{41, 83, 100} << 2
-            << qint64(50'000);
+            << 60'000 << QList<int>{41, 83, 100} << 2 << qint64(50'000);
     }
     void chunkProgress()
     {
@@ -118,8 +118,9 @@ private slots:
         QStringList shown;
         QList<double> overall;
         int repaints = 0;
-        const CopyGauges gauges{[&](const QString &path) { shown << path; }, [&](double p) { seen << int(p); },
-                                [&](double p) { overall << p; }, [&] { ++repaints; }};
+        const CopyGauges gauges{[&](const QString &path) { shown << path; },
+                                [&](double p) { seen << int(p); }, [&](double p) { overall << p; },
+                                [&] { ++repaints; }};
         QVERIFY(CopyFileInChunks(source, target, state, gauges).ok);
 
         QCOMPARE(seen, fileGauge);

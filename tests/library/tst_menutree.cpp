@@ -120,21 +120,13 @@ void MenuTreeTest::entriesInMenuOrder_data()
                                                   "Quelvane Fun Facts",    "Quelvane &Identification Guide",
                                                   "Quelvane Philatel&y",   "Quelvane &Timeline"};
     // Tuners 3 to 7 have no site in this manifest.
-    QTest::newRow("Help") << QStringLiteral("&Help")
-                          << QStringList{"&Search...",
-                                         "Screen Resolution",
-                                         "-",
-                                         "National Museum",
-                                         "Racing Team",
-                                         "Brandt Tuning",
-                                         "Calloway",
-                                         "Orlemby Software Website",
-                                         "-",
-                                         "&Introduction",
-                                         "&Notice",
-                                         "C&redits",
-                                         "-",
-                                         "&About"};
+    QTest::newRow("Help") << QStringLiteral("&Help") << QStringList{"&Search...",  "Screen Resolution",
+                                                                    "-",           "National Museum",
+                                                                    "Racing Team", "Brandt Tuning",
+                                                                    "Calloway",    "Orlemby Software Website",
+                                                                    "-",           "&Introduction",
+                                                                    "&Notice",     "C&redits",
+                                                                    "-",           "&About"};
 }
 
 void MenuTreeTest::entriesInMenuOrder()

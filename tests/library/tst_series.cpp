@@ -9,9 +9,9 @@
 #include "platform/contentfiles.h"
 #include "platform/controls/colorbutton.h"
 #include "recordingdesktop.h"
-#include "views/ui/frmscroll.h"
-#include "views/ui/frmscrollowner.h"
 #include "views/ui/picturebox.h"
+#include "views/ui/scrollingpictureowner.h"
+#include "views/ui/scrollingpicturewindow.h"
 
 #include <QDir>
 #include <QImage>
@@ -57,7 +57,7 @@ private:
     RecordingViewer m_viewer;
     std::unique_ptr<RecordingReporter> m_reporter;
     std::unique_ptr<QWidget> m_main;
-    std::unique_ptr<FrmScrollOwner> m_pictureWindow;
+    std::unique_ptr<ScrollingPictureOwner> m_pictureWindow;
     std::unique_ptr<SeriesBrowser> m_series;
     QStringList m_log;
 };
@@ -174,7 +174,7 @@ void SeriesTest::init()
     m_log.clear();
     m_main = std::make_unique<QWidget>();
     m_main->setGeometry(0, 0, 1232, 875);
-    m_pictureWindow = std::make_unique<FrmScrollOwner>(m_main.get(), [this] {
+    m_pictureWindow = std::make_unique<ScrollingPictureOwner>(m_main.get(), [this] {
         if (!m_series->focusPage1())
             m_log << QStringLiteral("main window");
     });
@@ -253,7 +253,7 @@ void SeriesTest::drawingOpensCentredOrAtTheLeft()
     writeDrawing(5, size);
     m_series->OpenSeries();
     QTest::mouseClick(m_series->page(1)->drawingButton(5), Qt::LeftButton);
-    FrmScroll *window = m_pictureWindow->window();
+    ScrollingPictureWindow *window = m_pictureWindow->window();
     QVERIFY(window);
     QVERIFY(window->isVisible());
     QCOMPARE(window->windowTitle(), QStringLiteral("The Quelvarium    Drawings by A. Penn"));
@@ -300,7 +300,7 @@ void SeriesTest::closingThePictureHandsFocusToPage1()
     m_series->OpenSeries();
     m_series->ShowSeriesPage(2);
     QTest::mouseClick(m_series->page(2)->drawingButton(120), Qt::LeftButton);
-    FrmScroll *window = m_pictureWindow->window();
+    ScrollingPictureWindow *window = m_pictureWindow->window();
     QVERIFY(window);
     QTest::mousePress(window->picChild(), Qt::RightButton);
     QVERIFY(!m_pictureWindow->window());

@@ -22,11 +22,11 @@ private slots:
     void titleColours_data();
     void titleColours();
     void colourValues();
-    void videoTitleTable();
-    void soundTable();
+    void videoTitleTableCases();
+    void soundTableCases();
     void soundColumns_data();
     void soundColumns();
-    void soundPanelGeometry();
+    void soundPanelGeometryCases();
 };
 
 void MediaRulesTest::titleTops_data()
@@ -55,14 +55,14 @@ void MediaRulesTest::titleTops()
     QFETCH(int, height);
     QFETCH(int, index);
     QFETCH(int, top);
-    const VideoWindowLayout layout = LayOutVideoWindow(height);
+    const VideoWindowLayout layout = layOutVideoWindow(height);
     QCOMPARE(layout.titles[std::size_t(index)].top(), top);
     QCOMPARE(layout.titles[std::size_t(index)].height(), height);
 }
 
 void MediaRulesTest::columnsDoNotOverlap()
 {
-    const VideoWindowLayout layout = LayOutVideoWindow();
+    const VideoWindowLayout layout = layOutVideoWindow();
     const QRect window(QPoint(0, 0), QSize(layout.window.width(), layout.client));
     for (int i = 0; i < VideoWindowLayout::TitleCount; ++i) {
         QVERIFY2(window.contains(layout.titles[std::size_t(i)]), qPrintable(QString::number(i)));
@@ -81,7 +81,7 @@ void MediaRulesTest::columnsDoNotOverlap()
 
 void MediaRulesTest::fullScreenSitsAboveTitle19()
 {
-    const VideoWindowLayout layout = LayOutVideoWindow();
+    const VideoWindowLayout layout = layOutVideoWindow();
     QCOMPARE(layout.fullScreen.top(), layout.titles[19].top() - 100);
     QVERIFY(!layout.fullScreen.intersects(layout.player));
     QVERIFY(layout.fullScreen.bottom() < layout.titles[28].top());
@@ -103,7 +103,7 @@ void MediaRulesTest::windowPlacement()
 {
     QFETCH(QRect, main);
     QFETCH(QPoint, place);
-    QCOMPARE(PlaceVideoWindow(main, QSize(14880, 11000)), place);
+    QCOMPARE(placeVideoWindow(main, QSize(14880, 11000)), place);
 }
 
 void MediaRulesTest::titleColours_data()
@@ -124,7 +124,7 @@ void MediaRulesTest::titleColours()
     QFETCH(QString, states);
     QList<TitleState> titles(5, TitleState::NotPlayed);
     for (int pressed : presses)
-        MarkPressedTitle(titles, pressed);
+        markPressedTitle(titles, pressed);
     QString seen;
     for (TitleState state : titles)
         seen += state == TitleState::NotPlayed ? u'W' : state == TitleState::Played ? u'G' : u'R';
@@ -133,13 +133,13 @@ void MediaRulesTest::titleColours()
 
 void MediaRulesTest::colourValues()
 {
-    QCOMPARE(TitleColour(TitleState::NotPlayed), QColor(255, 255, 255));
-    QCOMPARE(TitleColour(TitleState::Played), QColor(0, 255, 0));
+    QCOMPARE(titleColour(TitleState::NotPlayed), QColor(255, 255, 255));
+    QCOMPARE(titleColour(TitleState::Played), QColor(0, 255, 0));
     // Stored as 0x0000FF in blue-green-red order: pure red.
-    QCOMPARE(TitleColour(TitleState::Playing), QColor(255, 0, 0));
+    QCOMPARE(titleColour(TitleState::Playing), QColor(255, 0, 0));
 }
 
-void MediaRulesTest::videoTitleTable()
+void MediaRulesTest::videoTitleTableCases()
 {
     const QList<VideoEntry> videos = {
         {0, QStringLiteral("History"), QStringLiteral("History.wmv"), {}},
@@ -147,7 +147,7 @@ void MediaRulesTest::videoTitleTable()
         {72, QStringLiteral("Out of range"), QStringLiteral("x.wmv"), {}},
         {-1, QStringLiteral("Negative"), QStringLiteral("y.wmv"), {}},
     };
-    const QList<VideoTitle> titles = VideoTitleTable(videos);
+    const QList<VideoTitle> titles = videoTitleTable(videos);
     QCOMPARE(titles.size(), 72);
     QCOMPARE(titles.at(0).caption, QStringLiteral("History"));
     QCOMPARE(titles.at(71).file, QStringLiteral("2009 Car Show.wmv"));
@@ -155,7 +155,7 @@ void MediaRulesTest::videoTitleTable()
     QVERIFY(titles.at(5).file.isEmpty());
 }
 
-void MediaRulesTest::soundTable()
+void MediaRulesTest::soundTableCases()
 {
     const QList<SoundEntry> sounds = {
         {0, QStringLiteral("Backfire"), QStringLiteral("ignored.wav")},
@@ -163,7 +163,7 @@ void MediaRulesTest::soundTable()
         {25, QStringLiteral("Other make"), QStringLiteral("other.wav")},
         {29, QStringLiteral("Out of range"), QStringLiteral("x.wav")},
     };
-    const QList<SoundRow> rows = SoundTable(sounds);
+    const QList<SoundRow> rows = soundTable(sounds);
     QCOMPARE(rows.size(), 29);
     // A fixed name wins over what the manifest says; the caption always comes from the manifest.
     QCOMPARE(rows.at(0).file, QStringLiteral("backfrng.wav"));
@@ -176,7 +176,7 @@ void MediaRulesTest::soundTable()
     QVERIFY(rows.at(12).file.isEmpty());
     const QList<int> contentRows = {10, 12, 14, 17, 20, 24, 25};
     for (int row = 0; row < SoundRowCount; ++row)
-        QCOMPARE(FixedSoundFile(row).isEmpty(), contentRows.contains(row));
+        QCOMPARE(fixedSoundFile(row).isEmpty(), contentRows.contains(row));
 }
 
 void MediaRulesTest::soundColumns_data()
@@ -197,14 +197,14 @@ void MediaRulesTest::soundColumns()
     QFETCH(int, row);
     QFETCH(int, column);
     QFETCH(int, line);
-    QCOMPARE(SoundColumn(row), column);
-    QCOMPARE(SoundLine(row), line);
+    QCOMPARE(soundColumn(row), column);
+    QCOMPARE(soundLine(row), line);
 }
 
-void MediaRulesTest::soundPanelGeometry()
+void MediaRulesTest::soundPanelGeometryCases()
 {
-    QCOMPARE(SoundPanelGeometry(26, 1920), QRect(688, 31, 543, 401));
-    QCOMPARE(SoundPanelGeometry(26, 1024), QRect(240, 31, 543, 401));
+    QCOMPARE(soundPanelGeometry(26, 1920), QRect(688, 31, 543, 401));
+    QCOMPARE(soundPanelGeometry(26, 1024), QRect(240, 31, 543, 401));
 }
 
 QTEST_GUILESS_MAIN(MediaRulesTest)

@@ -78,7 +78,7 @@ void SoundPanelTest::init()
         {10, QStringLiteral("Race Car Passing"), QStringLiteral("passing.wav")},
         {12, QStringLiteral("Race Car"), QStringLiteral("../outside.wav")},
     };
-    m_panel = new SoundPanel(SoundTable(sounds), *m_audio, MediaContext{*m_state, m_files, *m_reporter},
+    m_panel = new SoundPanel(soundTable(sounds), *m_audio, MediaContext{*m_state, m_files, *m_reporter},
                              m_main.get());
 }
 

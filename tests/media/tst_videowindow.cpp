@@ -120,7 +120,7 @@ void VideoWindowTest::cleanup()
 std::unique_ptr<VideoWindow> VideoWindowTest::makeWindow()
 {
     m_state->paths.VideoFolder = m_disc + QStringLiteral("/Videos/");
-    return std::make_unique<VideoWindow>(VideoTitleTable(m_videos), context(), m_players, nullptr);
+    return std::make_unique<VideoWindow>(videoTitleTable(m_videos), context(), m_players, nullptr);
 }
 
 void VideoWindowTest::opensWithWhiteTitlesUnderThePicture()
@@ -265,7 +265,7 @@ void VideoWindowTest::searchFeedsTheVideoFolder()
         window->titleButton(13)->click();
         window->exitButton()->click();
     });
-    QVERIFY(OpenVideoWindow(m_videos, context(), m_system, m_players, nullptr));
+    QVERIFY(openVideoWindow(m_videos, context(), m_system, m_players, nullptr));
     QCOMPARE(m_state->paths.DiscRoot, m_disc);
     QCOMPARE(seenFolder, m_disc + QStringLiteral("/Videos/"));
     QCOMPARE(m_players.created(), 1);
@@ -277,7 +277,7 @@ void VideoWindowTest::discNotFoundKeepsWindowShut()
 {
     m_system.setDiscDrives(
         {m_dir->path() + QStringLiteral("/empty"), m_dir->path() + QStringLiteral("/nowmv")});
-    QVERIFY(!OpenVideoWindow(m_videos, context(), m_system, m_players, nullptr));
+    QVERIFY(!openVideoWindow(m_videos, context(), m_system, m_players, nullptr));
     QCOMPARE(m_reporter->reports(), QStringList({QStringLiteral("ER555")}));
     QCOMPARE(m_players.created(), 0);
 }
@@ -292,7 +292,7 @@ void VideoWindowTest::maintenanceModeUsesStartFolder()
         window->titleButton(0)->click();
         window->exitButton()->click();
     });
-    QVERIFY(OpenVideoWindow(m_videos, context(), m_system, m_players, nullptr));
+    QVERIFY(openVideoWindow(m_videos, context(), m_system, m_players, nullptr));
     QVERIFY(m_reporter->reports().isEmpty());
     QCOMPARE(m_players.created(), 1);
     QCOMPARE(m_state->paths.VideoFolder, m_state->paths.StartFolder + QStringLiteral("/Videos/"));
@@ -313,7 +313,7 @@ void VideoWindowTest::codecInstaller()
     QFETCH(QStringList, reports);
     ScriptedMessageBoxes messages;
     messages.answer(answer);
-    QCOMPARE(InstallVideoCodec(messages, *m_state, *m_reporter), answer == MessageAnswer::Yes);
+    QCOMPARE(installVideoCodec(messages, *m_state, *m_reporter), answer == MessageAnswer::Yes);
     QCOMPARE(messages.count(), 1);
     QCOMPARE(messages.last().buttons, MessageButtons::YesNo);
     QCOMPARE(messages.last().icon, MessageIcon::Question);

@@ -1,7 +1,7 @@
 #include "../app/contentfixture.h"
 #include "app/appcontext.h"
 #include "app/appshell.h"
-#include "app/ui/form1.h"
+#include "app/ui/mainwindow.h"
 #include "fakeplatform.h"
 #include "library/ui/mainmenus.h"
 #include "overview/overviewmodel.h"
@@ -43,7 +43,7 @@ struct Run
         shell = std::make_unique<AppShell>(platform.services(), context);
         return shell->start({content.root(), content.userFolder(), {QStringLiteral("quelvarium")}});
     }
-    Form1 &form() const { return *shell->mainWindow(); }
+    MainWindow &form() const { return *shell->mainWindow(); }
     // What a person sees of the current photo, and where the next steps go on from.
     QStringList onShow() const
     {

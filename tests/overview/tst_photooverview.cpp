@@ -252,7 +252,8 @@ void PhotoOverviewTest::picturesKeptForTheVisiblePagesOnly()
         const int nowPage = nowLast - nowFirst + 1;
         QVERIFY(nowPage < 2 * page);
         QVERIFY2(model->keptPictures() <= 3 * nowPage,
-                 qPrintable(QStringLiteral("%1 pictures for pages of %2").arg(model->keptPictures()).arg(nowPage)));
+                 qPrintable(
+                     QStringLiteral("%1 pictures for pages of %2").arg(model->keptPictures()).arg(nowPage)));
     }
     const auto [endFirst, endLast] = grid->visibleRows();
     QCOMPARE(endLast, 4999);

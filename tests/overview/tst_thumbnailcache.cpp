@@ -84,8 +84,8 @@ void ThumbnailCacheTest::uriAndFileName()
     QFETCH(QString, path);
     QFETCH(QByteArray, uri);
     QFETCH(QString, fileName);
-    QCOMPARE(ThumbnailUri(path), uri);
-    QCOMPARE(ThumbnailFileName(uri), fileName);
+    QCOMPARE(thumbnailUri(path), uri);
+    QCOMPARE(thumbnailFileName(uri), fileName);
     const ThumbnailStore store(QStringLiteral("/c/thumbnails"), QStringLiteral("quelvarium-1"));
     QCOMPARE(store.thumbnailPath(uri, ThumbnailFlavour::Normal),
              QStringLiteral("/c/thumbnails/normal/") + fileName);
@@ -113,7 +113,7 @@ void ThumbnailCacheTest::decodeSize()
     QFETCH(QSize, original);
     QFETCH(int, edge);
     QFETCH(QSize, decoded);
-    QCOMPARE(ThumbnailDecodeSize(original, edge), decoded);
+    QCOMPARE(thumbnailDecodeSize(original, edge), decoded);
 }
 
 void ThumbnailCacheTest::madeThumbnailCarriesItsChunks()
@@ -122,15 +122,15 @@ void ThumbnailCacheTest::madeThumbnailCarriesItsChunks()
     const QString photo = fixture.writePhoto(QStringLiteral("K\u00e4fer 57003.jpg"), QSize(1200, 730));
     const ThumbnailStore store(fixture.cacheBase(), QStringLiteral("quelvarium-test"));
 
-    const ThumbnailResult result = FetchThumbnail(store, photo, ThumbnailFlavour::Normal);
+    const ThumbnailResult result = fetchThumbnail(store, photo, ThumbnailFlavour::Normal);
     QCOMPARE(result.source, ThumbnailSource::Made);
     QCOMPARE(result.image.size(), QSize(128, 77));
 
-    const QByteArray uri = ThumbnailUri(photo);
+    const QByteArray uri = thumbnailUri(photo);
     const QString path = store.thumbnailPath(uri, ThumbnailFlavour::Normal);
     // Only the thumbnail is left: no temporary file, no failure entry.
     QCOMPARE(filesBelow(fixture.cacheBase()),
-             QStringList{QStringLiteral("normal/") + ThumbnailFileName(uri)});
+             QStringList{QStringLiteral("normal/") + thumbnailFileName(uri)});
     const QImage written = readPng(path);
     QCOMPARE(written.size(), QSize(128, 77));
     QVERIFY(written.hasAlphaChannel());
@@ -150,10 +150,10 @@ void ThumbnailCacheTest::largeFlavour()
     ThumbnailFixture fixture;
     const QString photo = fixture.writePhoto(QStringLiteral("57003.jpg"), QSize(600, 900));
     const ThumbnailStore store(fixture.cacheBase(), QStringLiteral("quelvarium-test"));
-    const ThumbnailResult result = FetchThumbnail(store, photo, ThumbnailFlavour::Large);
+    const ThumbnailResult result = fetchThumbnail(store, photo, ThumbnailFlavour::Large);
     QCOMPARE(result.source, ThumbnailSource::Made);
     QCOMPARE(result.image.size(), QSize(170, 256));
-    QVERIFY(QFileInfo::exists(store.thumbnailPath(ThumbnailUri(photo), ThumbnailFlavour::Large)));
+    QVERIFY(QFileInfo::exists(store.thumbnailPath(thumbnailUri(photo), ThumbnailFlavour::Large)));
     QVERIFY(!QFileInfo::exists(fixture.cacheBase() + QStringLiteral("/normal")));
 }
 
@@ -162,17 +162,17 @@ void ThumbnailCacheTest::cachedThumbnailIsReadBack()
     ThumbnailFixture fixture;
     const QString photo = fixture.writePhoto(QStringLiteral("57003.jpg"), QSize(960, 584));
     const ThumbnailStore store(fixture.cacheBase(), QStringLiteral("quelvarium-test"));
-    QCOMPARE(FetchThumbnail(store, photo, ThumbnailFlavour::Normal).source, ThumbnailSource::Made);
+    QCOMPARE(fetchThumbnail(store, photo, ThumbnailFlavour::Normal).source, ThumbnailSource::Made);
 
     // A thumbnail another program wrote for the same file is as good as our own.
-    const QString path = store.thumbnailPath(ThumbnailUri(photo), ThumbnailFlavour::Normal);
+    const QString path = store.thumbnailPath(thumbnailUri(photo), ThumbnailFlavour::Normal);
     QImage foreign(128, 78, QImage::Format_ARGB32);
     foreign.fill(Qt::green);
-    foreign.setText(QStringLiteral("Thumb::URI"), QString::fromLatin1(ThumbnailUri(photo)));
+    foreign.setText(QStringLiteral("Thumb::URI"), QString::fromLatin1(thumbnailUri(photo)));
     foreign.setText(QStringLiteral("Thumb::MTime"), QStringLiteral("1000000000"));
     QVERIFY(foreign.save(path, "PNG"));
 
-    const ThumbnailResult again = FetchThumbnail(store, photo, ThumbnailFlavour::Normal);
+    const ThumbnailResult again = fetchThumbnail(store, photo, ThumbnailFlavour::Normal);
     QCOMPARE(again.source, ThumbnailSource::Cache);
     QCOMPARE(again.image.pixelColor(10, 10), QColor(Qt::green));
 }
@@ -195,8 +195,8 @@ void ThumbnailCacheTest::changedPhotoIsMadeAgain()
     const QString name = QStringLiteral("57003.jpg");
     QString photo = fixture.writePhoto(name, QSize(960, 584), QColor(40, 60, 90));
     const ThumbnailStore store(fixture.cacheBase(), QStringLiteral("quelvarium-test"));
-    QCOMPARE(FetchThumbnail(store, photo, ThumbnailFlavour::Normal).source, ThumbnailSource::Made);
-    const QString path = store.thumbnailPath(ThumbnailUri(photo), ThumbnailFlavour::Normal);
+    QCOMPARE(fetchThumbnail(store, photo, ThumbnailFlavour::Normal).source, ThumbnailSource::Made);
+    const QString path = store.thumbnailPath(thumbnailUri(photo), ThumbnailFlavour::Normal);
 
     qint64 mtime = 1000000000;
     if (change == QLatin1String("older") || change == QLatin1String("newer")) {
@@ -217,14 +217,14 @@ void ThumbnailCacheTest::changedPhotoIsMadeAgain()
         QVERIFY(rewritten.save(path, "PNG"));
     }
 
-    const ThumbnailResult again = FetchThumbnail(store, photo, ThumbnailFlavour::Normal);
+    const ThumbnailResult again = fetchThumbnail(store, photo, ThumbnailFlavour::Normal);
     QCOMPARE(again.source, ThumbnailSource::Made);
     const QImage written = readPng(path);
     QCOMPARE(written.text(QStringLiteral("Thumb::MTime")), QString::number(mtime));
     QCOMPARE(written.text(QStringLiteral("Thumb::Size")), QString::number(QFileInfo(photo).size()));
-    QCOMPARE(written.text(QStringLiteral("Thumb::URI")), QString::fromLatin1(ThumbnailUri(photo)));
+    QCOMPARE(written.text(QStringLiteral("Thumb::URI")), QString::fromLatin1(thumbnailUri(photo)));
     // And now it is good again.
-    QCOMPARE(FetchThumbnail(store, photo, ThumbnailFlavour::Normal).source, ThumbnailSource::Cache);
+    QCOMPARE(fetchThumbnail(store, photo, ThumbnailFlavour::Normal).source, ThumbnailSource::Cache);
 }
 
 void ThumbnailCacheTest::brokenPhotoGoesToFail_data()
@@ -244,14 +244,14 @@ void ThumbnailCacheTest::brokenPhotoGoesToFail()
                           : kind == QLatin1String("text")  ? fixture.writeBytes(name, "not a photo at all\n")
                                                            : fixture.writeBytes(name, QByteArray());
     const ThumbnailStore store(fixture.cacheBase(), QStringLiteral("quelvarium-test"));
-    const ThumbnailResult result = FetchThumbnail(store, photo, ThumbnailFlavour::Normal);
+    const ThumbnailResult result = fetchThumbnail(store, photo, ThumbnailFlavour::Normal);
     QCOMPARE(result.source, ThumbnailSource::Failed);
     QVERIFY(result.image.isNull());
 
-    const QByteArray uri = ThumbnailUri(photo);
+    const QByteArray uri = thumbnailUri(photo);
     const QString failure = store.failurePath(uri);
     QCOMPARE(filesBelow(fixture.cacheBase()),
-             QStringList{QStringLiteral("fail/quelvarium-test/") + ThumbnailFileName(uri)});
+             QStringList{QStringLiteral("fail/quelvarium-test/") + thumbnailFileName(uri)});
     const QImage entry = readPng(failure);
     QCOMPARE(entry.text(QStringLiteral("Thumb::URI")), QString::fromLatin1(uri));
     QCOMPARE(entry.text(QStringLiteral("Thumb::MTime")), QStringLiteral("1000000000"));
@@ -261,10 +261,10 @@ void ThumbnailCacheTest::brokenPhotoGoesToFail()
 
     // The entry stands while the photo is as it was...
     QVERIFY(store.hasFailure(ThumbnailOriginal::of(photo)));
-    QCOMPARE(FetchThumbnail(store, photo, ThumbnailFlavour::Normal).source, ThumbnailSource::Failed);
+    QCOMPARE(fetchThumbnail(store, photo, ThumbnailFlavour::Normal).source, ThumbnailSource::Failed);
     // ...and a mended photo gets its thumbnail.
     fixture.writePhoto(name, QSize(640, 400), QColor(40, 60, 90), 1000000500);
-    QCOMPARE(FetchThumbnail(store, photo, ThumbnailFlavour::Normal).source, ThumbnailSource::Made);
+    QCOMPARE(fetchThumbnail(store, photo, ThumbnailFlavour::Normal).source, ThumbnailSource::Made);
 }
 
 void ThumbnailCacheTest::missingPhotoLeavesTheCacheAlone()
@@ -272,7 +272,7 @@ void ThumbnailCacheTest::missingPhotoLeavesTheCacheAlone()
     ThumbnailFixture fixture;
     const ThumbnailStore store(fixture.cacheBase(), QStringLiteral("quelvarium-test"));
     const ThumbnailResult result =
-        FetchThumbnail(store, fixture.photoFolder() + QStringLiteral("/59001.jpg"), ThumbnailFlavour::Normal);
+        fetchThumbnail(store, fixture.photoFolder() + QStringLiteral("/59001.jpg"), ThumbnailFlavour::Normal);
     QCOMPARE(result.source, ThumbnailSource::Unreadable);
     QVERIFY(!QFileInfo::exists(fixture.cacheBase()));
 }

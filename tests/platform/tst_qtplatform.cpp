@@ -205,7 +205,7 @@ void QtPlatformTest::openableUrls()
 {
     QFETCH(QString, url);
     QFETCH(bool, openable);
-    QCOMPARE(IsOpenableUrl(QUrl(url)), openable);
+    QCOMPARE(isOpenableUrl(QUrl(url)), openable);
     if (!openable)
         QVERIFY(!QtDesktop().openUrl(QUrl(url)));
 }

@@ -240,10 +240,10 @@ void TestPhotoCommands::printSetupChoiceTakesLaterJobs()
     m_fixture->showPhoto(QStringLiteral("1957"), QStringLiteral("57001.jpg"));
     m_platform->printers.setHasPrinter(false);
     m_platform->dialogs.answerPrintSetup(false);
-    QVERIFY(!PrintSetup(m_platform->dialogs, m_platform->printers));
+    QVERIFY(!printSetup(m_platform->dialogs, m_platform->printers));
     QVERIFY(!m_platform->printers.setupAccepted());
     m_platform->dialogs.answerPrintSetup(true);
-    QVERIFY(PrintSetup(m_platform->dialogs, m_platform->printers));
+    QVERIFY(printSetup(m_platform->dialogs, m_platform->printers));
     m_platform->messages.answer(MessageAnswer::Ok);
     m_commands->PrintPhoto();
     QVERIFY(m_reporter->codes.isEmpty());

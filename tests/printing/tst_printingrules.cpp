@@ -77,8 +77,8 @@ void TestPrintingRules::yearNumbersAndKeys()
     QFETCH(int, row);
     QFETCH(int, number);
     QFETCH(QString, key);
-    QCOMPARE(BookletYearNumber(row), number);
-    QCOMPARE(BookletYearKey(number, QStringLiteral("ZR")), key);
+    QCOMPARE(bookletYearNumber(row), number);
+    QCOMPARE(bookletYearKey(number, QStringLiteral("ZR")), key);
 }
 
 void TestPrintingRules::bookletPlan_data()
@@ -145,7 +145,7 @@ void TestPrintingRules::bookletPlan()
     choice.details = ticked.contains(QLatin1Char('t'));
     choice.fromRow = from.isEmpty() ? -1 : rowOf(from);
     choice.toRow = to.isEmpty() ? -1 : rowOf(to);
-    const BookletPlan plan = PlanBooklet(choice, QStringLiteral("ZR"));
+    const BookletPlan plan = planBooklet(choice, QStringLiteral("ZR"));
     QCOMPARE(documentsOf(plan), documents);
     QCOMPARE(plan.stopCode, stopCode);
 }
@@ -157,7 +157,7 @@ void TestPrintingRules::everyYearOfTheListsHasAKey()
     choice.description = true;
     choice.fromRow = rowOf(QStringLiteral("1999"));
     choice.toRow = rowOf(QStringLiteral("AZ"));
-    const QStringList documents = documentsOf(PlanBooklet(choice, QStringLiteral("ZR")));
+    const QStringList documents = documentsOf(planBooklet(choice, QStringLiteral("ZR")));
     QCOMPARE(documents.size(), 17);
     QCOMPARE(documents.first(), QStringLiteral("/Text/99desc.rtf"));
     QCOMPARE(documents.at(1), QStringLiteral("/Text/A0desc.rtf"));
@@ -166,7 +166,7 @@ void TestPrintingRules::everyYearOfTheListsHasAKey()
     QCOMPARE(documents.last(), QStringLiteral("/Text/ZRdesc.rtf"));
 
     choice.fromRow = 0;
-    QCOMPARE(documentsOf(PlanBooklet(choice, QStringLiteral("ZR"))).size(), 62);
+    QCOMPARE(documentsOf(planBooklet(choice, QStringLiteral("ZR"))).size(), 62);
 }
 
 void TestPrintingRules::coverPicturesAtTheirPlaces()
@@ -175,7 +175,7 @@ void TestPrintingRules::coverPicturesAtTheirPlaces()
     std::array<QImage, 4> pictures{QImage(10, 11, QImage::Format_RGB32), QImage(20, 21, QImage::Format_RGB32),
                                    QImage(30, 31, QImage::Format_RGB32),
                                    QImage(40, 41, QImage::Format_RGB32)};
-    PrintBookletCover(canvas, pictures);
+    printBookletCover(canvas, pictures);
     const QList<QPoint> places{{1200, 1600}, {1000, 4300}, {500, 8800}, {2800, 12000}};
     QCOMPARE(canvas.pictures.size(), 4);
     for (int i = 0; i < 4; ++i) {
@@ -210,7 +210,7 @@ void TestPrintingRules::photoPage()
 
     RecordingCanvas canvas;
     const QImage picture(64, 40, QImage::Format_RGB32);
-    PrintPhotoPage(canvas, printedPhotoCaption(browser), picture);
+    printPhotoPage(canvas, printedPhotoCaption(browser), picture);
     const QString twelve(12, QLatin1Char(' '));
     QStringList expected(8, QStringLiteral(" "));
     expected << twelve + QStringLiteral("The Quelvarium") << QStringLiteral(" ") << twelve + caption

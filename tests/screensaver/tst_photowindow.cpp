@@ -37,7 +37,7 @@ private slots:
         m_fixture->showPhoto(QStringLiteral("1957"), QStringLiteral("57001.jpg"));
         QVERIFY(!QFileInfo::exists(m_fixture->selected()));
         m_tools->OpenPhotoTools();
-        FrmSSPhoto *window = m_tools->window();
+        PhotoToolsWindow *window = m_tools->window();
         QVERIFY(window && window->isVisible());
         QVERIFY(QFileInfo(m_fixture->selected()).isDir());
         QCOMPARE(window->windowTitle(), QStringLiteral(" The Quelvarium"));
@@ -59,7 +59,7 @@ private slots:
     {
         m_fixture->showPhoto(QStringLiteral("1957"), QStringLiteral("57001.jpg"));
         m_tools->OpenPhotoTools();
-        FrmSSPhoto *window = m_tools->window();
+        PhotoToolsWindow *window = m_tools->window();
         window->addButton()->click();
         QVERIFY(m_reporter->codes.isEmpty());
         QVERIFY(QFileInfo::exists(m_fixture->selected(QStringLiteral("57001.jpg"))));
@@ -110,7 +110,7 @@ private slots:
     void removeAllKeepsTheOpeningPicture()
     {
         m_tools->OpenPhotoTools();
-        FrmSSPhoto *window = m_tools->window();
+        PhotoToolsWindow *window = m_tools->window();
         window->addButton()->click();
         QVERIFY(QFileInfo::exists(m_fixture->selected(QStringLiteral("Opening.bmp"))));
         m_fixture->showPhoto(QStringLiteral("1957"), QStringLiteral("57001.jpg"));
@@ -145,7 +145,7 @@ private slots:
         connect(m_tools.get(), &PhotoTools::printRequested, this, [&] { seen << "print"; });
         connect(m_tools.get(), &PhotoTools::helpRequested, this, [&] { seen << "help"; });
         m_tools->OpenPhotoTools();
-        FrmSSPhoto *window = m_tools->window();
+        PhotoToolsWindow *window = m_tools->window();
         window->clipboardButton()->click();
         window->diskButton()->click();
         window->printButton()->click();

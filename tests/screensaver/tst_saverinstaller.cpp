@@ -31,7 +31,8 @@ private slots:
         m_main = std::make_unique<QWidget>();
         m_main->setGeometry(100, 100, 1000, 700);
         m_installer = std::make_unique<SaverInstaller>(
-            SaverInstallerContext{m_fixture->state, m_files, m_platform->messages, m_platform->settings, *m_reporter,
+            SaverInstallerContext{m_fixture->state, m_files, m_platform->messages, m_platform->settings,
+                                  *m_reporter,
                                   [this] {
                                       m_log << QStringLiteral("copy");
                                       QDir().mkpath(hardDriveCopy());
@@ -52,7 +53,7 @@ private slots:
     void opening()
     {
         m_installer->OpenSaverInstaller();
-        FrmSSaver *window = m_installer->window();
+        SaverInstallWindow *window = m_installer->window();
         QVERIFY(window && window->isVisible());
         QCOMPARE(window->windowTitle(), QStringLiteral("Install Quelvane Screen Saver"));
         QVERIFY(window->allPhotosOption()->isChecked());
@@ -62,7 +63,8 @@ private slots:
         QCOMPARE(window->size(), QSize(394, 206));
         QCOMPARE(window->spinInterval()->toolTip(), QStringLiteral("Set Slide Show Delay"));
 
-        // Opened again while open: the same window, back to one second, and a .jpg now there enables the choice.
+        // Opened again while open: the same window, back to one second, and a .jpg now there enables the
+        // choice.
         window->delayUp();
         window->delayUp();
         QCOMPARE(window->intervalPanel()->caption(), QStringLiteral("3 Seconds"));
@@ -79,7 +81,7 @@ private slots:
     void delayArrows()
     {
         m_installer->OpenSaverInstaller();
-        FrmSSaver *window = m_installer->window();
+        SaverInstallWindow *window = m_installer->window();
         window->spinInterval()->downButton()->click();
         QCOMPARE(window->intervalPanel()->caption(), QStringLiteral("60 Seconds"));
         window->spinInterval()->upButton()->click();
@@ -95,9 +97,10 @@ private slots:
         QTest::addColumn<QString>("folder"); // "" when nothing is written
         QTest::newRow("selected photos") << "selected" << false << "user/ssbrints/";
         QTest::newRow("all photos, copy on the hard drive") << "copied" << false << "user/quelvanes/";
-        QTest::newRow("all photos, no copy, No: the content's photos") << "no" << true << "content/quelvanes/";
-        QTest::newRow("all photos, incomplete copy, No: the content's photos") << "copy incomplete" << true
-                                                                                 << "content/quelvanes/";
+        QTest::newRow("all photos, no copy, No: the content's photos")
+            << "no" << true << "content/quelvanes/";
+        QTest::newRow("all photos, incomplete copy, No: the content's photos")
+            << "copy incomplete" << true << "content/quelvanes/";
         QTest::newRow("all photos, no copy, Yes: copied first") << "yes" << true << "user/quelvanes/";
         QTest::newRow("all photos, copy not made: nothing written") << "yes, cancelled" << true << "";
     }
@@ -120,7 +123,7 @@ private slots:
             m_platform->messages.answer(MessageAnswer::Ok);
 
         m_installer->OpenSaverInstaller();
-        FrmSSaver *window = m_installer->window();
+        SaverInstallWindow *window = m_installer->window();
         if (situation == QLatin1String("selected"))
             window->selectedPhotosOption()->setChecked(true);
         window->installButton()->click();
@@ -132,13 +135,13 @@ private slots:
         } else {
             QCOMPARE(settings.folder(), m_fixture->dir.filePath(folder));
             QCOMPARE(settings.interval(), QStringLiteral("1"));
-            QCOMPARE(m_platform->messages.last().text, SaverInstalledMessage());
+            QCOMPARE(m_platform->messages.last().text, saverInstalledMessage());
             QCOMPARE(window->cancelButton()->text(), QStringLiteral("Exit"));
         }
         QCOMPARE(m_log.contains(QStringLiteral("copy")), situation.startsWith(QLatin1String("yes")));
         if (asked) {
             const MessageRequest &question = m_platform->messages.shown().first();
-            QCOMPARE(question.text, CopyBeforeInstallQuestion());
+            QCOMPARE(question.text, copyBeforeInstallQuestion());
             QCOMPARE(question.buttons, MessageButtons::YesNo);
             QCOMPARE(question.icon, MessageIcon::Question);
         }
@@ -150,7 +153,7 @@ private slots:
     {
         makeHardDriveCopy();
         m_installer->OpenSaverInstaller();
-        FrmSSaver *window = m_installer->window();
+        SaverInstallWindow *window = m_installer->window();
         window->delayDown();
         m_platform->messages.answer({MessageAnswer::Ok, MessageAnswer::Ok});
         window->installButton()->click();
@@ -169,7 +172,7 @@ private slots:
         SaverFixture::write(m_platform->settings.fileName(SaverSettings::saverApplication()),
                             QByteArray("\0\xff\xfe damaged", 12));
         m_installer->OpenSaverInstaller();
-        FrmSSaver *window = m_installer->window();
+        SaverInstallWindow *window = m_installer->window();
         window->installButton()->click();
         QCOMPARE(m_reporter->codes, QStringList{QStringLiteral("ER049")});
         QCOMPARE(m_platform->messages.count(), 0);
@@ -186,13 +189,16 @@ private slots:
     }
 
 private:
-    QString hardDriveCopy() const { return m_fixture->state.paths.UserFolder + QStringLiteral("/quelvanes/"); }
+    QString hardDriveCopy() const
+    {
+        return m_fixture->state.paths.UserFolder + QStringLiteral("/quelvanes/");
+    }
     // A photo copied whole: only such a copy counts as the hard drive's.
     void makeHardDriveCopy() const
     {
         QDir().mkpath(hardDriveCopy());
         SaverFixture::write(hardDriveCopy() + QStringLiteral("57001.jpg"), "p");
-        QVERIFY(MarkPhotoCopyComplete(m_fixture->state.paths));
+        QVERIFY(markPhotoCopyComplete(m_fixture->state.paths));
     }
 
     std::unique_ptr<SaverFixture> m_fixture;

@@ -22,7 +22,8 @@ void writePicture(const QString &path, QSize size, QColor colour)
 // A move of the mouse as the window system reports it.
 void moveMouse(QWidget &window, QPoint at)
 {
-    QMouseEvent move(QEvent::MouseMove, at, window.mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, at, window.mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
     QApplication::sendEvent(&window, &move);
 }
 
@@ -60,7 +61,7 @@ private slots:
         writePicture(folder + QStringLiteral("57001.JPG"), {8, 8}, Qt::red);
         if (withFolder || !interval.isEmpty())
             settings.writeSaverValues(interval, withFolder ? folder : QString());
-        const SaverShow show = ReadSaverShow(settings);
+        const SaverShow show = readSaverShow(settings);
         QCOMPARE(show.intervalMs, intervalMs);
         if (problem.isEmpty()) {
             QVERIFY(show.problem.isEmpty());
@@ -78,12 +79,13 @@ private slots:
         QDir().mkpath(folder + QStringLiteral("sub.jpg"));
         for (const char *name : {"65001.jpg", "Opening.bmp", "57001.JPG", "notes.txt"})
             SaverFixture::write(folder + QLatin1String(name), "x");
-        QCOMPARE(SaverPictures(folder), (QStringList{folder + "57001.JPG", folder + "65001.jpg", folder + "Opening.bmp"}));
+        QCOMPARE(saverPictures(folder),
+                 (QStringList{folder + "57001.JPG", folder + "65001.jpg", folder + "Opening.bmp"}));
 
         TempSettingsStore store;
         SaverSettings settings(store);
         settings.writeSaverValues(QStringLiteral("5"), fixture.dir.filePath(QStringLiteral("empty/")));
-        QVERIFY(ReadSaverShow(settings).problem.startsWith(QStringLiteral("There are no photos in ")));
+        QVERIFY(readSaverShow(settings).problem.startsWith(QStringLiteral("There are no photos in ")));
     }
 
     // Each picture fills as much of the black screen as it can without changing its shape; the pictures
@@ -96,7 +98,7 @@ private slots:
         // Lossless pictures, so the colours on screen can be compared exactly.
         writePicture(folder + QStringLiteral("1.png"), {200, 100}, Qt::red);
         writePicture(folder + QStringLiteral("2.BMP"), {50, 100}, Qt::green);
-        SaverWindow window(SaverShow{folder, 5000, SaverPictures(folder), {}});
+        SaverWindow window(SaverShow{folder, 5000, saverPictures(folder), {}});
         window.resize(400, 400);
         QCOMPARE(window.currentIndex(), 0);
         QImage screen = window.grab().toImage();

@@ -32,8 +32,8 @@ private slots:
         QFETCH(int, delay);
         QFETCH(int, up);
         QFETCH(int, down);
-        QCOMPARE(SaverDelayUp(delay), up);
-        QCOMPARE(SaverDelayDown(delay), down);
+        QCOMPARE(saverDelayUp(delay), up);
+        QCOMPARE(saverDelayDown(delay), down);
     }
 
     // Sixteen values, and a full turn either way comes back to the start.
@@ -43,11 +43,11 @@ private slots:
         QSet<int> seen;
         do {
             seen.insert(delay);
-            delay = SaverDelayUp(delay);
+            delay = saverDelayUp(delay);
         } while (delay != kFirstSaverDelay && seen.size() < 100);
         QCOMPARE(seen.size(), 16);
         for (int i = 0; i < 16; ++i)
-            delay = SaverDelayDown(delay);
+            delay = saverDelayDown(delay);
         QCOMPARE(delay, kFirstSaverDelay);
     }
 
@@ -68,8 +68,8 @@ private slots:
         QFETCH(int, delay);
         QFETCH(QString, interval);
         QFETCH(QString, caption);
-        QCOMPARE(SaverIntervalText(delay), interval);
-        QCOMPARE(SaverDelayCaption(delay), caption);
+        QCOMPARE(saverIntervalText(delay), interval);
+        QCOMPARE(saverDelayCaption(delay), caption);
     }
 
     void folderChoice_data()
@@ -89,7 +89,7 @@ private slots:
         QFETCH(bool, selected);
         QFETCH(bool, copyExists);
         QFETCH(int, choice);
-        QCOMPARE(int(ChooseSaverFolder(selected ? SaverSource::SelectedPhotos : SaverSource::AllPhotos,
+        QCOMPARE(int(chooseSaverFolder(selected ? SaverSource::SelectedPhotos : SaverSource::AllPhotos,
                                        copyExists)),
                  choice);
     }
@@ -114,19 +114,19 @@ private slots:
         for (const QString &name : names)
             SaverFixture::write(fixture.selected(name), "x");
         ContentFiles files;
-        QCOMPARE(FolderHoldsJpeg(files, SelectedPhotosFolder(fixture.state.paths)), holdsJpeg);
+        QCOMPARE(folderHoldsJpeg(files, selectedPhotosFolder(fixture.state.paths)), holdsJpeg);
     }
 
     void candidate()
     {
         SaverFixture fixture;
-        SaverCandidate opening = SaverCandidateFor(fixture.state.browser, fixture.state.paths);
+        SaverCandidate opening = saverCandidateFor(fixture.state.browser, fixture.state.paths);
         QVERIFY(opening.opening);
         QCOMPARE(opening.name, QStringLiteral("Opening.bmp"));
         QCOMPARE(opening.source, fixture.state.paths.ProgramFolder + QStringLiteral("/graphics/Opening.bmp"));
 
         fixture.showPhoto(QStringLiteral("1957"), QStringLiteral("57002.JPG"));
-        const SaverCandidate photo = SaverCandidateFor(fixture.state.browser, fixture.state.paths);
+        const SaverCandidate photo = saverCandidateFor(fixture.state.browser, fixture.state.paths);
         QVERIFY(!photo.opening);
         QCOMPARE(photo.name, QStringLiteral("57002.JPG"));
         QCOMPARE(photo.source, fixture.state.browser.CurrentPhotoPath);

@@ -57,7 +57,10 @@ private slots:
 
 private:
     QString real(const QString &contentPath) { return m_files.resolve(m_root, contentPath); }
-    QString keyOf(const QString &contentPath) { return QStringLiteral("doc:") + QDir(m_root).relativeFilePath(real(contentPath)); }
+    QString keyOf(const QString &contentPath)
+    {
+        return QStringLiteral("doc:") + QDir(m_root).relativeFilePath(real(contentPath));
+    }
     QString yearDocument(YearTextView view) const
     {
         return QStringLiteral("Text/") + yearTextDocument(view, m_year, m_content.manifest)->document;
@@ -154,11 +157,11 @@ void TestSearchIndex::walkIndexesWhatTheProgramOpens()
         for (const CollectionEntry &collection : manifest.collections) {
             // Only a collection with a Statistics button shows its details box.
             if (!isDetailsCollection(collection.title, manifest) ||
-                !(RowOfTitle(collection.title, manifest).views & bit(ViewButton::Stats)))
+                !(rowOfTitle(collection.title, manifest).views & bit(ViewButton::Stats)))
                 continue;
             for (const QString &photo : m_content.photos) {
                 const QString document = detailsDocument(collection.code, photo);
-                if (PhotoCode(photo) == collection.code && !real(document).isEmpty()) {
+                if (photoCode(photo) == collection.code && !real(document).isEmpty()) {
                     key = keyOf(document);
                     break;
                 }
@@ -168,10 +171,12 @@ void TestSearchIndex::walkIndexesWhatTheProgramOpens()
         }
         QVERIFY2(!key.isEmpty(), "the sample has a details document");
     } else if (what == QLatin1String("menu") || what == QLatin1String("help")) {
-        const QString menu = what == QLatin1String("help") ? QStringLiteral("&Help") : QStringLiteral("&Literature");
+        const QString menu =
+            what == QLatin1String("help") ? QStringLiteral("&Help") : QStringLiteral("&Literature");
         for (const MenuDocument &document : documentMenuEntries(manifest)) {
             if (document.menu.startsWith(menu) && document.shown && !document.file.isEmpty() &&
-                document.kind == MenuDocument::Kind::Document && !real(QStringLiteral("Text/") + document.file).isEmpty()) {
+                document.kind == MenuDocument::Kind::Document &&
+                !real(QStringLiteral("Text/") + document.file).isEmpty()) {
                 key = keyOf(QStringLiteral("Text/") + document.file);
                 break;
             }
@@ -221,7 +226,8 @@ void TestSearchIndex::queriesFindStemsPhrasesAndRankTitlesFirst()
         const SearchHit &hit = results.hits.at(at);
         QCOMPARE(Searcher::matchedWords(hit.text, query), words);
         QVERIFY2(hit.snippet.contains(QStringLiteral("<b>")), qPrintable(hit.snippet));
-        QCOMPARE(hit.opening.windowTitle, yearTextDocument(YearTextView::Description, m_year, m_content.manifest)->title);
+        QCOMPARE(hit.opening.windowTitle,
+                 yearTextDocument(YearTextView::Description, m_year, m_content.manifest)->title);
     }
 
     // A word of a document's caption puts that document above one that only mentions it.
@@ -241,7 +247,8 @@ void TestSearchIndex::laterStartsFollowChangedAndRemovedDocuments()
     const QString description = real(yearDocument(YearTextView::Description));
     const QString options = real(yearDocument(YearTextView::Options));
     QVERIFY(writeAll(description, rtf(QStringLiteral("A zeppelin flew over the factory."))));
-    QFile(description).setFileTime(QDateTime::currentDateTimeUtc().addSecs(60), QFileDevice::FileModificationTime);
+    QFile(description)
+        .setFileTime(QDateTime::currentDateTimeUtc().addSecs(60), QFileDevice::FileModificationTime);
     QVERIFY(QFile::remove(options));
 
     // A run cut short changes nothing.
@@ -256,8 +263,10 @@ void TestSearchIndex::laterStartsFollowChangedAndRemovedDocuments()
     QVERIFY(!later.rebuilt);
     QCOMPARE(later.added, 1);
     QCOMPARE(later.removed, 1);
-    QCOMPARE(keysOf(search(QStringLiteral("zeppelin"))), QStringList{keyOf(yearDocument(YearTextView::Description))});
-    QVERIFY(!keysOf(search(QStringLiteral("racing"))).contains(keyOf(yearDocument(YearTextView::Description))));
+    QCOMPARE(keysOf(search(QStringLiteral("zeppelin"))),
+             QStringList{keyOf(yearDocument(YearTextView::Description))});
+    QVERIFY(
+        !keysOf(search(QStringLiteral("racing"))).contains(keyOf(yearDocument(YearTextView::Description))));
     QVERIFY(search(QStringLiteral("quokka")).hits.isEmpty());
 
     const SearchIndexUpdate unchanged = update();

@@ -44,7 +44,8 @@ void TestSearchWindow::initTestCase()
     m_year = QStringLiteral("1963");
     ContentFiles files;
     QFile description(files.resolve(
-        root, QStringLiteral("Text/") + yearTextDocument(YearTextView::Description, m_year, content.manifest)->document));
+        root, QStringLiteral("Text/") +
+                  yearTextDocument(YearTextView::Description, m_year, content.manifest)->document));
     QVERIFY(description.open(QIODevice::WriteOnly | QIODevice::Truncate));
     description.write("{\\rtf1 The coupe wore a marzipan hood of polished quillon.\\par}");
     description.close();
@@ -102,7 +103,8 @@ void TestSearchWindow::saysWhenNothingIsFoundAndSuggestsASpelling()
     QCOMPARE(window.resultList()->count(), 0);
     QVERIFY2(window.messageLine()->text().contains(QStringLiteral("No documents contain \"marzipen\"")),
              qPrintable(window.messageLine()->text()));
-    QVERIFY2(window.messageLine()->text().contains(QStringLiteral("Did you mean")), qPrintable(window.messageLine()->text()));
+    QVERIFY2(window.messageLine()->text().contains(QStringLiteral("Did you mean")),
+             qPrintable(window.messageLine()->text()));
     emit window.messageLine()->linkActivated(QStringLiteral("marzipan "));
     QCOMPARE(window.resultList()->count(), 1);
 }

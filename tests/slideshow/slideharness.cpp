@@ -63,7 +63,7 @@ SlideShowHooks SlideHarness::hooks()
     hooks.lowResMode = lowResMode;
     hooks.mainWindow = QRect(100 * kTwipsPerPixel, 50 * kTwipsPerPixel, 18480, 13120);
     hooks.screen = QSize(1600 * kTwipsPerPixel, 1200 * kTwipsPerPixel);
-    hooks.handBack = [this](int position) { return handBack.HandBack(position); };
+    hooks.handBack = [this](int position) { return handBack.handBack(position); };
     hooks.refreshMainWindow = [this] { selection.RefreshViewButtons(); };
     hooks.resetMainFileNames = [this] { ++fileNameResets; };
     hooks.random = [this] { return randoms.isEmpty() ? 0.0f : randoms.takeFirst(); };

@@ -21,8 +21,8 @@ private slots:
     void delayRing();
     void randomPositions();
     void randomInsigniaYears();
-    void handBackPosition_data();
-    void handBackPosition();
+    void handBackPositionCases_data();
+    void handBackPositionCases();
     void titles_data();
     void titles();
     void clipArtCaptions_data();
@@ -79,10 +79,10 @@ void TestSlideRules::photoSteps()
     QFETCH(int, from);
     QFETCH(int, n);
     QFETCH(int, to);
-    const int got = step == "+1"    ? StepForwardOnePosition(from, n)
-                    : step == "-1"  ? StepBackOnePosition(from, n)
-                    : step == "+20" ? StepForwardTwentyPosition(from, n)
-                                    : StepBackTwentyPosition(from, n);
+    const int got = step == "+1"    ? stepForwardOnePosition(from, n)
+                    : step == "-1"  ? stepBackOnePosition(from, n)
+                    : step == "+20" ? stepForwardTwentyPosition(from, n)
+                                    : stepBackTwentyPosition(from, n);
     QCOMPARE(got, to);
 }
 
@@ -115,10 +115,10 @@ void TestSlideRules::insigniaSteps()
     QFETCH(QString, step);
     QFETCH(int, from);
     QFETCH(int, to);
-    const int got = step == "+1"    ? InsigniaForwardOne(from)
-                    : step == "-1"  ? InsigniaBackOne(from)
-                    : step == "+20" ? InsigniaForwardTwenty(from)
-                                    : InsigniaBackTwenty(from);
+    const int got = step == "+1"    ? insigniaForwardOne(from)
+                    : step == "-1"  ? insigniaBackOne(from)
+                    : step == "+20" ? insigniaForwardTwenty(from)
+                                    : insigniaBackTwenty(from);
     QCOMPARE(got, to);
 }
 
@@ -138,7 +138,7 @@ void TestSlideRules::fractions()
 {
     QFETCH(int, n);
     QFETCH(QList<int>, quarterMiddleThreeQuarters);
-    QCOMPARE((QList<int>{FractionPosition(n, 1), FractionPosition(n, 2), FractionPosition(n, 3)}),
+    QCOMPARE((QList<int>{fractionPosition(n, 1), fractionPosition(n, 2), fractionPosition(n, 3)}),
              quarterMiddleThreeQuarters);
 }
 
@@ -147,25 +147,25 @@ void TestSlideRules::delayRing()
     const QList<int> ring{1000,  2000,  3000,  4000,  5000,  10000, 15000, 20000,
                           25000, 30000, 35000, 40000, 45000, 50000, 55000, 60000};
     for (int i = 0; i < ring.size(); ++i) {
-        QCOMPARE(LongerSlideDelay(ring[i]), ring[(i + 1) % ring.size()]);
-        QCOMPARE(ShorterSlideDelay(ring[i]), ring[(i + ring.size() - 1) % ring.size()]);
+        QCOMPARE(longerSlideDelay(ring[i]), ring[(i + 1) % ring.size()]);
+        QCOMPARE(shorterSlideDelay(ring[i]), ring[(i + ring.size() - 1) % ring.size()]);
     }
-    QCOMPARE(OpeningSlideDelayCaption(), QString(" 1 second"));
-    QCOMPARE(SlideDelayCaption(LongerSlideDelay(OpeningSlideDelay)), QString("2 seconds"));
-    QCOMPARE(SlideDelayCaption(1000), QString("1 seconds"));
-    QCOMPARE(SlideDelayCaption(ShorterSlideDelay(OpeningSlideDelay)), QString("60 seconds"));
+    QCOMPARE(openingSlideDelayCaption(), QString(" 1 second"));
+    QCOMPARE(slideDelayCaption(longerSlideDelay(OpeningSlideDelay)), QString("2 seconds"));
+    QCOMPARE(slideDelayCaption(1000), QString("1 seconds"));
+    QCOMPARE(slideDelayCaption(shorterSlideDelay(OpeningSlideDelay)), QString("60 seconds"));
 }
 
 void TestSlideRules::randomPositions()
 {
     // Every position of 1..n, none outside, at the edges of [0, 1) too.
     const int n = 7;
-    QCOMPARE(RandomPosition(n, 0.0f), 1);
-    QCOMPARE(RandomPosition(n, std::nextafter(1.0f, 0.0f)), n);
-    QCOMPARE(RandomPosition(40000, std::nextafter(1.0f, 0.0f)), 40000);
+    QCOMPARE(randomPosition(n, 0.0f), 1);
+    QCOMPARE(randomPosition(n, std::nextafter(1.0f, 0.0f)), n);
+    QCOMPARE(randomPosition(40000, std::nextafter(1.0f, 0.0f)), 40000);
     QList<int> hits(n + 1, 0);
     for (int i = 0; i < 7000; ++i)
-        ++hits[RandomPosition(n, float(i) / 7000)];
+        ++hits[randomPosition(n, float(i) / 7000)];
     QCOMPARE(hits[0], 0);
     for (int p = 1; p <= n; ++p)
         QCOMPARE(hits[p], 1000);
@@ -175,21 +175,21 @@ void TestSlideRules::randomInsigniaYears()
 {
     // Draws below 1953 and on 1983 are drawn again; the range ends at 2006.
     QList<float> draws{0.0f, 0.3f, 82.5f / 106, 0.5f};
-    QCOMPARE(RandomInsigniaYear([&draws] { return draws.takeFirst(); }), 54);
+    QCOMPARE(randomInsigniaYear([&draws] { return draws.takeFirst(); }), 54);
     QVERIFY(draws.isEmpty());
     QList<int> seen;
     for (int i = 0; i < 1060; ++i) {
         const float r = float(i) / 1060;
         const int y = int(106 * r) + 1;
         if (y >= 53 && y != 83)
-            seen << RandomInsigniaYear([r] { return r; });
+            seen << randomInsigniaYear([r] { return r; });
     }
     QCOMPARE(*std::min_element(seen.begin(), seen.end()), 53);
     QCOMPARE(*std::max_element(seen.begin(), seen.end()), 106);
     QVERIFY(!seen.contains(83));
 }
 
-void TestSlideRules::handBackPosition_data()
+void TestSlideRules::handBackPositionCases_data()
 {
     QTest::addColumn<int>("position");
     QTest::addColumn<bool>("stopped");
@@ -201,12 +201,12 @@ void TestSlideRules::handBackPosition_data()
     QTest::newRow("playing, just wrapped") << 1 << false << 1;
 }
 
-void TestSlideRules::handBackPosition()
+void TestSlideRules::handBackPositionCases()
 {
     QFETCH(int, position);
     QFETCH(bool, stopped);
     QFETCH(int, photo);
-    QCOMPARE(HandBackPosition(position, stopped), photo);
+    QCOMPARE(handBackPosition(position, stopped), photo);
 }
 
 void TestSlideRules::titles_data()
@@ -305,10 +305,10 @@ void TestSlideRules::insigniaFiles()
     QFETCH(int, year);
     QFETCH(QStringList, rearSideFrontScript);
     QFETCH(QString, caption);
-    const InsigniaFiles files = InsigniaFilesOf(year, QStringLiteral("zrs"));
+    const InsigniaFiles files = insigniaFilesOf(year, QStringLiteral("zrs"));
     QCOMPARE((QStringList{files.rear, files.side, files.front, files.script}), rearSideFrontScript);
     if (!caption.isEmpty())
-        QCOMPARE(InsigniaCaption(year), caption);
+        QCOMPARE(insigniaCaption(year), caption);
 }
 
 void TestSlideRules::statusClock_data()
@@ -332,7 +332,7 @@ void TestSlideRules::statusClock()
     QFETCH(QDateTime, now);
     QFETCH(QString, locale);
     QFETCH(QStringList, dayDateTime);
-    const StatusClockTexts texts = StatusClockText(now, QLocale(locale));
+    const StatusClockTexts texts = statusClockText(now, QLocale(locale));
     QCOMPARE((QStringList{texts.day, texts.date, texts.time}), dayDateTime);
 }
 

@@ -147,7 +147,7 @@ void TestSlideShow::playAndPauseControls()
     show.PlaySlideShow();
     QCOMPARE(h.screen().timerIntervals, (std::array<int, PlayTimerCount>{0, 1000, 0}));
     show.PauseSlideShow();
-    QVERIFY(!h.screen().isEnabled(GenerationControl(0)));
+    QVERIFY(!h.screen().isEnabled(generationControl(0)));
     QVERIFY(h.screen().isEnabled(SlideControl::Beginning));
 }
 
@@ -267,7 +267,7 @@ void TestSlideShow::insignias()
     QCOMPARE(h.fileNameResets, 1);
     QCOMPARE(h.onScreen(), QString("insignia.jpg"));
     QCOMPARE(show.InsigniaYear(), 52);
-    QVERIFY(!h.screen().isEnabled(GenerationControl(0)));
+    QVERIFY(!h.screen().isEnabled(generationControl(0)));
     QVERIFY(!h.screen().isEnabled(SlideControl::FullScreen));
 
     // 1953: no rear emblem; the other three shown and placed.
@@ -325,7 +325,7 @@ void TestSlideShow::clipArt()
     const SlideScreen &s = h.screen();
     QCOMPARE(h.onScreen(), QString("53tile.jpg"));
     QCOMPARE(h.fileNameResets, 1);
-    QVERIFY(!s.isEnabled(GenerationControl(3)));
+    QVERIFY(!s.isEnabled(generationControl(3)));
     QVERIFY(!s.isEnabled(SlideControl::FullScreen));
     QVERIFY(!s.titleVisible);
     QCOMPARE(show.SlidePosition(), 0);
@@ -512,10 +512,10 @@ void TestSlideShow::statusClock()
     QCOMPARE(h.screen().statusDay, QString("Sunday"));
     // The panels follow the clock without any user action.
     h.now = h.now.addSecs(129);
-    show.StatusClockTick();
+    show.statusClockTick();
     QCOMPARE(h.screen().statusTime, QString("03:06:14 pm"));
     h.now = QDateTime(QDate(2026, 12, 14), QTime(0, 0, 1));
-    show.StatusClockTick();
+    show.statusClockTick();
     QCOMPARE(h.screen().statusDay, QString("Monday"));
     QCOMPARE(h.screen().statusTime, QString("12:00:01 am"));
 }
@@ -530,7 +530,7 @@ void TestSlideShow::handBack_data()
     QTest::addColumn<int>("focus");
     QTest::addColumn<QString>("stats");
     QTest::newRow("stopped") << "stopped on 7" << 7 << "1984"
-                             << "1 of 01" << ButtonOfYear(1984) << ButtonOfYear(1985) << "Statistics";
+                             << "1 of 01" << buttonOfYear(1984) << buttonOfYear(1985) << "Statistics";
     QTest::newRow("playing: the photo on screen") << "playing to 2" << 2 << "1953"
                                                   << "2 of 03" << 1 << 2 << "Statistics";
     QTest::newRow("clip art: photo 1") << "clip art" << 1 << "1953"
@@ -542,7 +542,7 @@ void TestSlideShow::handBack_data()
     QTest::newRow("details collection")
         << "stopped on 14" << 14 << collectionTitle("ZZ") << "1 of 01" << 0 << 1 << "Details";
     QTest::newRow("2012") << "stopped on 11" << 11 << "2012"
-                          << "1 of 01" << ButtonOfYear(2012) << ButtonOfYear(2013) << "Statistics";
+                          << "1 of 01" << buttonOfYear(2012) << buttonOfYear(2013) << "Statistics";
 }
 
 void TestSlideShow::handBack()

@@ -2,8 +2,8 @@
 #include "platform/controls/panel3d.h"
 #include "platform/controls/spinbutton.h"
 #include "slideharness.h"
-#include "slideshow/ui/frmslide.h"
 #include "slideshow/ui/slidepictureview.h"
+#include "slideshow/ui/slideshowwindow.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -27,7 +27,7 @@ private slots:
 
 namespace {
 
-ColorButton *button(FrmSlide &window, SlideControl control)
+ColorButton *button(SlideShowWindow &window, SlideControl control)
 {
     return static_cast<ColorButton *>(window.control(control));
 }
@@ -38,7 +38,7 @@ void TestSlideWindow::opening()
 {
     SlideHarness h;
     h.showInMainWindow(6);
-    FrmSlide window(h.context(), h.hooks());
+    SlideShowWindow window(h.context(), h.hooks());
     window.begin();
     QVERIFY(window.isVisible());
     QVERIFY(window.windowFlags().testFlag(Qt::FramelessWindowHint));
@@ -55,8 +55,8 @@ void TestSlideWindow::opening()
     QCOMPARE(button(window, SlideControl::Random)->foreColor(), QColor(0, 0, 0));
     QCOMPARE(button(window, SlideControl::Photos)->foreColor(), QColor(255, 0, 0));
     QCOMPARE(button(window, SlideControl::ClipArt)->foreColor(), QColor(0, 0, 0));
-    QCOMPARE(button(window, GenerationControl(7))->caption(), QString("Other"));
-    QCOMPARE(button(window, GenerationControl(7))->toolTip(), QString("Jump to Other"));
+    QCOMPARE(button(window, generationControl(7))->caption(), QString("Other"));
+    QCOMPARE(button(window, generationControl(7))->toolTip(), QString("Jump to Other"));
     QCOMPARE(button(window, SlideControl::Middle)->toolTip(), QString("Jump 1/2 of the way thru photos."));
 
     // The option buttons and the spinner change what the window shows.
@@ -79,7 +79,7 @@ void TestSlideWindow::playPauseAndTimers()
 {
     SlideHarness h;
     h.showInMainWindow(2);
-    FrmSlide window(h.context(), h.hooks());
+    SlideShowWindow window(h.context(), h.hooks());
     window.begin();
     QTest::mouseClick(button(window, SlideControl::Play), Qt::LeftButton);
     QVERIFY(window.timer(PlayTimer::Photos)->isActive());
@@ -100,7 +100,7 @@ void TestSlideWindow::keysAndMouse()
 {
     SlideHarness h;
     h.showInMainWindow(5);
-    FrmSlide window(h.context(), h.hooks());
+    SlideShowWindow window(h.context(), h.hooks());
     window.begin();
     // Whichever control has the focus, comma and full stop step.
     window.control(SlideControl::Beginning)->setFocus();
@@ -132,7 +132,7 @@ void TestSlideWindow::exitHandsBack()
 {
     SlideHarness h;
     h.showInMainWindow(7);
-    FrmSlide window(h.context(), h.hooks());
+    SlideShowWindow window(h.context(), h.hooks());
     window.begin();
     QTest::mouseClick(button(window, SlideControl::ExitSlideShow), Qt::LeftButton);
     QVERIFY(!window.isVisible());
@@ -146,7 +146,7 @@ void TestSlideWindow::systemClose()
     // Before any hand-back a close by the system asks nothing and hands nothing back.
     SlideHarness h;
     h.showInMainWindow(7);
-    FrmSlide window(h.context(), h.hooks());
+    SlideShowWindow window(h.context(), h.hooks());
     window.begin();
     QVERIFY(window.close());
     QVERIFY(!window.isVisible());

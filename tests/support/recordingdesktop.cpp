@@ -5,7 +5,7 @@ namespace quelvarium {
 bool RecordingDesktop::openUrl(const QUrl &url)
 {
     m_urls.append(url);
-    return IsOpenableUrl(url) && m_openUrlResult;
+    return isOpenableUrl(url) && m_openUrlResult;
 }
 
 bool RecordingDesktop::startProgram(const QString &program, const QStringList &arguments)

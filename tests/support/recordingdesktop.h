@@ -15,7 +15,7 @@ struct ProgramCall
 };
 
 // Keeps the clipboard in memory and records every address opened and program started. Like the real
-// one it refuses addresses that IsOpenableUrl refuses (they are recorded all the same). Exit codes
+// one it refuses addresses that isOpenableUrl refuses (they are recorded all the same). Exit codes
 // of waited-for programs come from a queue (0 once it is empty); findProgram knows only the
 // programs given to addProgram.
 class RecordingDesktop : public Desktop

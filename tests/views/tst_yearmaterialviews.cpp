@@ -2,9 +2,9 @@
 #include "platform/contentfiles.h"
 #include "scriptedmessageboxes.h"
 #include "viewfakes.h"
-#include "views/ui/frmscroll.h"
-#include "views/ui/frmscrollowner.h"
 #include "views/ui/picturebox.h"
+#include "views/ui/scrollingpictureowner.h"
+#include "views/ui/scrollingpicturewindow.h"
 #include "views/ui/yearmaterialviews.h"
 #include "views/yearpicturehost.h"
 
@@ -72,12 +72,12 @@ void YearMaterialViewsTest::brochureOpens()
     QWidget main;
     main.setGeometry(10, 20, 700, 600);
     RecordingReporter reporter(m_state.browser);
-    FrmScrollOwner owner(&main);
+    ScrollingPictureOwner owner(&main);
     YearMaterialViews views(owner, m_state, m_files, m_messages, reporter);
     m_state.browser.Title = QStringLiteral("1963");
     const int closings = m_host.closings;
     views.ShowBrochureCover(m_host);
-    FrmScroll *window = views.brochureWindow();
+    ScrollingPictureWindow *window = views.brochureWindow();
     QVERIFY(window);
     QVERIFY(window->isVisible());
     QCOMPARE(window->windowTitle(), QStringLiteral("The Quelvarium    1963 Marketing Brochure Cover"));
@@ -111,7 +111,7 @@ void YearMaterialViewsTest::brochureMissing()
     QFETCH(QStringList, codes);
     QFETCH(int, messages);
     RecordingReporter reporter(m_state.browser);
-    FrmScrollOwner owner(nullptr);
+    ScrollingPictureOwner owner(nullptr);
     YearMaterialViews views(owner, m_state, m_files, m_messages, reporter);
     m_state.browser.Title = title;
     m_messages.answer(MessageAnswer::Ok);
@@ -146,7 +146,7 @@ void YearMaterialViewsTest::nostalgia()
     QFETCH(QString, document);
     QFETCH(QString, caption);
     RecordingReporter reporter(m_state.browser);
-    FrmScrollOwner owner(nullptr);
+    ScrollingPictureOwner owner(nullptr);
     YearMaterialViews views(owner, m_state, m_files, m_messages, reporter);
     m_state.browser.Title = title;
     m_state.browser.CollectionCode = QStringLiteral("A5");
@@ -163,7 +163,7 @@ void YearMaterialViewsTest::nostalgiaMissing()
     RecordingReporter reporter(m_state.browser);
     QWidget main;
     main.setEnabled(false);
-    FrmScrollOwner owner(&main);
+    ScrollingPictureOwner owner(&main);
     YearMaterialViews views(owner, m_state, m_files, m_messages, reporter);
     m_state.browser.Title = QStringLiteral("1970");
     m_viewer.missing << QStringLiteral("nostalgia/nostalgia70.rtf");
@@ -181,7 +181,7 @@ void YearMaterialViewsTest::nostalgiaMissing()
 void YearMaterialViewsTest::nostalgiaBeforeTheFirstSelection()
 {
     RecordingReporter reporter(m_state.browser);
-    FrmScrollOwner owner(nullptr);
+    ScrollingPictureOwner owner(nullptr);
     YearMaterialViews views(owner, m_state, m_files, m_messages, reporter);
     views.ShowNostalgiaPage(m_host, m_viewer);
     QVERIFY(m_viewer.requests.isEmpty());

@@ -21,18 +21,20 @@ QString probeVideo(const QString &realPath)
     player.setVideoSink(&sink);
     QEventLoop loop;
     QString problem;
-    QObject::connect(&player, &QMediaPlayer::mediaStatusChanged, &loop, [&](QMediaPlayer::MediaStatus status) {
-        if (status == QMediaPlayer::LoadedMedia || status == QMediaPlayer::BufferedMedia)
-            loop.quit();
-        else if (status == QMediaPlayer::InvalidMedia) {
-            problem = QStringLiteral("the media stack cannot play it");
-            loop.quit();
-        }
-    });
-    QObject::connect(&player, &QMediaPlayer::errorOccurred, &loop, [&](QMediaPlayer::Error, const QString &text) {
-        problem = QStringLiteral("the media stack cannot play it: %1").arg(text);
-        loop.quit();
-    });
+    QObject::connect(&player, &QMediaPlayer::mediaStatusChanged, &loop,
+                     [&](QMediaPlayer::MediaStatus status) {
+                         if (status == QMediaPlayer::LoadedMedia || status == QMediaPlayer::BufferedMedia)
+                             loop.quit();
+                         else if (status == QMediaPlayer::InvalidMedia) {
+                             problem = QStringLiteral("the media stack cannot play it");
+                             loop.quit();
+                         }
+                     });
+    QObject::connect(&player, &QMediaPlayer::errorOccurred, &loop,
+                     [&](QMediaPlayer::Error, const QString &text) {
+                         problem = QStringLiteral("the media stack cannot play it: %1").arg(text);
+                         loop.quit();
+                     });
     QTimer::singleShot(15000, &loop, [&] {
         problem = QStringLiteral("the media stack did not finish opening it within 15 seconds");
         loop.quit();

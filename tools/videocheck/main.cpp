@@ -111,7 +111,7 @@ int main(int argc, char *argv[])
         else if (fullScreen)
             QTimer::singleShot(300, window, [window] { window->fullScreenButton()->click(); });
     });
-    if (!OpenVideoWindow(manifest.manifest.videos, MediaContext{state, files, reporter}, system, players,
+    if (!openVideoWindow(manifest.manifest.videos, MediaContext{state, files, reporter}, system, players,
                          nullptr))
         return 1;
     return result;

@@ -23,7 +23,8 @@ void PhotoStage::paintEvent(QPaintEvent *event)
     }
     QPainter painter(this);
     for (const QRect &dirty : event->region())
-        painter.drawPixmap(dirty, m_background, QRectF(QPointF(dirty.topLeft()) * ratio, QSizeF(dirty.size()) * ratio));
+        painter.drawPixmap(dirty, m_background,
+                           QRectF(QPointF(dirty.topLeft()) * ratio, QSizeF(dirty.size()) * ratio));
 }
 
 } // namespace quelvarium

@@ -1,7 +1,7 @@
 #include "resizeforlowres.h"
 
 #include "app/reducedlayout.h"
-#include "app/ui/form1.h"
+#include "app/ui/mainwindow.h"
 #include "platform/controls/panel3d.h"
 
 #include <QAbstractButton>
@@ -12,7 +12,7 @@
 
 namespace quelvarium {
 
-void ResizeForLowRes(Form1 &form, const QImage &emblem)
+void ResizeForLowRes(MainWindow &form, const QImage &emblem)
 {
     using namespace reduced;
 
@@ -55,7 +55,7 @@ void ResizeForLowRes(Form1 &form, const QImage &emblem)
     // 8. The view buttons under the emblem.
     for (int i = 0; i < ViewButtonCount; ++i) {
         QAbstractButton *button = form.viewButton(ViewButton(i));
-        button->setGeometry(ReducedViewButtonPlace(i, button->geometry()));
+        button->setGeometry(reducedViewButtonPlace(i, button->geometry()));
     }
 
     // 9.-10. The file-name box and the step controls below them.
@@ -69,7 +69,7 @@ void ResizeForLowRes(Form1 &form, const QImage &emblem)
     form.stepButton(0)->setGeometry(kStepForward);
 
     // 11. The year rows move up, the second one right under the first.
-    form.layOutYearButtons(ReducedYearRows(form.yearButtonLayout()));
+    form.layOutYearButtons(reducedYearRows(form.yearButtonLayout()));
 }
 
 } // namespace quelvarium

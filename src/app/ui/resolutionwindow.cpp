@@ -4,8 +4,8 @@
 #include "library/weblink.h"
 #include "platform/controls/colorbutton.h"
 #include "platform/controls/shrinktofit.h"
-#include "platform/systeminfo.h"
 #include "platform/controls/viewerbuttons.h"
+#include "platform/systeminfo.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -70,11 +70,11 @@ ResolutionWindow::ResolutionWindow(const SystemInfo &system, Desktop &desktop, c
 
     makeLabel("Label1", QStringLiteral("Your operating system is: "), {32, 24, 217, 25}, Style::Heading,
               this);
-    m_system = makeLabel("lblSystem", OperatingSystemLine(currentWindowsVersion(), system.osName()),
+    m_system = makeLabel("lblSystem", operatingSystemLine(currentWindowsVersion(), system.osName()),
                          {56, 48, 489, 25}, Style::Value, this);
     makeLabel("Label2", QStringLiteral("Your screen resolution is set at:"), {32, 80, 273, 25},
               Style::Heading, this);
-    m_resolution = makeLabel("lblResolution", ResolutionText(system.screenSize()), {56, 104, 481, 25},
+    m_resolution = makeLabel("lblResolution", resolutionText(system.screenSize()), {56, 104, 481, 25},
                              Style::Value, this);
     makeLabel("Label5", QStringLiteral("The minimum setting required for the Quelvarium is:"),
               {32, 136, 497, 49}, Style::Heading, this);
@@ -117,7 +117,7 @@ QPoint ResolutionWindow::placement(const QRect &mainFrame)
 void ResolutionWindow::openInstructions()
 {
     // Without a browser nothing is said; the window stays open either way.
-    const QString address = InstructionsAddress(m_makerSite);
+    const QString address = instructionsAddress(m_makerSite);
     if (!address.isEmpty())
         OpenWebLink(m_desktop, address);
 }

@@ -5,8 +5,8 @@
 
 #include <QLineEdit>
 #include <QPainter>
-#include <QRadialGradient>
 #include <QPalette>
+#include <QRadialGradient>
 
 namespace quelvarium {
 

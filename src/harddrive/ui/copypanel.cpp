@@ -58,7 +58,8 @@ CopyPanel::CopyPanel(QWidget *parent)
     : QFrame(parent), m_title(new QLabel(this)), m_file(new QLineEdit(this)),
       m_fileGauge(makeGauge(QStringLiteral("ProgressGuage"), QStringLiteral("Progress of this file"), this)),
       m_picture(new QLabel(this)),
-      m_overallGauge(makeGauge(QStringLiteral("ProgressGuage2"), QStringLiteral("Progress of the whole copy"), this)),
+      m_overallGauge(
+          makeGauge(QStringLiteral("ProgressGuage2"), QStringLiteral("Progress of the whole copy"), this)),
       m_copy(makeCommandButton(QStringLiteral("Copy Photos"), this)),
       m_cancel(makeCommandButton(QStringLiteral("Cancel"), this))
 {

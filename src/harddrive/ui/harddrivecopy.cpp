@@ -90,12 +90,12 @@ void HardDriveCopy::ShowCopyPanel(CopyKind kind)
 
     const qint64 available = m_context.system.freeSpace(existingFolderOf(m_context.state.paths.UserFolder));
     if (available < 0)
-        m_context.messages.show({kTitle, QStringLiteral("Internal GetDisk error!"), MessageIcon::None,
-                                 MessageButtons::Ok});
+        m_context.messages.show(
+            {kTitle, QStringLiteral("Internal GetDisk error!"), MessageIcon::None, MessageButtons::Ok});
     const qint64 freeBytes = CountedFreeBytes(available);
     if (freeBytes < info.sizeEstimate) {
-        m_context.messages.show(
-            {kTitle, ShortageMessage(freeBytes, info.sizeEstimate), MessageIcon::Critical, MessageButtons::Ok});
+        m_context.messages.show({kTitle, shortageMessage(freeBytes, info.sizeEstimate), MessageIcon::Critical,
+                                 MessageButtons::Ok});
         hidePanel();
         return;
     }
@@ -139,10 +139,10 @@ void HardDriveCopy::PrepareTargetFolder(const QString &folder)
     if (QDir().mkdir(path))
         return;
     if (m_copy.kind == CopyKind::Photos && QFileInfo(path).isDir() &&
-        !HoldsCompletePhotoCopy(m_context.state.paths, m_context.files))
+        !holdsCompletePhotoCopy(m_context.state.paths, m_context.files))
         return;
-    if (m_context.messages.show({kTitle, CopyAgainQuestion(), MessageIcon::Question, MessageButtons::OkCancel}) !=
-        MessageAnswer::Ok)
+    if (m_context.messages.show({kTitle, copyAgainQuestion(), MessageIcon::Question,
+                                 MessageButtons::OkCancel}) != MessageAnswer::Ok)
         m_copy.CopyRefused = true;
 }
 
@@ -166,7 +166,7 @@ void HardDriveCopy::copyPressed()
         m_copying = false;
         // Only a completed copy moves the photos to the hard drive; after any other the content's stay.
         m_context.files.invalidateAll();
-        paths.ContentRoot = PhotoContentRoot(paths, m_context.files);
+        paths.ContentRoot = photoContentRoot(paths, m_context.files);
         if (!LoadPhotoCatalog(m_context.state, m_context.files, m_context.reporter))
             return; // Cancel on the listing error: the process is being ended
         if (complete) {
@@ -235,14 +235,15 @@ bool HardDriveCopy::CopyPhotosToHardDrive()
         paths.ContentRoot = paths.ProgramFolder;
         // Gone before the first file is written, back only once the last one is in place: a copy that
         // stops anywhere in between, even by the program being killed, is never taken for a whole one.
-        ForgetPhotoCopy(paths);
+        forgetPhotoCopy(paths);
         if (LoadPhotoCatalog(m_context.state, m_context.files, m_context.reporter))
-            complete = copyFiles(
-                PhotoCopyItems(m_context.state.catalog.Photos, m_context.files, targetFolder(CopyKind::Photos)));
-        complete = complete && MarkPhotoCopyComplete(paths);
+            complete = copyFiles(photoCopyItems(m_context.state.catalog.Photos, m_context.files,
+                                                targetFolder(CopyKind::Photos)));
+        complete = complete && markPhotoCopyComplete(paths);
         m_panel->overallGauge()->setFloodPercent(100);
     }
-    const QString message = complete ? info.successMessage + QStringLiteral("\r\n") : PhotoCopyIncompleteMessage();
+    const QString message =
+        complete ? info.successMessage + QStringLiteral("\r\n") : photoCopyIncompleteMessage();
     m_context.messages.show({kTitle, message, MessageIcon::Exclamation, MessageButtons::Ok});
     m_context.enableMainWindow(true);
     return complete;
@@ -259,7 +260,7 @@ bool HardDriveCopy::CopyVideosToHardDrive()
             m_context.enableMainWindow(true);
             return false;
         }
-        copyFiles(VideoCopyItems(m_copy.VideoList, m_context.state.paths.ProgramFolder, m_context.files,
+        copyFiles(videoCopyItems(m_copy.VideoList, m_context.state.paths.ProgramFolder, m_context.files,
                                  targetFolder(CopyKind::Videos)));
         m_panel->overallGauge()->setFloodPercent(100);
     }
@@ -273,18 +274,18 @@ void HardDriveCopy::removePhotos()
 {
     if (m_copying)
         return;
-    if (m_context.messages.show({kTitle, RemovePhotosQuestion(), MessageIcon::Question, MessageButtons::YesNo}) !=
-        MessageAnswer::Yes)
+    if (m_context.messages.show({kTitle, removePhotosQuestion(), MessageIcon::Question,
+                                 MessageButtons::YesNo}) != MessageAnswer::Yes)
         return;
     {
         const Hourglass hourglass;
         ContentPaths &paths = m_context.state.paths;
-        ForgetPhotoCopy(paths);
+        forgetPhotoCopy(paths);
         const QString folder = QDir::cleanPath(targetFolder(CopyKind::Photos));
         removeFolderWith(m_context.files, folder, QStringLiteral("*.jpg"));
         m_context.files.invalidateAll();
-        paths.ContentRoot = PhotoContentRoot(paths, m_context.files);
-        m_context.messages.show({kTitle, PhotosRemovedMessage(), MessageIcon::None, MessageButtons::Ok});
+        paths.ContentRoot = photoContentRoot(paths, m_context.files);
+        m_context.messages.show({kTitle, photosRemovedMessage(), MessageIcon::None, MessageButtons::Ok});
     }
     m_context.closeMainWindow();
 }
@@ -293,13 +294,13 @@ void HardDriveCopy::removeVideos()
 {
     if (m_copying)
         return;
-    if (m_context.messages.show({kTitle, RemoveVideosQuestion(), MessageIcon::Question, MessageButtons::YesNo}) !=
-        MessageAnswer::Yes)
+    if (m_context.messages.show({kTitle, removeVideosQuestion(), MessageIcon::Question,
+                                 MessageButtons::YesNo}) != MessageAnswer::Yes)
         return;
     const Hourglass hourglass;
     removeFolderWith(m_context.files, QDir::cleanPath(targetFolder(CopyKind::Videos)), QStringLiteral("*.*"));
     m_context.files.invalidateAll();
-    m_context.messages.show({kTitle, VideosRemovedMessage(), MessageIcon::None, MessageButtons::Ok});
+    m_context.messages.show({kTitle, videosRemovedMessage(), MessageIcon::None, MessageButtons::Ok});
 }
 
 } // namespace quelvarium

@@ -100,17 +100,17 @@ std::function<void()> MainMenus::commandOf(const MenuItem &item)
         };
     }
     if (name == QLatin1String("mnuSpecialty"))
-        return [&selection, index] { selection.SelectSpecialty(index); };
+        return [&selection, index] { selection.selectSpecialty(index); };
     if (name == QLatin1String("mnuMus"))
-        return [&selection, index] { selection.SelectMuseum(index); };
+        return [&selection, index] { selection.selectMuseum(index); };
     if (name == QLatin1String("mnuTopTen"))
-        return [&selection] { selection.SelectTopTen(); };
+        return [&selection] { selection.selectTopTen(); };
     if (name == QLatin1String("mnuEmblems"))
-        return [&selection] { selection.SelectEmblems(); };
+        return [&selection] { selection.selectEmblems(); };
     if (name == QLatin1String("mnuMiscellany"))
-        return [&selection] { selection.SelectMiscellany(); };
+        return [&selection] { selection.selectMiscellany(); };
     if (name == QLatin1String("mnuStamps"))
-        return [&selection] { selection.SelectStamps(); };
+        return [&selection] { selection.selectStamps(); };
     if (name == QLatin1String("mnuAbout"))
         return [this] { mnuAbout(); };
     if (name == QLatin1String("mnuSysInfo"))

@@ -12,9 +12,9 @@
 #include "views/documentviewer.h"
 #include "views/picturefiles.h"
 #include "views/scrolllayout.h"
-#include "views/ui/frmscroll.h"
-#include "views/ui/frmscrollowner.h"
 #include "views/ui/picturebox.h"
+#include "views/ui/scrollingpictureowner.h"
+#include "views/ui/scrollingpicturewindow.h"
 
 #include <QGuiApplication>
 #include <QScrollBar>
@@ -28,8 +28,8 @@ constexpr int kImage1Width = 620;
 
 } // namespace
 
-SeriesBrowser::SeriesBrowser(QWidget *mainWindow, const SeriesContext &context, FrmScrollOwner &pictureWindow,
-                             DocumentViewer &viewer, SeriesHooks hooks)
+SeriesBrowser::SeriesBrowser(QWidget *mainWindow, const SeriesContext &context,
+                             ScrollingPictureOwner &pictureWindow, DocumentViewer &viewer, SeriesHooks hooks)
     : m_mainWindow(mainWindow), m_context(context), m_pictureWindow(pictureWindow), m_viewer(viewer),
       m_hooks(std::move(hooks))
 {
@@ -126,7 +126,7 @@ void SeriesBrowser::OpenSeriesPicture(int index)
         return;
     }
 
-    FrmScroll *window = m_pictureWindow.create();
+    ScrollingPictureWindow *window = m_pictureWindow.create();
     const QSize screen = m_context.system.screenSize();
     window->setOuterGeometry(QRect(QPoint(0, 0), screen));
     window->setWindowTitle(seriesPictureCaption(m_context.manifest.series.creditLine));

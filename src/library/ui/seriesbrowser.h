@@ -14,7 +14,7 @@ class ContentFiles;
 class Desktop;
 class DocumentViewer;
 class ErrorReporter;
-class FrmScrollOwner;
+class ScrollingPictureOwner;
 class SeriesPage;
 class SystemInfo;
 struct CatalogState;
@@ -45,7 +45,7 @@ class SeriesBrowser : public QObject
     Q_OBJECT
 
 public:
-    SeriesBrowser(QWidget *mainWindow, const SeriesContext &context, FrmScrollOwner &pictureWindow,
+    SeriesBrowser(QWidget *mainWindow, const SeriesContext &context, ScrollingPictureOwner &pictureWindow,
                   DocumentViewer &viewer, SeriesHooks hooks);
     ~SeriesBrowser() override;
 
@@ -70,7 +70,7 @@ private:
 
     QWidget *m_mainWindow;
     SeriesContext m_context;
-    FrmScrollOwner &m_pictureWindow;
+    ScrollingPictureOwner &m_pictureWindow;
     DocumentViewer &m_viewer;
     SeriesHooks m_hooks;
     std::array<SeriesPage *, kSeriesPageCount> m_pages{};

@@ -6,13 +6,13 @@
 
 namespace quelvarium {
 
-bool OpenVideoWindow(const QList<VideoEntry> &videos, const MediaContext &context, const SystemInfo &system,
+bool openVideoWindow(const QList<VideoEntry> &videos, const MediaContext &context, const SystemInfo &system,
                      VideoPlayers &players, QWidget *mainWindow)
 {
     LocateVideoFolder(context.state, context.files, system, context.reporter);
     if (context.state.browser.PendingErrorCode == QLatin1String("ER555"))
         return false;
-    VideoWindow window(VideoTitleTable(videos), context, players, mainWindow);
+    VideoWindow window(videoTitleTable(videos), context, players, mainWindow);
     window.exec();
     return true;
 }

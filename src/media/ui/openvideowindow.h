@@ -15,7 +15,7 @@ class VideoPlayers;
 // (ER555, already reported by the search) the window stays shut and this returns false. Otherwise it
 // shows the video window modally over the main window and returns true once it is closed; the caller
 // then enables the main window and hands the focus back to its year button.
-bool OpenVideoWindow(const QList<VideoEntry> &videos, const MediaContext &context, const SystemInfo &system,
+bool openVideoWindow(const QList<VideoEntry> &videos, const MediaContext &context, const SystemInfo &system,
                      VideoPlayers &players, QWidget *mainWindow);
 
 } // namespace quelvarium

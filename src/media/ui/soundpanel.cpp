@@ -95,8 +95,8 @@ void SoundPanel::layOut()
 {
     resize(543, 401);
     for (int row = 0; row < SoundRowCount; ++row) {
-        const int left = Margin + SoundColumn(row) * ColumnWidth;
-        const int top = Margin + 2 + SoundLine(row) * LineHeight;
+        const int left = Margin + soundColumn(row) * ColumnWidth;
+        const int top = Margin + 2 + soundLine(row) * LineHeight;
         m_playButtons.at(row)->setGeometry(left, top, ButtonSize, ButtonSize);
         m_labels.at(row)->setGeometry(left + ButtonSize + 6, top, ColumnWidth - ButtonSize - 10, ButtonSize);
     }
@@ -112,7 +112,7 @@ void SoundPanel::layOut()
 
 void SoundPanel::open(int photoTop, int screenWidthPixels)
 {
-    setGeometry(SoundPanelGeometry(photoTop, screenWidthPixels));
+    setGeometry(soundPanelGeometry(photoTop, screenWidthPixels));
     raise();
     show();
     m_close->setFocus();

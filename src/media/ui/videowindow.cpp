@@ -100,7 +100,7 @@ QWidget *VideoWindow::titlePicture() const
 
 void VideoWindow::layOut()
 {
-    const VideoWindowLayout layout = LayOutVideoWindow();
+    const VideoWindowLayout layout = layOutVideoWindow();
     // The outer height holds the caption bar, which the window system adds to what is set here.
     setFixedSize(VideoWindowLayout::pixels(layout.window.width()), VideoWindowLayout::pixels(layout.client));
     for (int i = 0; i < VideoWindowLayout::TitleCount; ++i) {
@@ -124,7 +124,7 @@ void VideoWindow::layOut()
         const QRect main = mainWindow->frameGeometry();
         const int twips = VideoWindowLayout::TwipsPerPixel;
         const QPoint place =
-            PlaceVideoWindow(QRect(main.topLeft() * twips, main.size() * twips), layout.window);
+            placeVideoWindow(QRect(main.topLeft() * twips, main.size() * twips), layout.window);
         move(place / twips);
     }
 }
@@ -133,7 +133,7 @@ void VideoWindow::showTitleColours()
 {
     for (int i = 0; i < VideoWindowLayout::TitleCount; ++i) {
         QPalette palette = m_buttons.at(i)->palette();
-        palette.setColor(QPalette::ButtonText, TitleColour(m_states.at(i)));
+        palette.setColor(QPalette::ButtonText, titleColour(m_states.at(i)));
         palette.setColor(QPalette::Button, QColor(0x20, 0x20, 0x28));
         m_buttons.at(i)->setPalette(palette);
     }
@@ -148,7 +148,7 @@ void VideoWindow::playTitle(int index)
     QApplication::setOverrideCursor(Qt::WaitCursor);
     auto restorePointer = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
 
-    MarkPressedTitle(m_states, index);
+    markPressedTitle(m_states, index);
     showTitleColours();
     m_fullScreen->setEnabled(true);
 

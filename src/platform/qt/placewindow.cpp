@@ -21,10 +21,10 @@ void PlaceWindow(QWidget *window, bool onTop)
             window->setWindowFlags(flags);
         }
     }
-    RaiseWindow(window);
+    raiseWindow(window);
 }
 
-void RaiseWindow(QWidget *window)
+void raiseWindow(QWidget *window)
 {
     if (window && window->isVisible())
         window->raise();

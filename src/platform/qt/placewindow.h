@@ -9,6 +9,6 @@ namespace quelvarium {
 void PlaceWindow(QWidget *window, bool onTop);
 
 // Brings a window to the top of the ordinary layer.
-void RaiseWindow(QWidget *window);
+void raiseWindow(QWidget *window);
 
 } // namespace quelvarium

@@ -22,7 +22,7 @@ QImage QtDesktop::clipboardImage() const
 
 bool QtDesktop::openUrl(const QUrl &url)
 {
-    return IsOpenableUrl(url) && QDesktopServices::openUrl(url);
+    return isOpenableUrl(url) && QDesktopServices::openUrl(url);
 }
 
 bool QtDesktop::startProgram(const QString &program, const QStringList &arguments)

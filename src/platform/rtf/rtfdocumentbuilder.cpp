@@ -1,8 +1,8 @@
 #include "platform/rtf/rtfdocumentbuilder.h"
 
 #include "platform/rtf/rtfcodepages.h"
-#include "platform/rtf/rtfsymbolfonts.h"
 #include "platform/rtf/rtffield.h"
+#include "platform/rtf/rtfsymbolfonts.h"
 #include "platform/rtf/rtftokenizer.h"
 
 #include <QTextBlock>
@@ -346,7 +346,7 @@ bool RtfDocumentBuilder::destinationWord(QByteArrayView name)
         // The stand-in for readers without shapes: wanted only where the shape's own picture could
         // not be drawn (a vector EMF beside its WMF copy, say).
         setDestination(current == Destination::Text && m_out.frameToReplace >= 0 ? Destination::Alternative
-                                                                             : Destination::Skip);
+                                                                                 : Destination::Skip);
     } else if (name == "pict") {
         if ((current == Destination::Text || current == Destination::Alternative) && !top().chars.hidden) {
             m_picture.emplace();

@@ -83,9 +83,9 @@ private:
     struct Note
     {
         RtfNotes::Kind kind = RtfNotes::Footnote;
-        int number = 0;    // 0 when its mark in the text is the writer's own, not \chftn
-        int depth = -1;    // group depth of the \footnote group; -1 while no note is read
-        int start = 0;     // where its text begins in the notes
+        int number = 0;     // 0 when its mark in the text is the writer's own, not \chftn
+        int depth = -1;     // group depth of the \footnote group; -1 while no note is read
+        int start = 0;      // where its text begins in the notes
         int markStart = -1; // its mark in the body
         int markEnd = -1;
         bool numbered = false; // its own \chftn has given it its number

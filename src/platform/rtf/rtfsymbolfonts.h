@@ -15,8 +15,9 @@ constexpr int otherSymbolFontCodePage = -6; // any other font of the symbol char
 
 // The glyphs of the symbol fonts word processors of the 1990s used, as the Unicode characters they
 // show: Greek and mathematics of Symbol, bullets, ticks, arrows and boxes of Wingdings, the clearest of
-// Webdings, and Zapf Dingbats, from which Unicode's dingbats come. A glyph without a counterpart becomes a white square, never a blank or a private-use
-// character, so the reader sees that something is there and a screen reader has something to say.
+// Webdings, and Zapf Dingbats, from which Unicode's dingbats come. A glyph without a counterpart becomes a
+// white square, never a blank or a private-use character, so the reader sees that something is there and a
+// screen reader has something to say.
 class RtfSymbolFonts
 {
 public:

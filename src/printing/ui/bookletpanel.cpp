@@ -187,7 +187,7 @@ BookletChoice BookletPanel::choice() const
 
 void BookletPanel::printBooklet()
 {
-    const BookletPlan plan = PlanBooklet(choice(), m_highPerformanceKey);
+    const BookletPlan plan = planBooklet(choice(), m_highPerformanceKey);
     if (!PrintBooklet(
             plan, *m_text,
             {m_context.state, m_context.files, m_context.printers, m_context.messages, m_context.reporter}))

@@ -6,8 +6,8 @@
 #include "platform/desktop.h"
 #include "platform/dialogs.h"
 #include "platform/messageboxes.h"
-#include "platform/qt/placewindow.h"
 #include "platform/printers.h"
+#include "platform/qt/placewindow.h"
 #include "printing/photorules.h"
 #include "printing/printercanvas.h"
 #include "printing/printsettings.h"
@@ -30,7 +30,7 @@ const QString kTitle = QStringLiteral("The Quelvarium");
 class OutOfTopLayer
 {
 public:
-    explicit OutOfTopLayer(FrmSSPhoto *window) : m_window(window) { PlaceWindow(m_window, false); }
+    explicit OutOfTopLayer(PhotoToolsWindow *window) : m_window(window) { PlaceWindow(m_window, false); }
     ~OutOfTopLayer()
     {
         if (m_window)
@@ -40,7 +40,7 @@ public:
     OutOfTopLayer &operator=(const OutOfTopLayer &) = delete;
 
 private:
-    QPointer<FrmSSPhoto> m_window;
+    QPointer<PhotoToolsWindow> m_window;
 };
 
 } // namespace
@@ -96,7 +96,7 @@ void PhotoCommands::CopyPhotoToDisk()
 
 bool PhotoCommands::copyWithGauge(const QString &source, const QString &target)
 {
-    if (FrmSSPhoto *window = m_tools.window())
+    if (PhotoToolsWindow *window = m_tools.window())
         return window->copyFileWithGauge(source, target);
     return CopyFileWithGauge(source, target, {}, m_state.browser, m_reporter);
 }
@@ -107,16 +107,16 @@ void PhotoCommands::PrintPhoto()
     if (m_services.messages.show({kTitle, QStringLiteral("Would you like to print this photograph?"),
                                   MessageIcon::Question, MessageButtons::OkCancel}) != MessageAnswer::Ok)
         return;
-    if (printPhotoPage())
+    if (printCurrentPhotoPage())
         return;
     m_state.browser.PendingErrorCode = QStringLiteral("ER666");
     m_reporter.report(true);
 }
 
-bool PhotoCommands::printPhotoPage()
+bool PhotoCommands::printCurrentPhotoPage()
 {
     const bool opening = printsOpeningPicture(m_state.browser);
-    if (opening && !(m_mainPhoto.show && m_mainPhoto.show(OpeningPicturePath(m_state.paths))))
+    if (opening && !(m_mainPhoto.show && m_mainPhoto.show(openingPicturePath(m_state.paths))))
         return false;
     const QImage picture = m_mainPhoto.picture ? m_mainPhoto.picture() : QImage();
     QPagedPaintDevice *printer = m_services.printers.current();
@@ -126,7 +126,7 @@ bool PhotoCommands::printPhotoPage()
     PrinterCanvas canvas(*printer, m_services.printers);
     bool printed = canvas.begin();
     if (printed) {
-        PrintPhotoPage(canvas, printedPhotoCaption(m_state.browser), picture);
+        printPhotoPage(canvas, printedPhotoCaption(m_state.browser), picture);
         printed = canvas.end();
     }
     QGuiApplication::restoreOverrideCursor();

@@ -39,7 +39,7 @@ public:
 
 private:
     bool copyWithGauge(const QString &source, const QString &target);
-    bool printPhotoPage();
+    bool printCurrentPhotoPage();
 
     CatalogState &m_state;
     ContentFiles &m_files;

@@ -39,9 +39,10 @@ int main(int argc, char *argv[])
     // xscreensaver passes "-root" with one dash.
     options.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     options.addHelpOption();
-    options.addOption({QStringLiteral("root"), QStringLiteral("Draw in the window xscreensaver gives (accepted for "
-                                                              "xscreensaver; the window comes from "
-                                                              "XSCREENSAVER_WINDOW).")});
+    options.addOption(
+        {QStringLiteral("root"), QStringLiteral("Draw in the window xscreensaver gives (accepted for "
+                                                "xscreensaver; the window comes from "
+                                                "XSCREENSAVER_WINDOW).")});
     options.addOption({QStringLiteral("window-id"), QStringLiteral("Draw inside the window with this id."),
                        QStringLiteral("id")});
     options.addOption({QStringLiteral("settings"),
@@ -52,7 +53,7 @@ int main(int argc, char *argv[])
 
     const QString folder = options.value(QStringLiteral("settings"));
     QtSettingsStore store(folder.isEmpty() ? QtSettingsStore::defaultFolder() : folder);
-    SaverWindow window(ReadSaverShow(SaverSettings(store)));
+    SaverWindow window(readSaverShow(SaverSettings(store)));
     QObject::connect(&window, &SaverWindow::inputSeen, &app, &QCoreApplication::quit);
 
     const WId host = windowToDrawIn(options);

@@ -19,18 +19,19 @@ PhotoTools::~PhotoTools()
     delete m_window.data();
 }
 
-FrmSSPhoto *PhotoTools::prepare()
+PhotoToolsWindow *PhotoTools::prepare()
 {
-    QDir().mkpath(SelectedPhotosFolder(m_context.state.paths));
+    QDir().mkpath(selectedPhotosFolder(m_context.state.paths));
     if (m_window)
         return m_window;
-    m_window = new FrmSSPhoto(m_context);
-    connect(m_window, &FrmSSPhoto::copyToClipboardRequested, this, &PhotoTools::copyToClipboardRequested);
-    connect(m_window, &FrmSSPhoto::copyToDiskRequested, this, &PhotoTools::copyToDiskRequested);
-    connect(m_window, &FrmSSPhoto::printRequested, this, &PhotoTools::printRequested);
-    connect(m_window, &FrmSSPhoto::helpRequested, this, &PhotoTools::helpRequested);
+    m_window = new PhotoToolsWindow(m_context);
+    connect(m_window, &PhotoToolsWindow::copyToClipboardRequested, this,
+            &PhotoTools::copyToClipboardRequested);
+    connect(m_window, &PhotoToolsWindow::copyToDiskRequested, this, &PhotoTools::copyToDiskRequested);
+    connect(m_window, &PhotoToolsWindow::printRequested, this, &PhotoTools::printRequested);
+    connect(m_window, &PhotoToolsWindow::helpRequested, this, &PhotoTools::helpRequested);
     // The closed window deletes itself only later; the next opening must make a new one.
-    connect(m_window, &FrmSSPhoto::closed, this, [this, window = m_window.data()] {
+    connect(m_window, &PhotoToolsWindow::closed, this, [this, window = m_window.data()] {
         if (m_window == window)
             m_window.clear();
     });
@@ -48,14 +49,14 @@ void PhotoTools::show()
 
 void PhotoTools::OpenPhotoTools()
 {
-    FrmSSPhoto *window = prepare();
+    PhotoToolsWindow *window = prepare();
     window->loadPreview(m_context.state.browser.CurrentPhotoPath);
     show();
 }
 
 void PhotoTools::openFromPhoto()
 {
-    FrmSSPhoto *window = prepare();
+    PhotoToolsWindow *window = prepare();
     show();
     const QString &path = m_context.state.browser.CurrentPhotoPath;
     if (!path.isEmpty())

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screensaver/ui/frmssphoto.h"
+#include "screensaver/ui/phototoolswindow.h"
 
 #include <QObject>
 #include <QPointer>
@@ -27,7 +27,7 @@ public:
     // Takes the window out of the always-on-top layer and closes it, when it is open.
     void close();
 
-    FrmSSPhoto *window() const { return m_window; }
+    PhotoToolsWindow *window() const { return m_window; }
     bool isOpen() const { return !m_window.isNull(); }
 
     // The main window's photo or title changed: the open window follows (nothing while it is closed).
@@ -41,14 +41,14 @@ signals:
     void printRequested();
     void helpRequested();
     // A window was made; its controls are ready to be looked at or connected.
-    void windowOpened(quelvarium::FrmSSPhoto *window);
+    void windowOpened(quelvarium::PhotoToolsWindow *window);
 
 private:
-    FrmSSPhoto *prepare();
+    PhotoToolsWindow *prepare();
     void show();
 
     PhotoToolsContext m_context;
-    QPointer<FrmSSPhoto> m_window;
+    QPointer<PhotoToolsWindow> m_window;
 };
 
 } // namespace quelvarium

@@ -17,14 +17,14 @@ SaverInstaller::~SaverInstaller()
 void SaverInstaller::OpenSaverInstaller()
 {
     if (!m_window) {
-        m_window = new FrmSSaver(m_context);
+        m_window = new SaverInstallWindow(m_context);
         if (m_mainWindow) {
             const QRect main = m_mainWindow->frameGeometry();
             m_window->move(main.left() + (main.width() - m_window->width()) / 2,
                            main.top() + (main.height() - m_window->height()) / 2);
         }
         PlaceWindow(m_window, true);
-        connect(m_window, &FrmSSaver::closed, this, [this, window = m_window.data()] {
+        connect(m_window, &SaverInstallWindow::closed, this, [this, window = m_window.data()] {
             if (m_window == window)
                 m_window.clear();
         });

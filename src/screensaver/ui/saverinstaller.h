@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screensaver/ui/frmssaver.h"
+#include "screensaver/ui/saverinstallwindow.h"
 
 #include <QObject>
 #include <QPointer>
@@ -23,15 +23,15 @@ public:
     // Closes the window when it is open, leaving the focus alone (the slide show does so when it opens).
     void close();
 
-    FrmSSaver *window() const { return m_window; }
+    SaverInstallWindow *window() const { return m_window; }
 
 signals:
-    void windowOpened(quelvarium::FrmSSaver *window);
+    void windowOpened(quelvarium::SaverInstallWindow *window);
 
 private:
     SaverInstallerContext m_context;
     QWidget *m_mainWindow;
-    QPointer<FrmSSaver> m_window;
+    QPointer<SaverInstallWindow> m_window;
 };
 
 } // namespace quelvarium

@@ -39,7 +39,7 @@ void SaverWindow::start()
 
 void SaverWindow::showNext()
 {
-    load(NextSaverPicture(m_index, int(m_show.pictures.size())));
+    load(nextSaverPicture(m_index, int(m_show.pictures.size())));
 }
 
 void SaverWindow::load(int index)
@@ -62,9 +62,10 @@ void SaverWindow::paintEvent(QPaintEvent *)
         font.setPointSize(16);
         p.setFont(font);
         p.setPen(QColor(0x80, 0xc0, 0xff));
-        const QString text = m_show.problem + (m_embedded ? QString()
-                                                          : QStringLiteral("\n\nPress any key or move the mouse to "
-                                                                           "leave."));
+        const QString text =
+            m_show.problem + (m_embedded ? QString()
+                                         : QStringLiteral("\n\nPress any key or move the mouse to "
+                                                          "leave."));
         p.drawText(rect().adjusted(40, 40, -40, -40), Qt::AlignCenter | Qt::TextWordWrap, text);
         return;
     }

@@ -17,14 +17,15 @@ void layOut(QTextDocument &document, const QStyleOptionViewItem &option, const Q
     document.setDocumentMargin(kMargin);
     document.setHtml(index.data(SearchHitDelegate::HtmlRole).toString());
     const int width = option.rect.width() > 0 ? option.rect.width()
-                      : option.widget           ? option.widget->width() - 24
-                                                : 400;
+                      : option.widget         ? option.widget->width() - 24
+                                              : 400;
     document.setTextWidth(width);
 }
 
 } // namespace
 
-void SearchHitDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+void SearchHitDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
+                              const QModelIndex &index) const
 {
     QStyleOptionViewItem item = option;
     initStyleOption(&item, index);
@@ -36,8 +37,8 @@ void SearchHitDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
     layOut(document, option, index);
     QAbstractTextDocumentLayout::PaintContext context;
     const bool selected = option.state & QStyle::State_Selected;
-    context.palette.setColor(QPalette::Text, option.palette.color(
-                                                 selected ? QPalette::HighlightedText : QPalette::Text));
+    context.palette.setColor(QPalette::Text,
+                             option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
     painter->save();
     painter->translate(option.rect.topLeft());
     painter->setClipRect(option.rect.translated(-option.rect.topLeft()));

@@ -72,7 +72,8 @@ SearchWindow::SearchWindow(SearchService &service, QWidget *parent)
     m_list->setUniformItemSizes(false);
     m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_list->installEventFilter(this);
-    connect(m_list, &QListWidget::itemActivated, this, [this](QListWidgetItem *item) { openRow(m_list->row(item)); });
+    connect(m_list, &QListWidget::itemActivated, this,
+            [this](QListWidgetItem *item) { openRow(m_list->row(item)); });
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_query);
@@ -170,7 +171,8 @@ void SearchWindow::openRow(int row)
     if (row < 0 || row >= m_hits.size())
         return;
     SearchHit hit = m_hits.at(row);
-    hit.words = Searcher::matchedWords(hit.text + QLatin1Char('\n') + hit.opening.windowTitle, m_query->text());
+    hit.words =
+        Searcher::matchedWords(hit.text + QLatin1Char('\n') + hit.opening.windowTitle, m_query->text());
     close();
     emit openRequested(hit);
 }

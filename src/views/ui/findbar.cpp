@@ -22,7 +22,8 @@ const QColor kCurrentColour(255, 150, 50);
 } // namespace
 
 FindBar::FindBar(QTextEdit *text, QWidget *parent)
-    : QWidget(parent), m_text(text), m_field(new QLineEdit(this)), m_next(new QPushButton(QStringLiteral("&Next"), this)),
+    : QWidget(parent), m_text(text), m_field(new QLineEdit(this)),
+      m_next(new QPushButton(QStringLiteral("&Next"), this)),
       m_previous(new QPushButton(QStringLiteral("&Previous"), this)),
       m_highlightAll(new QCheckBox(QStringLiteral("Highlight &all"), this)), m_count(new QLabel(this))
 {
@@ -89,10 +90,11 @@ void FindBar::highlightWords(const QStringList &words)
         if (!word.isEmpty())
             escaped << QRegularExpression::escape(word);
     }
-    setPattern(escaped.isEmpty() ? QRegularExpression()
-                                 : QRegularExpression(QStringLiteral("\\b(?:%1)\\b").arg(escaped.join(QLatin1Char('|'))),
-                                                      QRegularExpression::CaseInsensitiveOption |
-                                                          QRegularExpression::UseUnicodePropertiesOption));
+    setPattern(escaped.isEmpty()
+                   ? QRegularExpression()
+                   : QRegularExpression(QStringLiteral("\\b(?:%1)\\b").arg(escaped.join(QLatin1Char('|'))),
+                                        QRegularExpression::CaseInsensitiveOption |
+                                            QRegularExpression::UseUnicodePropertiesOption));
     showCurrent();
 }
 

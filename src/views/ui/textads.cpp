@@ -4,9 +4,9 @@
 #include "catalog/errorreporter.h"
 #include "platform/contentfiles.h"
 #include "platform/controls/colorbutton.h"
+#include "platform/controls/viewerbuttons.h"
 #include "platform/qt/placewindow.h"
 #include "views/printrichtext.h"
-#include "platform/controls/viewerbuttons.h"
 
 namespace quelvarium {
 

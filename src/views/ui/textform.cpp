@@ -5,10 +5,10 @@
 #include "platform/contentfiles.h"
 #include "platform/controls/colorbutton.h"
 #include "platform/controls/panel3d.h"
+#include "platform/controls/viewerbuttons.h"
 #include "platform/qt/placewindow.h"
 #include "views/printrichtext.h"
 #include "views/ui/findbar.h"
-#include "platform/controls/viewerbuttons.h"
 #include "views/yeartextdocuments.h"
 
 #include <QImageReader>

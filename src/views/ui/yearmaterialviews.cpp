@@ -7,9 +7,9 @@
 #include "views/documentviewer.h"
 #include "views/picturefiles.h"
 #include "views/scrolllayout.h"
-#include "views/ui/frmscroll.h"
-#include "views/ui/frmscrollowner.h"
 #include "views/ui/picturebox.h"
+#include "views/ui/scrollingpictureowner.h"
+#include "views/ui/scrollingpicturewindow.h"
 #include "views/yearmaterial.h"
 #include "views/yearpicturehost.h"
 #include "views/yeartextdocuments.h"
@@ -31,7 +31,7 @@ constexpr int kBrochureTop = 5;
 
 } // namespace
 
-YearMaterialViews::YearMaterialViews(FrmScrollOwner &pictureWindow, CatalogState &state,
+YearMaterialViews::YearMaterialViews(ScrollingPictureOwner &pictureWindow, CatalogState &state,
                                      const ContentFiles &files, MessageBoxes &messages,
                                      ErrorReporter &reporter)
     : m_pictureWindow(pictureWindow), m_mainWindow(pictureWindow.mainWindow()), m_state(state),
@@ -39,7 +39,7 @@ YearMaterialViews::YearMaterialViews(FrmScrollOwner &pictureWindow, CatalogState
 {
 }
 
-FrmScroll *YearMaterialViews::brochureWindow() const
+ScrollingPictureWindow *YearMaterialViews::brochureWindow() const
 {
     return m_pictureWindow.window();
 }
@@ -63,7 +63,7 @@ void YearMaterialViews::ShowBrochureCover(YearPictureHost &host)
         }
         return;
     }
-    FrmScroll *window = m_pictureWindow.create();
+    ScrollingPictureWindow *window = m_pictureWindow.create();
     const QString closeTip = QStringLiteral("Click the Right mouse button to close.");
     for (QWidget *part : {window->picParent(), static_cast<QWidget *>(window->picChild()),
                           static_cast<QWidget *>(window->image1())})

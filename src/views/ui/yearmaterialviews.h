@@ -7,8 +7,8 @@ namespace quelvarium {
 class ContentFiles;
 class DocumentViewer;
 class ErrorReporter;
-class FrmScroll;
-class FrmScrollOwner;
+class ScrollingPictureWindow;
+class ScrollingPictureOwner;
 class MessageBoxes;
 class YearPictureHost;
 struct CatalogState;
@@ -19,16 +19,16 @@ class YearMaterialViews
 public:
     // The brochure opens in the picture window over the main window, in its place; the nostalgia page
     // opens in the viewer passed to ShowNostalgiaPage.
-    YearMaterialViews(FrmScrollOwner &pictureWindow, CatalogState &state, const ContentFiles &files,
+    YearMaterialViews(ScrollingPictureOwner &pictureWindow, CatalogState &state, const ContentFiles &files,
                       MessageBoxes &messages, ErrorReporter &reporter);
 
     void ShowBrochureCover(YearPictureHost &host);
     void ShowNostalgiaPage(YearPictureHost &host, DocumentViewer &viewer);
 
-    FrmScroll *brochureWindow() const;
+    ScrollingPictureWindow *brochureWindow() const;
 
 private:
-    FrmScrollOwner &m_pictureWindow;
+    ScrollingPictureOwner &m_pictureWindow;
     QWidget *m_mainWindow;
     CatalogState &m_state;
     const ContentFiles &m_files;

@@ -78,7 +78,6 @@ QByteArray longTable(int rows)
     return rtf + "\\pard after}";
 }
 
-
 // A page that keeps, for every word and picture drawn on it, how much of it the clip let through: all of
 // it, a part (a line sliced by the page's edge), or nothing.
 class RecordingEngine : public QPaintEngine
@@ -98,7 +97,10 @@ public:
     Type type() const override { return QPaintEngine::User; }
     void drawPath(const QPainterPath &) override {}
     void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
-    void drawPixmap(const QRectF &r, const QPixmap &, const QRectF &) override { note(QStringLiteral("[picture]"), r); }
+    void drawPixmap(const QRectF &r, const QPixmap &, const QRectF &) override
+    {
+        note(QStringLiteral("[picture]"), r);
+    }
     void drawImage(const QRectF &r, const QImage &, const QRectF &, Qt::ImageConversionFlags) override
     {
         note(QStringLiteral("[picture]"), r);
@@ -406,7 +408,10 @@ void TestRichTextRenderer::tableLinesLandWholeOnOnePage()
     for (const QString &word : std::as_const(words)) {
         const RecordingEngine::Seen count = seen.value(word);
         QVERIFY2(count.whole == 1 && count.sliced == 0,
-                 qPrintable(QStringLiteral("%1: whole %2 times, sliced %3 times").arg(word).arg(count.whole).arg(count.sliced)));
+                 qPrintable(QStringLiteral("%1: whole %2 times, sliced %3 times")
+                                .arg(word)
+                                .arg(count.whole)
+                                .arg(count.sliced)));
     }
 }
 

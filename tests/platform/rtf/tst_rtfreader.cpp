@@ -436,25 +436,29 @@ void TestRtfReader::notes_data()
         << "Text1 goes on.\n"
         << "1 The note.";
     QTest::newRow("note without its own mark starts with its number")
-        << QByteArray("{\\rtf1 a\\chftn{\\footnote x}b}") << "a1b" << "1 x";
+        << QByteArray("{\\rtf1 a\\chftn{\\footnote x}b}") << "a1b"
+        << "1 x";
     QTest::newRow("roman numbers, two paragraphs in a note")
         << QByteArray("{\\rtf1\\ftnnrlc a\\chftn{\\footnote\\chftn  x\\par y}b\\chftn{\\footnote\\chftn  z}}")
-        << "aibii" << "i x|y|ii z";
+        << "aibii"
+        << "i x|y|ii z";
     QTest::newRow("endnotes after footnotes, numbered apart")
         << QByteArray("{\\rtf1\\ftnnar\\aftnnalc a\\chftn{\\footnote\\ftnalt x}b\\chftn{\\footnote "
                       "y{\\field{\\*\\fldinst X}{\\fldrslt z}}}c\\chftn{\\footnote\\ftnalt w}}")
         << "aab1cb"
         << "1 yz / a x|b w";
-    QTest::newRow("the writer's own mark") << QByteArray("{\\rtf1 a*{\\footnote * note}b}") << "a*b" << "* note";
+    QTest::newRow("the writer's own mark") << QByteArray("{\\rtf1 a*{\\footnote * note}b}") << "a*b"
+                                           << "* note";
     QTest::newRow("note in a table cell leaves the table whole")
         << QByteArray("{\\rtf1\\trowd\\cellx2000\\cellx4000\\pard\\intbl a\\chftn{\\footnote\\pard "
                       "x}b\\cell c\\cell\\row\\pard after}")
         << "\na1b\nc\nafter"
         << "1 x";
     QTest::newRow("note at the end of a truncated file")
-        << QByteArray("{\\rtf1 a\\chftn{\\footnote x") << "a1" << "1 x";
-    QTest::newRow("hidden note mark")
-        << QByteArray("{\\rtf1 a{\\v\\chftn}{\\footnote x}}") << "a" << "x";
+        << QByteArray("{\\rtf1 a\\chftn{\\footnote x") << "a1"
+        << "1 x";
+    QTest::newRow("hidden note mark") << QByteArray("{\\rtf1 a{\\v\\chftn}{\\footnote x}}") << "a"
+                                      << "x";
 }
 
 void TestRtfReader::notes()
@@ -477,10 +481,8 @@ void TestRtfReader::noteMarksLinkBothWays()
                 "c\\chftn{\\footnote\\ftnalt y}}");
     QVERIFY(document);
     const QList<Anchor> expected = {
-        {"1", "#footnote-1", {"footnote-1-mark"}},
-        {"1", "#endnote-1", {"endnote-1-mark"}},
-        {"1", "#footnote-1-mark", {"footnote-1"}},
-        {"site", "http://example.com/", {}},
+        {"1", "#footnote-1", {"footnote-1-mark"}}, {"1", "#endnote-1", {"endnote-1-mark"}},
+        {"1", "#footnote-1-mark", {"footnote-1"}}, {"site", "http://example.com/", {}},
         {"1", "#endnote-1-mark", {"endnote-1"}},
     };
     QCOMPARE(anchorsOf(*document), expected);
@@ -510,12 +512,13 @@ void TestRtfReader::symbolFonts_data()
         << rtf("{\\f3 a4\\'b0}") << QString::fromUtf8("✔▶□");
     QTest::newRow("Zapf Dingbats") << rtf("{\\f6 A4\\'a8\\'ac\\'d5}") << QString::fromUtf8("✡✔♣①→");
     QTest::newRow("unknown symbol font") << rtf("{\\f4 a b}") << QString::fromUtf8("□ □");
-    QTest::newRow("symbol font named without its character set") << rtf("{\\f5\\'fc}") << QString::fromUtf8("✔");
+    QTest::newRow("symbol font named without its character set")
+        << rtf("{\\f5\\'fc}") << QString::fromUtf8("✔");
     QTest::newRow("glyph codes as unicode")
         << rtf("{\\f1\\u-3999?\\u-3913\\'b7}{\\f2\\u61692 ?}") << QString::fromUtf8("α•✔");
-    QTest::newRow("glyph code outside a symbol font reads as Symbol's") << rtf("\\u-3913?") << QString::fromUtf8("•");
-    QTest::newRow("text around keeps its font")
-        << rtf("x{\\f1 a}\\u945?") << QString::fromUtf8("xαα");
+    QTest::newRow("glyph code outside a symbol font reads as Symbol's")
+        << rtf("\\u-3913?") << QString::fromUtf8("•");
+    QTest::newRow("text around keeps its font") << rtf("x{\\f1 a}\\u945?") << QString::fromUtf8("xαα");
     QTest::newRow("list text in Wingdings and Symbol")
         << rtf("{\\pntext\\f1\\'b7\\tab}a\\par{\\listtext\\f2\\u-3929 ?\\tab}b\\par{\\listtext "
                "\\'b7\\tab}c")
@@ -550,13 +553,17 @@ void TestRtfReader::eastAsianFont_data()
     QTest::addColumn<QString>("latinFont");
     QTest::addColumn<QString>("eastAsianFont");
 
-    QTest::newRow("dbch with af") << QByteArray("\\loch\\f1\\hich\\af1\\dbch\\af5\\loch\\f1 Abc \\u28450?\\u23383? def")
-                                  << "Arial" << "MS Mincho";
+    QTest::newRow("dbch with af")
+        << QByteArray("\\loch\\f1\\hich\\af1\\dbch\\af5\\loch\\f1 Abc \\u28450?\\u23383? def") << "Arial"
+        << "MS Mincho";
     QTest::newRow("Word J: double-byte run in its own font")
-        << QByteArray("\\loch\\af1\\hich\\af1\\dbch\\f5 Abc \\'8a\\'bf\\'8e\\'9a def") << "Arial" << "MS Mincho";
-    QTest::newRow("no East Asian font named") << QByteArray("\\f1 Abc \\u28450?\\u23383? def") << "Arial" << "Arial";
+        << QByteArray("\\loch\\af1\\hich\\af1\\dbch\\f5 Abc \\'8a\\'bf\\'8e\\'9a def") << "Arial"
+        << "MS Mincho";
+    QTest::newRow("no East Asian font named") << QByteArray("\\f1 Abc \\u28450?\\u23383? def") << "Arial"
+                                              << "Arial";
     QTest::newRow("right-to-left font is not the Latin one")
-        << QByteArray("\\rtlch\\af6\\ltrch\\f1\\dbch\\af5 Abc \\u28450?\\u23383? def") << "Arial" << "MS Mincho";
+        << QByteArray("\\rtlch\\af6\\ltrch\\f1\\dbch\\af5 Abc \\u28450?\\u23383? def") << "Arial"
+        << "MS Mincho";
 }
 
 void TestRtfReader::eastAsianFont()
@@ -571,7 +578,8 @@ void TestRtfReader::eastAsianFont()
     QVERIFY(document);
     QCOMPARE(document->toPlainText(), QString::fromUtf8("Abc 漢字 def"));
     QCOMPARE(formatOf(*document, "Abc").fontFamilies().toStringList(), QStringList{latinFont});
-    QCOMPARE(formatOf(*document, QString::fromUtf8("漢字")).fontFamilies().toStringList(), QStringList{eastAsianFont});
+    QCOMPARE(formatOf(*document, QString::fromUtf8("漢字")).fontFamilies().toStringList(),
+             QStringList{eastAsianFont});
     QCOMPARE(formatOf(*document, "def").fontFamilies().toStringList(), QStringList{latinFont});
 }
 

@@ -1,23 +1,23 @@
-#include "app/ui/form1picturehost.h"
+#include "app/ui/mainwindowpicturehost.h"
 
-#include "app/ui/form1.h"
+#include "app/ui/mainwindow.h"
 
 #include <QLabel>
 
 namespace quelvarium {
 
-Form1PictureHost::Form1PictureHost(Form1 &form, const bool &lowResMode,
-                                   std::function<void()> returnToMainWindow)
+MainWindowPictureHost::MainWindowPictureHost(MainWindow &form, const bool &lowResMode,
+                                             std::function<void()> returnToMainWindow)
     : m_form(form), m_lowResMode(lowResMode), m_returnToMainWindow(std::move(returnToMainWindow))
 {
 }
 
-void Form1PictureHost::focusYearButton(int index)
+void MainWindowPictureHost::focusYearButton(int index)
 {
     m_form.focusYearButton(index);
 }
 
-PictureLayoutGeometry Form1PictureHost::pictureGeometry() const
+PictureLayoutGeometry MainWindowPictureHost::pictureGeometry() const
 {
     PictureLayoutGeometry g;
     g.descButton = m_form.viewButton(ViewButton::Desc)->geometry();
@@ -32,7 +32,7 @@ PictureLayoutGeometry Form1PictureHost::pictureGeometry() const
     return g;
 }
 
-void Form1PictureHost::closePhotoTools()
+void MainWindowPictureHost::closePhotoTools()
 {
     m_form.closePhotoTools();
 }

@@ -1,9 +1,10 @@
-#include "screensaver/ui/frmssphoto.h"
+#include "screensaver/ui/phototoolswindow.h"
 
 #include "catalog/catalogstate.h"
 #include "platform/contentfiles.h"
 #include "platform/controls/colorbutton.h"
 #include "platform/controls/panel3d.h"
+#include "platform/controls/viewerbuttons.h"
 #include "platform/messageboxes.h"
 #include "platform/qt/placewindow.h"
 #include "platform/twips.h"
@@ -12,7 +13,6 @@
 #include "screensaver/saverrules.h"
 #include "screensaver/saversettings.h"
 #include "views/picturefiles.h"
-#include "platform/controls/viewerbuttons.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -51,7 +51,7 @@ private:
 
 } // namespace
 
-FrmSSPhoto::FrmSSPhoto(PhotoToolsContext context, QWidget *parent)
+PhotoToolsWindow::PhotoToolsWindow(PhotoToolsContext context, QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       m_context(std::move(context)),
       m_heading(new QLabel(QStringLiteral("Screen Saver Photo Selection"), this)),
@@ -105,22 +105,22 @@ FrmSSPhoto::FrmSSPhoto(PhotoToolsContext context, QWidget *parent)
     m_help = addCommand(QStringLiteral("SSCommand1"), QStringLiteral("Help"), {240, 6000, 2055, 375});
     m_exit = addCommand(QStringLiteral("SSCommand9"), QStringLiteral("Exit"), {2280, 6000, 2055, 375});
 
-    connect(m_add, &ColorButton::clicked, this, &FrmSSPhoto::AddPhotoToSaver);
-    connect(m_remove, &ColorButton::clicked, this, &FrmSSPhoto::RemovePhotoFromSaver);
-    connect(m_removeAll, &ColorButton::clicked, this, &FrmSSPhoto::RemoveAllSaverPhotos);
-    connect(m_clipboard, &ColorButton::clicked, this, &FrmSSPhoto::copyToClipboardRequested);
-    connect(m_disk, &ColorButton::clicked, this, &FrmSSPhoto::copyToDiskRequested);
-    connect(m_print, &ColorButton::clicked, this, &FrmSSPhoto::printRequested);
-    connect(m_help, &ColorButton::clicked, this, &FrmSSPhoto::helpRequested);
-    connect(m_exit, &ColorButton::clicked, this, &FrmSSPhoto::CloseSaverPhotoWindow);
+    connect(m_add, &ColorButton::clicked, this, &PhotoToolsWindow::AddPhotoToSaver);
+    connect(m_remove, &ColorButton::clicked, this, &PhotoToolsWindow::RemovePhotoFromSaver);
+    connect(m_removeAll, &ColorButton::clicked, this, &PhotoToolsWindow::RemoveAllSaverPhotos);
+    connect(m_clipboard, &ColorButton::clicked, this, &PhotoToolsWindow::copyToClipboardRequested);
+    connect(m_disk, &ColorButton::clicked, this, &PhotoToolsWindow::copyToDiskRequested);
+    connect(m_print, &ColorButton::clicked, this, &PhotoToolsWindow::printRequested);
+    connect(m_help, &ColorButton::clicked, this, &PhotoToolsWindow::helpRequested);
+    connect(m_exit, &ColorButton::clicked, this, &PhotoToolsWindow::CloseSaverPhotoWindow);
 
     UpdateSaverButtons();
     PlaceWindow(this, true);
 }
 
-FrmSSPhoto::~FrmSSPhoto() = default;
+PhotoToolsWindow::~PhotoToolsWindow() = default;
 
-ColorButton *FrmSSPhoto::addCommand(const QString &name, const QString &caption, const QRect &twips)
+ColorButton *PhotoToolsWindow::addCommand(const QString &name, const QString &caption, const QRect &twips)
 {
     ColorButton *button = makeCommandButton(caption, this);
     button->setObjectName(name);
@@ -132,7 +132,7 @@ ColorButton *FrmSSPhoto::addCommand(const QString &name, const QString &caption,
     return button;
 }
 
-void FrmSSPhoto::loadPreview(const QString &path)
+void PhotoToolsWindow::loadPreview(const QString &path)
 {
     if (path.isEmpty()) {
         m_preview->clear();
@@ -145,32 +145,32 @@ void FrmSSPhoto::loadPreview(const QString &path)
         m_preview->setPixmap(QPixmap::fromImage(picture));
 }
 
-void FrmSSPhoto::resetGauge()
+void PhotoToolsWindow::resetGauge()
 {
     m_gauge->setFloodPercent(0);
 }
 
-void FrmSSPhoto::setSaverButtons(bool inFolder)
+void PhotoToolsWindow::setSaverButtons(bool inFolder)
 {
     m_add->setEnabled(!inFolder);
     m_remove->setEnabled(inFolder);
 }
 
-void FrmSSPhoto::UpdateSaverButtons()
+void PhotoToolsWindow::UpdateSaverButtons()
 {
     const ContentPaths &paths = m_context.state.paths;
-    const SaverCandidate candidate = SaverCandidateFor(m_context.state.browser, paths);
+    const SaverCandidate candidate = saverCandidateFor(m_context.state.browser, paths);
     if (candidate.opening)
-        loadPreview(OpeningPicturePath(paths));
+        loadPreview(openingPicturePath(paths));
     if (candidate.name.isEmpty()) {
         m_add->setEnabled(false);
         m_remove->setEnabled(false);
         return;
     }
-    setSaverButtons(m_context.files.exists(SelectedPhotosFolder(paths), candidate.name));
+    setSaverButtons(m_context.files.exists(selectedPhotosFolder(paths), candidate.name));
 }
 
-bool FrmSSPhoto::copyFileWithGauge(const QString &source, const QString &target)
+bool PhotoToolsWindow::copyFileWithGauge(const QString &source, const QString &target)
 {
     // The repaint after each chunk lets Exit, the close box or a main-window command close this window
     // mid-copy: the copy then stops, and no chunk touches the gauge of a deleted window.
@@ -186,17 +186,17 @@ bool FrmSSPhoto::copyFileWithGauge(const QString &source, const QString &target)
         m_context.state.browser, m_context.reporter, [&guard] { return guard.intact(); });
 }
 
-void FrmSSPhoto::AddPhotoToSaver()
+void PhotoToolsWindow::AddPhotoToSaver()
 {
     const ContentPaths &paths = m_context.state.paths;
-    const SaverCandidate candidate = SaverCandidateFor(m_context.state.browser, paths);
+    const SaverCandidate candidate = saverCandidateFor(m_context.state.browser, paths);
     if (candidate.name.isEmpty())
         return;
     const WaitGuard guard{this};
     bool copied = false;
     {
         const WaitPointer wait(this);
-        const QString folder = SelectedPhotosFolder(paths);
+        const QString folder = selectedPhotosFolder(paths);
         QDir().mkpath(folder);
         // The folder may already hold the picture under another letter case: that file is the one replaced.
         const QString target = m_context.files.pathForWriting(folder, candidate.name);
@@ -207,13 +207,13 @@ void FrmSSPhoto::AddPhotoToSaver()
         setSaverButtons(true);
 }
 
-void FrmSSPhoto::RemovePhotoFromSaver()
+void PhotoToolsWindow::RemovePhotoFromSaver()
 {
     const ContentPaths &paths = m_context.state.paths;
-    const SaverCandidate candidate = SaverCandidateFor(m_context.state.browser, paths);
+    const SaverCandidate candidate = saverCandidateFor(m_context.state.browser, paths);
     {
         const WaitPointer wait(this);
-        const QString folder = SelectedPhotosFolder(paths);
+        const QString folder = selectedPhotosFolder(paths);
         // A file removed meanwhile by someone else counts as removed.
         const QString path = m_context.files.resolve(folder, candidate.name);
         if (!candidate.name.isEmpty() && !path.isEmpty())
@@ -226,7 +226,7 @@ void FrmSSPhoto::RemovePhotoFromSaver()
     resetGauge();
 }
 
-void FrmSSPhoto::RemoveAllSaverPhotos()
+void PhotoToolsWindow::RemoveAllSaverPhotos()
 {
     if (m_context.messages.show({kTitle,
                                  QStringLiteral("Would you like to remove all photos from the Quelvarium "
@@ -235,7 +235,7 @@ void FrmSSPhoto::RemoveAllSaverPhotos()
         return;
     {
         const WaitPointer wait(this);
-        const QString folder = SelectedPhotosFolder(m_context.state.paths);
+        const QString folder = selectedPhotosFolder(m_context.state.paths);
         for (const QString &name : m_context.files.list(folder, QStringLiteral("/"), QStringLiteral("*.jpg")))
             QFile::remove(QDir(folder).filePath(name));
         m_context.files.invalidate(QDir::cleanPath(folder));
@@ -250,13 +250,13 @@ void FrmSSPhoto::RemoveAllSaverPhotos()
     resetGauge();
 }
 
-void FrmSSPhoto::CloseSaverPhotoWindow()
+void PhotoToolsWindow::CloseSaverPhotoWindow()
 {
     PlaceWindow(this, false);
     close();
 }
 
-void FrmSSPhoto::closeEvent(QCloseEvent *event)
+void PhotoToolsWindow::closeEvent(QCloseEvent *event)
 {
     if (!m_closed) {
         m_closed = true;

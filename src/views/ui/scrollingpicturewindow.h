@@ -15,14 +15,14 @@ class PictureBox;
 // frmScroll, the scrolling picture window of the brochure covers and the series drawings: a black window
 // whose viewport (picParent) shows part of a picture box (picChild) as large as its picture, moved by the
 // two scroll bars. A right press on the picture or the close button closes it.
-class FrmScroll : public QWidget
+class ScrollingPictureWindow : public QWidget
 {
     Q_OBJECT
 
 public:
     // The load step: always on top, viewport and picture box at their start, the scroll bars hidden.
-    explicit FrmScroll(QWidget *parent = nullptr);
-    ~FrmScroll() override;
+    explicit ScrollingPictureWindow(QWidget *parent = nullptr);
+    ~ScrollingPictureWindow() override;
 
     // Loads the picture into the picture box, which takes its size, and into Image1.
     void setPicture(const QImage &picture);

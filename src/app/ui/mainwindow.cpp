@@ -1,8 +1,8 @@
-#include "form1.h"
+#include "mainwindow.h"
 
-#include "app/ui/buttonbar.h"
-#include "app/ui/form1layout.h"
 #include "app/photodecodecache.h"
+#include "app/ui/buttonbar.h"
+#include "app/ui/mainwindowlayout.h"
 #include "app/ui/photostage.h"
 #include "app/ui/shelllook.h"
 #include "catalog/photogeometry.h"
@@ -11,13 +11,13 @@
 #include "platform/contentfiles.h"
 #include "platform/controls/colorbutton.h"
 #include "platform/controls/panel3d.h"
+#include "screensaver/ui/phototools.h"
+#include "views/picturefiles.h"
 #include "views/ui/detailsbox.h"
 #include "views/ui/richtextboxarea.h"
 #include "views/ui/richtextviewer.h"
 #include "views/ui/textads.h"
 #include "views/ui/textform.h"
-#include "screensaver/ui/phototools.h"
-#include "views/picturefiles.h"
 #include "views/ui/yearpictureviews.h"
 
 #include <QAction>
@@ -48,7 +48,7 @@ const char *const kViewNames[ViewButtonCount]{"cmdDesc",    "cmdOptions",  "cmdS
 
 } // namespace
 
-Form1::Form1(const ContentFiles &files, bool maintenanceMode, QWidget *parent)
+MainWindow::MainWindow(const ContentFiles &files, bool maintenanceMode, QWidget *parent)
     : QWidget(parent), m_files(files), m_maintenanceMode(maintenanceMode),
       m_decodeCache(std::make_unique<PhotoDecodeCache>())
 {
@@ -76,9 +76,9 @@ Form1::Form1(const ContentFiles &files, bool maintenanceMode, QWidget *parent)
     m_lowResEmblem->hide();
 
     m_bar = new ButtonBar(this);
-    m_bar->layOut(form1::kButtonBarLeft, form1::kButtonBarTop, form1::kButtonBarWidth,
-                  form1::kButtonBarHeight);
-    connect(m_bar, &ButtonBar::pressed, this, &Form1::barButtonPressed);
+    m_bar->layOut(mainLayout::kButtonBarLeft, mainLayout::kButtonBarTop, mainLayout::kButtonBarWidth,
+                  mainLayout::kButtonBarHeight);
+    connect(m_bar, &ButtonBar::pressed, this, &MainWindow::barButtonPressed);
 
     createViewButtons();
     createStepControls();
@@ -86,26 +86,27 @@ Form1::Form1(const ContentFiles &files, bool maintenanceMode, QWidget *parent)
     createMaintenanceButtons();
 
     m_details = new DetailsBox(RichTextBoxArea::factory(), m_files, this);
-    connect(m_details, &DetailsBox::clicked, this, &Form1::detailsBoxClicked);
+    connect(m_details, &DetailsBox::clicked, this, &MainWindow::detailsBoxClicked);
 
     m_showFileNames = new QAction(QStringLiteral("Show File &Names"), this);
     m_showFileNames->setObjectName(QStringLiteral("mnuNames"));
     m_showFileNames->setEnabled(false);
-    connect(m_showFileNames, &QAction::triggered, this, &Form1::showFileNamesTriggered);
+    connect(m_showFileNames, &QAction::triggered, this, &MainWindow::showFileNamesTriggered);
 
     setOuterSize(QSize(1232, 875));
     updatePhotoAccessibleName();
 }
 
-Form1::~Form1() = default;
+MainWindow::~MainWindow() = default;
 
-void Form1::createViewButtons()
+void MainWindow::createViewButtons()
 {
     for (int i = 0; i < ViewButtonCount; ++i) {
         auto *button = new ColorButton(QString::fromLatin1(kViewCaptions[i]), this);
         button->setObjectName(QString::fromLatin1(kViewNames[i]));
-        button->setGeometry(form1::kViewButtonLeft + i * (form1::kViewButtonWidth - 1), form1::kViewButtonTop,
-                            form1::kViewButtonWidth, form1::kViewButtonHeight);
+        button->setGeometry(mainLayout::kViewButtonLeft + i * (mainLayout::kViewButtonWidth - 1),
+                            mainLayout::kViewButtonTop, mainLayout::kViewButtonWidth,
+                            mainLayout::kViewButtonHeight);
         button->setFocusPolicy(Qt::NoFocus);
         ShellLook::styleViewButton(button);
         const auto view = ViewButton(i);
@@ -114,7 +115,7 @@ void Form1::createViewButtons()
     }
 }
 
-void Form1::createStepControls()
+void MainWindow::createStepControls()
 {
     auto makePanel = [this](const char *name, const QString &text, const QString &toolTip, QRect place) {
         auto *panel = new Panel3D(text, this);
@@ -127,11 +128,11 @@ void Form1::createStepControls()
         return panel;
     };
     m_title = makePanel("panYear", QStringLiteral("panYear"), QStringLiteral("Click to advance 10 photos."),
-                        form1::kTitlePanel);
-    m_counter =
-        makePanel("panPhoto", QString(), QStringLiteral("Click to show photo #1."), form1::kCounterPanel);
-    connect(m_title, &Panel3D::clicked, this, &Form1::titleClicked);
-    connect(m_counter, &Panel3D::clicked, this, &Form1::counterClicked);
+                        mainLayout::kTitlePanel);
+    m_counter = makePanel("panPhoto", QString(), QStringLiteral("Click to show photo #1."),
+                          mainLayout::kCounterPanel);
+    connect(m_title, &Panel3D::clicked, this, &MainWindow::titleClicked);
+    connect(m_counter, &Panel3D::clicked, this, &MainWindow::counterClicked);
 
     auto makeButton = [this](const char *name, const QString &caption, QRect place) {
         auto *button = new ColorButton(caption, this);
@@ -142,16 +143,16 @@ void Form1::createStepControls()
         button->hide();
         return button;
     };
-    m_stepButtons[0] = makeButton("ButtonSpin0", QStringLiteral("+1"), form1::kStepForward);
-    m_stepButtons[1] = makeButton("ButtonSpin1", QStringLiteral("-1"), form1::kStepBack);
-    m_advance = makeButton("Button22", QStringLiteral("Advance Year"), form1::kAdvanceButton);
-    connect(m_stepButtons[0], &QAbstractButton::clicked, this, &Form1::nextPhotoRequested);
-    connect(m_stepButtons[1], &QAbstractButton::clicked, this, &Form1::previousPhotoRequested);
-    connect(m_advance, &QAbstractButton::clicked, this, &Form1::advanceRequested);
+    m_stepButtons[0] = makeButton("ButtonSpin0", QStringLiteral("+1"), mainLayout::kStepForward);
+    m_stepButtons[1] = makeButton("ButtonSpin1", QStringLiteral("-1"), mainLayout::kStepBack);
+    m_advance = makeButton("Button22", QStringLiteral("Advance Year"), mainLayout::kAdvanceButton);
+    connect(m_stepButtons[0], &QAbstractButton::clicked, this, &MainWindow::nextPhotoRequested);
+    connect(m_stepButtons[1], &QAbstractButton::clicked, this, &MainWindow::previousPhotoRequested);
+    connect(m_advance, &QAbstractButton::clicked, this, &MainWindow::advanceRequested);
 
     m_fileName = new QLineEdit(this);
     m_fileName->setObjectName(QStringLiteral("txtFile"));
-    m_fileName->setGeometry(form1::kFileNameBox);
+    m_fileName->setGeometry(mainLayout::kFileNameBox);
     m_fileName->setReadOnly(true);
     m_fileName->setFocusPolicy(Qt::NoFocus);
     ShellLook::styleFileNameBox(m_fileName);
@@ -159,7 +160,7 @@ void Form1::createStepControls()
     m_fileName->hide();
 }
 
-void Form1::createYearButtons()
+void MainWindow::createYearButtons()
 {
     for (int i = 0; i <= kYearButtonCount; ++i) {
         auto *button = new ColorButton(this);
@@ -169,11 +170,11 @@ void Form1::createYearButtons()
             button->hide();
             continue;
         }
-        button->setText(YearButtonCaption(i));
-        button->setAccessibleName(QString::number(YearOfButton(i)));
+        button->setText(yearButtonCaption(i));
+        button->setAccessibleName(QString::number(yearOfButton(i)));
         button->setFocusPolicy(Qt::StrongFocus);
         button->installEventFilter(this);
-        m_yearColours[i] = YearButtonColour(i);
+        m_yearColours[i] = yearButtonColour(i);
         applyYearButtonLook(i);
         connect(button, &ColorButton::clicked, this, [this, i] { emit yearButtonPressed(i); });
     }
@@ -189,13 +190,13 @@ void Form1::createYearButtons()
     layOutYearButtons(YearButtonLayout::design());
 }
 
-void Form1::createMaintenanceButtons()
+void MainWindow::createMaintenanceButtons()
 {
     const QString captions[2]{QStringLiteral("Kill photo && Reload"), QStringLiteral("Kill photo")};
     for (int k = 0; k < 2; ++k) {
         auto *button = new ColorButton(captions[k], this);
         button->setObjectName(QStringLiteral("KillPhoto%1").arg(k));
-        button->setGeometry(form1::kKillPhoto[k]);
+        button->setGeometry(mainLayout::kKillPhoto[k]);
         ShellLook::styleMaintenanceButton(button);
         button->hide();
         connect(button, &ColorButton::clicked, this, [this, k] { emit killPhotoRequested(k); });
@@ -203,18 +204,18 @@ void Form1::createMaintenanceButtons()
     }
 }
 
-QAbstractButton *Form1::barButton(int index) const
+QAbstractButton *MainWindow::barButton(int index) const
 {
     return m_bar->button(index);
 }
 
-void Form1::setOuterSize(QSize outerSize)
+void MainWindow::setOuterSize(QSize outerSize)
 {
     m_outerSize = outerSize;
     fitClientToOuterSize();
 }
 
-void Form1::fitClientToOuterSize()
+void MainWindow::fitClientToOuterSize()
 {
     // The frame is known only once the window system has decorated the window; until then the client
     // area takes the whole outer size.
@@ -222,13 +223,13 @@ void Form1::fitClientToOuterSize()
     QSize client = m_outerSize - frame;
     // The maintenance buttons lie below the normal client area; a maintainer must be able to reach them.
     if (m_maintenanceMode)
-        client.setHeight(
-            std::max(client.height(), form1::kKillPhoto[0].bottom() + 1 + form1::kMaintenanceMargin));
+        client.setHeight(std::max(client.height(),
+                                  mainLayout::kKillPhoto[0].bottom() + 1 + mainLayout::kMaintenanceMargin));
     if (client != size() || minimumSize() != maximumSize())
         setFixedSize(client);
 }
 
-void Form1::layOutYearButtons(const YearButtonLayout &layout)
+void MainWindow::layOutYearButtons(const YearButtonLayout &layout)
 {
     m_yearLayout = layout;
     for (int i = 1; i <= kYearButtonCount; ++i) {
@@ -239,14 +240,14 @@ void Form1::layOutYearButtons(const YearButtonLayout &layout)
     m_exit->setGeometry(layout.exit);
 }
 
-void Form1::applyYearButtonLook(int index)
+void MainWindow::applyYearButtonLook(int index)
 {
     ShellLook::styleYearButton(m_yearButtons[index], m_yearColours[index],
                                m_yearMarked[index] ? kMarkedFontSize : kRestingFontSize,
                                m_yearMarked[index] ? kMarkedStyle : kRestingStyle);
 }
 
-bool Form1::showPhoto(const QString &path)
+bool MainWindow::showPhoto(const QString &path)
 {
     if (path.isEmpty())
         return false;
@@ -271,12 +272,12 @@ bool Form1::showPhoto(const QString &path)
     return true;
 }
 
-void Form1::setPhotoVisible(bool visible)
+void MainWindow::setPhotoVisible(bool visible)
 {
     m_photo->setVisible(visible);
 }
 
-void Form1::decodeAhead(const QStringList &photoPaths)
+void MainWindow::decodeAhead(const QStringList &photoPaths)
 {
     QStringList real;
     if (m_decodeAhead) {
@@ -286,45 +287,45 @@ void Form1::decodeAhead(const QStringList &photoPaths)
     m_decodeCache->decodeAhead(real);
 }
 
-void Form1::setDecodeAheadEnabled(bool enabled)
+void MainWindow::setDecodeAheadEnabled(bool enabled)
 {
     m_decodeAhead = enabled;
     if (!enabled)
         m_decodeCache->clear();
 }
 
-void Form1::setCounterText(const QString &text)
+void MainWindow::setCounterText(const QString &text)
 {
     m_counter->setCaption(text);
     updatePhotoAccessibleName();
 }
 
-void Form1::setTitle(const QString &title)
+void MainWindow::setTitle(const QString &title)
 {
     m_title->setCaption(title);
     updatePhotoAccessibleName();
 }
 
-void Form1::setFileName(const QString &text, const QString &toolTip)
+void MainWindow::setFileName(const QString &text, const QString &toolTip)
 {
     m_fileName->setText(text);
     m_fileName->setToolTip(toolTip);
 }
 
-void Form1::setFileNameBoxVisible(bool visible)
+void MainWindow::setFileNameBoxVisible(bool visible)
 {
     m_fileName->setVisible(visible);
     if (visible)
         m_fileName->raise();
 }
 
-void Form1::setYearButtonColour(int index, const QColor &colour)
+void MainWindow::setYearButtonColour(int index, const QColor &colour)
 {
     m_yearColours[index] = colour;
     applyYearButtonLook(index);
 }
 
-void Form1::setYearButtonMarked(int index, bool marked)
+void MainWindow::setYearButtonMarked(int index, bool marked)
 {
     if (index < 1 || index > kYearButtonCount)
         return;
@@ -339,28 +340,28 @@ void Form1::setYearButtonMarked(int index, bool marked)
         m_yearButtons[index]->raise();
 }
 
-void Form1::setYearButtonToolTip(int index, const QString &toolTip)
+void MainWindow::setYearButtonToolTip(int index, const QString &toolTip)
 {
     m_yearButtons[index]->setToolTip(toolTip);
 }
 
-void Form1::setYearButtonEnabled(int index, bool enabled)
+void MainWindow::setYearButtonEnabled(int index, bool enabled)
 {
     m_yearButtons[index]->setEnabled(enabled);
 }
 
-void Form1::focusYearButton(int index)
+void MainWindow::focusYearButton(int index)
 {
     if (index >= 1 && index <= kYearButtonCount)
         m_yearButtons[index]->setFocus(Qt::OtherFocusReason);
 }
 
-void Form1::setAdvanceButtonVisible(bool visible)
+void MainWindow::setAdvanceButtonVisible(bool visible)
 {
     m_advance->setVisible(visible);
 }
 
-void Form1::setStepControlsVisible(bool visible)
+void MainWindow::setStepControlsVisible(bool visible)
 {
     for (QWidget *control : {static_cast<QWidget *>(m_advance), static_cast<QWidget *>(m_stepButtons[0]),
                              static_cast<QWidget *>(m_stepButtons[1]), static_cast<QWidget *>(m_counter),
@@ -370,7 +371,7 @@ void Form1::setStepControlsVisible(bool visible)
     }
 }
 
-void Form1::setKillPhotoButtonsVisible(bool visible)
+void MainWindow::setKillPhotoButtonsVisible(bool visible)
 {
     for (QAbstractButton *button : m_killPhoto) {
         button->setVisible(visible);
@@ -378,32 +379,32 @@ void Form1::setKillPhotoButtonsVisible(bool visible)
     }
 }
 
-void Form1::setViewButtonEnabled(ViewButton button, bool enabled)
+void MainWindow::setViewButtonEnabled(ViewButton button, bool enabled)
 {
     viewButton(button)->setEnabled(enabled);
 }
 
-void Form1::setViewButtonCaption(ViewButton button, const QString &caption)
+void MainWindow::setViewButtonCaption(ViewButton button, const QString &caption)
 {
     viewButton(button)->setText(caption);
 }
 
-void Form1::setWebCaption(const QString &caption)
+void MainWindow::setWebCaption(const QString &caption)
 {
     m_bar->button(5)->setText(caption);
 }
 
-void Form1::setShowFileNamesEnabled(bool enabled)
+void MainWindow::setShowFileNamesEnabled(bool enabled)
 {
     m_showFileNames->setEnabled(enabled);
 }
 
-void Form1::setMainWindowEnabled(bool enabled)
+void MainWindow::setMainWindowEnabled(bool enabled)
 {
     setEnabled(enabled);
 }
 
-void Form1::setBusy(bool busy)
+void MainWindow::setBusy(bool busy)
 {
     // The pointer is either the hourglass or the default, never nested: going back to the default
     // clears every hourglass a long operation may have left up.
@@ -416,41 +417,41 @@ void Form1::setBusy(bool busy)
         QGuiApplication::restoreOverrideCursor();
 }
 
-bool Form1::isDetailsBoxVisible() const
+bool MainWindow::isDetailsBoxVisible() const
 {
     return m_details->isVisible();
 }
 
-void Form1::hideDetailsBox()
+void MainWindow::hideDetailsBox()
 {
     m_details->hide();
 }
 
-bool Form1::reloadDetailsBox(const QString &documentPath)
+bool MainWindow::reloadDetailsBox(const QString &documentPath)
 {
     placeDetailsBox();
     return m_details->load(QStringLiteral("/"), documentPath);
 }
 
-void Form1::placeDetailsBox()
+void MainWindow::placeDetailsBox()
 {
     const QAbstractButton *bar = m_bar->button(0);
     m_details->place(viewButton(ViewButton::Desc)->x(), bar->y() + bar->height());
 }
 
-void Form1::hidePicturePanel(PicturePanel panel)
+void MainWindow::hidePicturePanel(PicturePanel panel)
 {
     if (m_pictures)
         m_pictures->hide(panel);
 }
 
-void Form1::reloadVisiblePicturePanels()
+void MainWindow::reloadVisiblePicturePanels()
 {
     if (m_pictures)
         m_pictures->reloadVisible();
 }
 
-void Form1::updatePhotoAccessibleName()
+void MainWindow::updatePhotoAccessibleName()
 {
     const QString title =
         m_title->caption() == QLatin1String("panYear") ? QString() : m_title->caption().trimmed();
@@ -459,7 +460,7 @@ void Form1::updatePhotoAccessibleName()
                                    : QStringLiteral("Photo of %1, %2").arg(title, m_counter->caption()));
 }
 
-void Form1::closeEvent(QCloseEvent *event)
+void MainWindow::closeEvent(QCloseEvent *event)
 {
     if (!m_closing) {
         m_closing = true;
@@ -468,29 +469,29 @@ void Form1::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
-void Form1::changeEvent(QEvent *event)
+void MainWindow::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::ActivationChange && !isActiveWindow())
         emit deactivated();
     QWidget::changeEvent(event);
 }
 
-void Form1::moveEvent(QMoveEvent *event)
+void MainWindow::moveEvent(QMoveEvent *event)
 {
     QWidget::moveEvent(event);
     // The window manager reports its frame by moving the window into it.
     fitClientToOuterSize();
 }
 
-void Form1::showEvent(QShowEvent *event)
+void MainWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     fitClientToOuterSize();
     // A window manager may add its decorations only after the window is mapped; fit again once it has.
-    QTimer::singleShot(0, this, &Form1::fitClientToOuterSize);
+    QTimer::singleShot(0, this, &MainWindow::fitClientToOuterSize);
 }
 
-bool Form1::eventFilter(QObject *watched, QEvent *event)
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::MouseButtonPress) {
         const auto *mouse = static_cast<QMouseEvent *>(event);
@@ -519,43 +520,43 @@ bool Form1::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-void Form1::loadPhotoToolsPreview(const QString &path)
+void MainWindow::loadPhotoToolsPreview(const QString &path)
 {
     if (m_photoTools)
         m_photoTools->loadPreview(path);
 }
 
-void Form1::resetPhotoToolsGauge()
+void MainWindow::resetPhotoToolsGauge()
 {
     if (m_photoTools)
         m_photoTools->resetGauge();
 }
 
-void Form1::updateSaverButtons()
+void MainWindow::updateSaverButtons()
 {
     if (m_photoTools)
         m_photoTools->UpdateSaverButtons();
 }
 
-void Form1::closePhotoTools()
+void MainWindow::closePhotoTools()
 {
     if (m_photoTools)
         m_photoTools->close();
 }
 
-void Form1::openPhotoTools(const QString &)
+void MainWindow::openPhotoTools(const QString &)
 {
     if (m_photoTools)
         m_photoTools->openFromPhoto();
 }
 
-void Form1::closeDocumentViewer()
+void MainWindow::closeDocumentViewer()
 {
     if (m_viewer)
         m_viewer->closeDocumentViewer();
 }
 
-void Form1::resetCopyGauge()
+void MainWindow::resetCopyGauge()
 {
     if (m_copyPanel)
         m_copyPanel->fileGauge()->setFloodPercent(0);

@@ -3,7 +3,7 @@
 #include <QRect>
 #include <QSize>
 
-namespace quelvarium::form1 {
+namespace quelvarium::mainLayout {
 
 // Places of the main window's controls in the normal layout, in pixels of the client area.
 inline constexpr int kButtonBarTop = 1;
@@ -32,4 +32,4 @@ inline constexpr QRect kKillPhoto[2]{{528, 848, 185, 41}, {720, 848, 185, 41}};
 // Room left under the maintenance buttons when the window grows to show them.
 inline constexpr int kMaintenanceMargin = 8;
 
-} // namespace quelvarium::form1
+} // namespace quelvarium::mainLayout

@@ -31,13 +31,13 @@ class YearPictureViews;
 // The main window: the button bar, the photo with its title and counter, the view buttons and the two
 // rows of year buttons. It shows what the browser rules decide and reports what the person does through
 // its signals; it keeps no state of the run.
-class Form1 : public QWidget, public BrowserView
+class MainWindow : public QWidget, public BrowserView
 {
     Q_OBJECT
 
 public:
-    Form1(const ContentFiles &files, bool maintenanceMode, QWidget *parent = nullptr);
-    ~Form1() override;
+    MainWindow(const ContentFiles &files, bool maintenanceMode, QWidget *parent = nullptr);
+    ~MainWindow() override;
 
     // The outer size including the window frame; the client area is fixed to what is left inside it.
     void setOuterSize(QSize outerSize);

@@ -1,7 +1,7 @@
 #include "platform/controls/colorbutton.h"
-#include "views/ui/frmscroll.h"
-#include "views/ui/frmscrollowner.h"
 #include "views/ui/picturebox.h"
+#include "views/ui/scrollingpictureowner.h"
+#include "views/ui/scrollingpicturewindow.h"
 
 #include <QPointer>
 #include <QScrollBar>
@@ -10,7 +10,7 @@
 
 using namespace quelvarium;
 
-class FrmScrollTest : public QObject
+class ScrollingPictureWindowTest : public QObject
 {
     Q_OBJECT
 
@@ -30,7 +30,7 @@ private:
     }
 };
 
-void FrmScrollTest::barsFollowThePicture_data()
+void ScrollingPictureWindowTest::barsFollowThePicture_data()
 {
     QTest::addColumn<QSize>("pictureSize");
     QTest::addColumn<bool>("horizontal");
@@ -40,12 +40,12 @@ void FrmScrollTest::barsFollowThePicture_data()
     QTest::newRow("taller") << QSize(300, 1500) << false << true;
 }
 
-void FrmScrollTest::barsFollowThePicture()
+void ScrollingPictureWindowTest::barsFollowThePicture()
 {
     QFETCH(QSize, pictureSize);
     QFETCH(bool, horizontal);
     QFETCH(bool, vertical);
-    FrmScroll window;
+    ScrollingPictureWindow window;
     window.setPicture(picture(pictureSize));
     window.setOuterGeometry(QRect(0, 0, 640, 480));
     window.hScroll1()->show();
@@ -71,9 +71,9 @@ void FrmScrollTest::barsFollowThePicture()
     QCOMPARE(window.picParent()->size(), QSize(0, 0));
 }
 
-void FrmScrollTest::scrollingMovesThePicture()
+void ScrollingPictureWindowTest::scrollingMovesThePicture()
 {
-    FrmScroll window;
+    ScrollingPictureWindow window;
     window.setPicture(picture(QSize(2000, 1500)));
     window.setOuterGeometry(QRect(0, 0, 640, 480));
     window.show();
@@ -83,12 +83,12 @@ void FrmScrollTest::scrollingMovesThePicture()
     QCOMPARE(window.picChild()->pos(), QPoint(-120, -70));
 }
 
-void FrmScrollTest::rightPressAndCloseButtonClose()
+void ScrollingPictureWindowTest::rightPressAndCloseButtonClose()
 {
     for (int way = 0; way < 3; ++way) {
-        auto *window = new FrmScroll;
-        QPointer<FrmScroll> guard(window);
-        QSignalSpy unloaded(window, &FrmScroll::unloaded);
+        auto *window = new ScrollingPictureWindow;
+        QPointer<ScrollingPictureWindow> guard(window);
+        QSignalSpy unloaded(window, &ScrollingPictureWindow::unloaded);
         window->setPicture(picture(QSize(400, 300)));
         window->setOuterGeometry(QRect(0, 0, 640, 480));
         window->show();
@@ -107,15 +107,15 @@ void FrmScrollTest::rightPressAndCloseButtonClose()
     }
 }
 
-void FrmScrollTest::oneWindowAtATime()
+void ScrollingPictureWindowTest::oneWindowAtATime()
 {
     QWidget main;
     int unloads = 0;
-    FrmScrollOwner owner(&main, [&unloads] { ++unloads; });
-    FrmScroll *first = owner.create();
+    ScrollingPictureOwner owner(&main, [&unloads] { ++unloads; });
+    ScrollingPictureWindow *first = owner.create();
     first->show();
     QCOMPARE(owner.window(), first);
-    FrmScroll *second = owner.create();
+    ScrollingPictureWindow *second = owner.create();
     QCOMPARE(unloads, 1);
     QVERIFY(first->isHidden());
     QCOMPARE(owner.window(), second);
@@ -126,5 +126,5 @@ void FrmScrollTest::oneWindowAtATime()
     QCOMPARE(unloads, 2);
 }
 
-QTEST_MAIN(FrmScrollTest)
-#include "tst_frmscroll.moc"
+QTEST_MAIN(ScrollingPictureWindowTest)
+#include "tst_scrollingpicturewindow.moc"

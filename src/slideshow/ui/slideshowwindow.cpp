@@ -1,4 +1,4 @@
-#include "slideshow/ui/frmslide.h"
+#include "slideshow/ui/slideshowwindow.h"
 
 #include "platform/controls/colorbutton.h"
 #include "platform/controls/panel3d.h"
@@ -37,7 +37,7 @@ constexpr int kClockInterval = 10;
 
 } // namespace
 
-FrmSlide::FrmSlide(const SlideShowContext &context, SlideShowHooks hooks, QWidget *parent)
+SlideShowWindow::SlideShowWindow(const SlideShowContext &context, SlideShowHooks hooks, QWidget *parent)
     : QDialog(parent, Qt::Tool | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("frmSlide"));
@@ -77,7 +77,7 @@ FrmSlide::FrmSlide(const SlideShowContext &context, SlideShowHooks hooks, QWidge
     m_clock = new QTimer(this);
     m_clock->setInterval(kClockInterval);
     connect(m_clock, &QTimer::timeout, this, [this] {
-        m_show->StatusClockTick();
+        m_show->statusClockTick();
         refreshClock();
     });
 
@@ -97,9 +97,9 @@ FrmSlide::FrmSlide(const SlideShowContext &context, SlideShowHooks hooks, QWidge
     }
 }
 
-FrmSlide::~FrmSlide() = default;
+SlideShowWindow::~SlideShowWindow() = default;
 
-void FrmSlide::buildPanel()
+void SlideShowWindow::buildPanel()
 {
     auto *panel = new Panel3D(this);
     panel->setObjectName(QStringLiteral("SSPanel1"));
@@ -123,8 +123,8 @@ void FrmSlide::buildPanel()
     const int generationWidth[] = {990, 990, 990, 1020, 1020, 1020, 1140, 1305};
     int left = 4440;
     for (int g = 0; g < GenerationCount; ++g) {
-        addButton(GenerationControl(g), GenerationCaption(g), {left, 0, generationWidth[g], 285},
-                  GenerationToolTip(g));
+        addButton(generationControl(g), generationCaption(g), {left, 0, generationWidth[g], 285},
+                  generationToolTip(g));
         left += generationWidth[g];
     }
     addButton(SlideControl::Sequential, QStringLiteral("Sequential"), {12915, 0, 2550, 285},
@@ -204,11 +204,11 @@ void FrmSlide::buildPanel()
     wire(SlideControl::Insignias, [](SlideShow &s) { s.SetSlideMode(SlideMode::Insignias); });
     wire(SlideControl::FullScreen, [](SlideShow &s) { s.ToggleFullScreen(); });
     for (int g = 0; g < GenerationCount; ++g)
-        wire(GenerationControl(g), [g](SlideShow &s) { s.JumpToGeneration(g); });
+        wire(generationControl(g), [g](SlideShow &s) { s.JumpToGeneration(g); });
 }
 
-ColorButton *FrmSlide::addButton(SlideControl c, const QString &caption, const QRect &twips,
-                                 const QString &toolTip)
+ColorButton *SlideShowWindow::addButton(SlideControl c, const QString &caption, const QRect &twips,
+                                        const QString &toolTip)
 {
     auto *button = new ColorButton(caption, m_panel);
     button->setGeometry(pixelsOf(twips));
@@ -219,7 +219,7 @@ ColorButton *FrmSlide::addButton(SlideControl c, const QString &caption, const Q
     return button;
 }
 
-Panel3D *FrmSlide::addPanel(const QRect &twips, const QString &caption)
+Panel3D *SlideShowWindow::addPanel(const QRect &twips, const QString &caption)
 {
     auto *panel = new Panel3D(caption, m_panel);
     panel->setGeometry(pixelsOf(twips));
@@ -228,14 +228,14 @@ Panel3D *FrmSlide::addPanel(const QRect &twips, const QString &caption)
     return panel;
 }
 
-template <typename Operation> void FrmSlide::run(Operation operation)
+template <typename Operation> void SlideShowWindow::run(Operation operation)
 {
     operation();
     if (!m_closingByShow)
         refresh();
 }
 
-void FrmSlide::begin()
+void SlideShowWindow::begin()
 {
     m_show->open();
     refresh();
@@ -246,20 +246,20 @@ void FrmSlide::begin()
     m_clock->start();
 }
 
-void FrmSlide::OpenSlideShow()
+void SlideShowWindow::OpenSlideShow()
 {
     begin();
     exec();
 }
 
-void FrmSlide::placePicture(SlidePictureView *view, const SlidePicture &picture)
+void SlideShowWindow::placePicture(SlidePictureView *view, const SlidePicture &picture)
 {
     view->setImage(picture.image);
     view->setGeometry(QRect(pixelsOf(picture.pos), pixelsOf(QRect(QPoint(), picture.size())).size()));
     view->setVisible(picture.visible);
 }
 
-void FrmSlide::refresh()
+void SlideShowWindow::refresh()
 {
     const SlideScreen &s = m_show->screen();
     setGeometry(pixelsOf(s.window));
@@ -313,7 +313,7 @@ void FrmSlide::refresh()
     }
 }
 
-void FrmSlide::refreshClock()
+void SlideShowWindow::refreshClock()
 {
     const SlideScreen &s = m_show->screen();
     m_status[0]->setCaption(s.statusDay);
@@ -321,7 +321,7 @@ void FrmSlide::refreshClock()
     m_status[2]->setCaption(s.statusTime);
 }
 
-void FrmSlide::closeWindow()
+void SlideShowWindow::closeWindow()
 {
     m_closingByShow = true;
     for (QTimer *timer : m_timers)
@@ -330,7 +330,7 @@ void FrmSlide::closeWindow()
     done(QDialog::Accepted);
 }
 
-void FrmSlide::closeEvent(QCloseEvent *event)
+void SlideShowWindow::closeEvent(QCloseEvent *event)
 {
     if (!m_closingByShow && !m_show->closeRequested()) {
         event->ignore();
@@ -344,12 +344,12 @@ void FrmSlide::closeEvent(QCloseEvent *event)
     done(QDialog::Rejected);
 }
 
-void FrmSlide::reject()
+void SlideShowWindow::reject()
 {
     // Escape is no way out of the show; a close asked for by the system goes through closeEvent.
 }
 
-void FrmSlide::keyPressEvent(QKeyEvent *event)
+void SlideShowWindow::keyPressEvent(QKeyEvent *event)
 {
     bool taken = false;
     run([this, event, &taken] { taken = m_show->keyPressed(event->key()); });

@@ -6,14 +6,14 @@
 
 namespace quelvarium {
 
-class Form1;
+class MainWindow;
 
 // The main window as the picture views see it: its controls to place the pictures against, its year
 // buttons, and the shell's way back to the main window.
-class Form1PictureHost : public YearPictureHost
+class MainWindowPictureHost : public YearPictureHost
 {
 public:
-    Form1PictureHost(Form1 &form, const bool &lowResMode, std::function<void()> returnToMainWindow);
+    MainWindowPictureHost(MainWindow &form, const bool &lowResMode, std::function<void()> returnToMainWindow);
 
     void closePhotoTools() override;
     void focusYearButton(int index) override;
@@ -21,7 +21,7 @@ public:
     PictureLayoutGeometry pictureGeometry() const override;
 
 private:
-    Form1 &m_form;
+    MainWindow &m_form;
     const bool &m_lowResMode;
     std::function<void()> m_returnToMainWindow;
 };

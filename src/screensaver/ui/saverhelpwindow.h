@@ -12,14 +12,14 @@ class ColorButton;
 // The help window txtSSHelp of the photo tools window: the instructions "Text\txtSSHelp.rtf" with OK and a
 // print button. It closes when it loses the focus, by OK or by a double-click in the text, and then hands
 // the focus back to the main window.
-class TxtSSHelp : public QDialog
+class SaverHelpWindow : public QDialog
 {
     Q_OBJECT
 
 public:
     // mainWindow: the window it is placed against (top + 1100, left + 400 twips).
-    TxtSSHelp(ViewerContext &context, QWidget *mainWindow);
-    ~TxtSSHelp() override;
+    SaverHelpWindow(ViewerContext &context, QWidget *mainWindow);
+    ~SaverHelpWindow() override;
 
     // ShowSaverHelp: visible and in the always-on-top layer.
     void ShowSaverHelp();

@@ -1,12 +1,13 @@
-#include "screensaver/ui/frmssaver.h"
+#include "screensaver/ui/saverinstallwindow.h"
 
 #include "catalog/catalogstate.h"
-#include "catalog/photocopyrecord.h"
 #include "catalog/errorreporter.h"
+#include "catalog/photocopyrecord.h"
 #include "platform/contentfiles.h"
 #include "platform/controls/colorbutton.h"
 #include "platform/controls/panel3d.h"
 #include "platform/controls/spinbutton.h"
+#include "platform/controls/viewerbuttons.h"
 #include "platform/messageboxes.h"
 #include "platform/qt/placewindow.h"
 #include "platform/twips.h"
@@ -14,7 +15,6 @@
 #include "screensaver/saverinstallrules.h"
 #include "screensaver/saverrules.h"
 #include "screensaver/saversettings.h"
-#include "platform/controls/viewerbuttons.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -43,12 +43,12 @@ QFont windowFont(int points, bool bold)
 
 } // namespace
 
-FrmSSaver::FrmSSaver(SaverInstallerContext context, QWidget *parent)
+SaverInstallWindow::SaverInstallWindow(SaverInstallerContext context, QWidget *parent)
     : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       m_context(std::move(context)), m_allPhotos(new QRadioButton(QStringLiteral("All Photos"), this)),
-      m_selectedPhotos(new QRadioButton(QStringLiteral("Selected Photos"), this)), m_spin(new SpinButton(this)),
-      m_interval(new Panel3D(QStringLiteral("1 Second"), this)),
+      m_selectedPhotos(new QRadioButton(QStringLiteral("Selected Photos"), this)),
+      m_spin(new SpinButton(this)), m_interval(new Panel3D(QStringLiteral("1 Second"), this)),
       m_install(makeCommandButton(QStringLiteral("Install"), this)),
       m_cancel(makeCommandButton(QStringLiteral("Cancel"), this)),
       m_help(makeCommandButton(QStringLiteral("Help"), this)), m_delay(kFirstSaverDelay)
@@ -69,8 +69,9 @@ FrmSSaver::FrmSSaver(SaverInstallerContext context, QWidget *parent)
     addLabel(QStringLiteral("Label8"), QStringLiteral("Install Screen Saver"), {0, 600, 5895, 375}, 12, false)
         ->setAlignment(Qt::AlignCenter);
 
-    const QString optionLook = QStringLiteral("QRadioButton { color: %1; } QRadioButton:disabled { color: #506070; }")
-                                   .arg(kLightBlue);
+    const QString optionLook =
+        QStringLiteral("QRadioButton { color: %1; } QRadioButton:disabled { color: #506070; }")
+            .arg(kLightBlue);
     m_allPhotos->setObjectName(QStringLiteral("Option1(0)"));
     m_allPhotos->setGeometry(pixelsOf({960, 1200, 1815, 375}));
     m_selectedPhotos->setObjectName(QStringLiteral("Option1(1)"));
@@ -82,7 +83,8 @@ FrmSSaver::FrmSSaver(SaverInstallerContext context, QWidget *parent)
     m_allPhotos->setChecked(true);
 
     // Reaching further left than its design box: the bold caption is wider in the fonts found here.
-    addLabel(QStringLiteral("Label9"), QStringLiteral("Select the photo delay:"), {120, 1920, 2895, 255}, 10, true)
+    addLabel(QStringLiteral("Label9"), QStringLiteral("Select the photo delay:"), {120, 1920, 2895, 255}, 10,
+             true)
         ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_spin->setObjectName(QStringLiteral("SpinInterval"));
     m_spin->setOrientation(Qt::Horizontal);
@@ -102,19 +104,20 @@ FrmSSaver::FrmSSaver(SaverInstallerContext context, QWidget *parent)
     m_help->setObjectName(QStringLiteral("SSCommand5"));
     m_help->setGeometry(pixelsOf({3840, 2400, 1815, 375}));
 
-    connect(m_spin, &SpinButton::downPressed, this, &FrmSSaver::delayDown);
-    connect(m_spin, &SpinButton::upPressed, this, &FrmSSaver::delayUp);
-    connect(m_install, &ColorButton::clicked, this, &FrmSSaver::InstallScreenSaver);
-    connect(m_cancel, &ColorButton::clicked, this, &FrmSSaver::CloseSaverInstaller);
+    connect(m_spin, &SpinButton::downPressed, this, &SaverInstallWindow::delayDown);
+    connect(m_spin, &SpinButton::upPressed, this, &SaverInstallWindow::delayUp);
+    connect(m_install, &ColorButton::clicked, this, &SaverInstallWindow::InstallScreenSaver);
+    connect(m_cancel, &ColorButton::clicked, this, &SaverInstallWindow::CloseSaverInstaller);
     connect(m_help, &ColorButton::clicked, this, [this] {
         if (m_context.showInstallHelp)
             m_context.showInstallHelp();
     });
 }
 
-FrmSSaver::~FrmSSaver() = default;
+SaverInstallWindow::~SaverInstallWindow() = default;
 
-QLabel *FrmSSaver::addLabel(const QString &name, const QString &text, const QRect &twips, int points, bool bold)
+QLabel *SaverInstallWindow::addLabel(const QString &name, const QString &text, const QRect &twips, int points,
+                                     bool bold)
 {
     auto *label = new QLabel(text, this);
     label->setObjectName(name);
@@ -123,9 +126,9 @@ QLabel *FrmSSaver::addLabel(const QString &name, const QString &text, const QRec
     return label;
 }
 
-void FrmSSaver::prepare()
+void SaverInstallWindow::prepare()
 {
-    const bool selectable = FolderHoldsJpeg(m_context.files, SelectedPhotosFolder(m_context.state.paths));
+    const bool selectable = folderHoldsJpeg(m_context.files, selectedPhotosFolder(m_context.state.paths));
     m_selectedPhotos->setEnabled(selectable);
     // A choice that has gone away cannot stay chosen.
     if (!selectable && m_selectedPhotos->isChecked())
@@ -136,34 +139,35 @@ void FrmSSaver::prepare()
     m_cancel->setFocus();
 }
 
-void FrmSSaver::delayDown()
+void SaverInstallWindow::delayDown()
 {
-    m_delay = SaverDelayDown(m_delay);
-    m_interval->setCaption(SaverDelayCaption(m_delay));
+    m_delay = saverDelayDown(m_delay);
+    m_interval->setCaption(saverDelayCaption(m_delay));
 }
 
-void FrmSSaver::delayUp()
+void SaverInstallWindow::delayUp()
 {
-    m_delay = SaverDelayUp(m_delay);
-    m_interval->setCaption(SaverDelayCaption(m_delay));
+    m_delay = saverDelayUp(m_delay);
+    m_interval->setCaption(saverDelayCaption(m_delay));
 }
 
-QString FrmSSaver::chooseFolder()
+QString SaverInstallWindow::chooseFolder()
 {
     const ContentPaths &paths = m_context.state.paths;
-    const SaverSource source = m_selectedPhotos->isChecked() ? SaverSource::SelectedPhotos : SaverSource::AllPhotos;
-    switch (ChooseSaverFolder(source, HoldsCompletePhotoCopy(paths, m_context.files))) {
+    const SaverSource source =
+        m_selectedPhotos->isChecked() ? SaverSource::SelectedPhotos : SaverSource::AllPhotos;
+    switch (chooseSaverFolder(source, holdsCompletePhotoCopy(paths, m_context.files))) {
     case SaverFolderChoice::SelectedPhotos:
-        return SelectedPhotosFolder(paths);
+        return selectedPhotosFolder(paths);
     case SaverFolderChoice::HardDriveCopy:
-        return HardDrivePhotoFolder(paths);
+        return hardDrivePhotoFolder(paths);
     case SaverFolderChoice::AskToCopy:
         break;
     }
     m_context.state.browser.PendingErrorCode = QStringLiteral("ER049");
-    if (showMessage({kTitle, CopyBeforeInstallQuestion(), MessageIcon::Question, MessageButtons::YesNo}) !=
+    if (showMessage({kTitle, copyBeforeInstallQuestion(), MessageIcon::Question, MessageButtons::YesNo}) !=
         MessageAnswer::Yes)
-        return DiscPhotoFolderFound(m_context.files, paths);
+        return discPhotoFolderFound(m_context.files, paths);
     // The window's own buttons wait with it: a second Install must not start inside the first. The copy
     // panel lies on the main window, so this window steps out of the way meanwhile.
     setEnabled(false);
@@ -178,10 +182,10 @@ QString FrmSSaver::chooseFolder()
     PlaceWindow(this, true);
     raise();
     setEnabled(true);
-    return copied ? HardDrivePhotoFolder(paths) : QString();
+    return copied ? hardDrivePhotoFolder(paths) : QString();
 }
 
-MessageAnswer FrmSSaver::showMessage(const MessageRequest &request)
+MessageAnswer SaverInstallWindow::showMessage(const MessageRequest &request)
 {
     // A message box must not open beneath this always-on-top window.
     PlaceWindow(this, false);
@@ -190,22 +194,22 @@ MessageAnswer FrmSSaver::showMessage(const MessageRequest &request)
     return answer;
 }
 
-void FrmSSaver::InstallScreenSaver()
+void SaverInstallWindow::InstallScreenSaver()
 {
     const WaitGuard guard{this};
     const QString folder = chooseFolder();
     if (folder.isEmpty() || !guard)
         return; // no copy was made (the saver would find no pictures in that folder), or the window went
     m_context.state.browser.PendingErrorCode = QStringLiteral("ER049");
-    if (!SaverSettings(m_context.settings).writeSaverValues(SaverIntervalText(m_delay), folder)) {
+    if (!SaverSettings(m_context.settings).writeSaverValues(saverIntervalText(m_delay), folder)) {
         m_context.reporter.report(true);
         return;
     }
-    showMessage({kTitle, SaverInstalledMessage(), MessageIcon::None, MessageButtons::Ok});
+    showMessage({kTitle, saverInstalledMessage(), MessageIcon::None, MessageButtons::Ok});
     m_cancel->setCaption(QStringLiteral("Exit"));
 }
 
-void FrmSSaver::CloseSaverInstaller()
+void SaverInstallWindow::CloseSaverInstaller()
 {
     PlaceWindow(this, false);
     close();
@@ -213,7 +217,7 @@ void FrmSSaver::CloseSaverInstaller()
         m_context.returnToMainWindow();
 }
 
-void FrmSSaver::closeEvent(QCloseEvent *event)
+void SaverInstallWindow::closeEvent(QCloseEvent *event)
 {
     if (!m_closed) {
         m_closed = true;

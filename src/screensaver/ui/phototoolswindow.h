@@ -30,13 +30,13 @@ struct PhotoToolsContext
 // The photo tools window frmSSPhoto: the main window's current photo in a preview, the screen saver's
 // Add / Remove / Remove all, and the three photo buttons (clipboard, disk, print) whose commands belong to
 // the printing side and arrive through the signals. One window is one opening: it deletes itself on close.
-class FrmSSPhoto : public QWidget
+class PhotoToolsWindow : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit FrmSSPhoto(PhotoToolsContext context, QWidget *parent = nullptr);
-    ~FrmSSPhoto() override;
+    explicit PhotoToolsWindow(PhotoToolsContext context, QWidget *parent = nullptr);
+    ~PhotoToolsWindow() override;
 
     // Loads a picture (a content path, any letter case) into the preview; an empty path empties it.
     void loadPreview(const QString &path);

@@ -6,14 +6,14 @@
 
 namespace quelvarium {
 
-class Form1;
+class MainWindow;
 
 // The main window as the year text views see it: its year buttons, its details box, and the shell's way
 // back to the main window.
-class Form1TextHost : public YearTextHost
+class MainWindowTextHost : public YearTextHost
 {
 public:
-    Form1TextHost(Form1 &form, std::function<void()> returnToMainWindow);
+    MainWindowTextHost(MainWindow &form, std::function<void()> returnToMainWindow);
 
     void closePhotoTools() override;
     void focusYearButton(int index) override;
@@ -26,7 +26,7 @@ public:
     void showDetailsBox() override;
 
 private:
-    Form1 &m_form;
+    MainWindow &m_form;
     std::function<void()> m_returnToMainWindow;
 };
 

@@ -1,15 +1,15 @@
-#include "views/ui/frmscrollowner.h"
+#include "views/ui/scrollingpictureowner.h"
 
-#include "views/ui/frmscroll.h"
+#include "views/ui/scrollingpicturewindow.h"
 
 namespace quelvarium {
 
-FrmScrollOwner::FrmScrollOwner(QWidget *mainWindow, std::function<void()> onUnload)
+ScrollingPictureOwner::ScrollingPictureOwner(QWidget *mainWindow, std::function<void()> onUnload)
     : m_mainWindow(mainWindow), m_onUnload(std::move(onUnload))
 {
 }
 
-FrmScrollOwner::~FrmScrollOwner()
+ScrollingPictureOwner::~ScrollingPictureOwner()
 {
     // The program is going: nothing is left to hand the focus to.
     if (m_window) {
@@ -18,12 +18,12 @@ FrmScrollOwner::~FrmScrollOwner()
     }
 }
 
-FrmScroll *FrmScrollOwner::create()
+ScrollingPictureWindow *ScrollingPictureOwner::create()
 {
     close();
-    auto *window = new FrmScroll(m_mainWindow);
+    auto *window = new ScrollingPictureWindow(m_mainWindow);
     m_window = window;
-    connect(window, &FrmScroll::unloaded, this, [this, window] {
+    connect(window, &ScrollingPictureWindow::unloaded, this, [this, window] {
         // Deleted later: from its close on, the window no longer counts as open.
         if (m_window == window)
             m_window = nullptr;
@@ -33,12 +33,12 @@ FrmScroll *FrmScrollOwner::create()
     return window;
 }
 
-FrmScroll *FrmScrollOwner::window() const
+ScrollingPictureWindow *ScrollingPictureOwner::window() const
 {
     return m_window;
 }
 
-void FrmScrollOwner::close()
+void ScrollingPictureOwner::close()
 {
     if (m_window)
         m_window->close();

@@ -37,13 +37,13 @@ struct SaverInstallerContext
 
 // The installation window frmSSaver: the picture source, the delay and Install, which writes the two values
 // the screen-saver program reads. Not modal; one window is one opening and it deletes itself on close.
-class FrmSSaver : public QWidget
+class SaverInstallWindow : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit FrmSSaver(SaverInstallerContext context, QWidget *parent = nullptr);
-    ~FrmSSaver() override;
+    explicit SaverInstallWindow(SaverInstallerContext context, QWidget *parent = nullptr);
+    ~SaverInstallWindow() override;
 
     // Every opening from the menu: the delay back to 1 second, "Cancel" with its caption and the focus, and
     // "Selected Photos" enabled only when the selected-photos folder holds a .jpg.

@@ -18,13 +18,13 @@ class SpinButton;
 
 // The slide-show window frmSlide: borderless, black, over the main window, drawing the SlideShow's screen
 // and passing every button, key, mouse press and timer tick to it. One window is one opening.
-class FrmSlide : public QDialog, private SlideView
+class SlideShowWindow : public QDialog, private SlideView
 {
     Q_OBJECT
 
 public:
-    FrmSlide(const SlideShowContext &context, SlideShowHooks hooks, QWidget *parent = nullptr);
-    ~FrmSlide() override;
+    SlideShowWindow(const SlideShowContext &context, SlideShowHooks hooks, QWidget *parent = nullptr);
+    ~SlideShowWindow() override;
 
     SlideShow &slideShow() { return *m_show; }
     // Runs the opening steps and shows the window; returns once it has closed.

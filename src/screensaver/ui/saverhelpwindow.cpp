@@ -1,15 +1,15 @@
-#include "screensaver/ui/txtsshelp.h"
+#include "screensaver/ui/saverhelpwindow.h"
 
 #include "catalog/catalogstate.h"
 #include "catalog/errorreporter.h"
 #include "platform/contentfiles.h"
 #include "platform/controls/colorbutton.h"
+#include "platform/controls/viewerbuttons.h"
 #include "platform/messageboxes.h"
-#include "platform/qt/placewindow.h"
 #include "platform/printers.h"
+#include "platform/qt/placewindow.h"
 #include "platform/twips.h"
 #include "views/printrichtext.h"
-#include "platform/controls/viewerbuttons.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -25,7 +25,7 @@ constexpr QRect kPrintButton(312, 248, 25, 25);
 
 } // namespace
 
-TxtSSHelp::TxtSSHelp(ViewerContext &context, QWidget *mainWindow)
+SaverHelpWindow::SaverHelpWindow(ViewerContext &context, QWidget *mainWindow)
     : QDialog(mainWindow, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_context(context),
       m_area(context.makeTextArea(this)), m_ok(makeCommandButton(QStringLiteral("OK"), this)),
       m_print(makePrintButton(this))
@@ -54,20 +54,20 @@ TxtSSHelp::TxtSSHelp(ViewerContext &context, QWidget *mainWindow)
     m_print->setObjectName(QStringLiteral("cmdPrint"));
     m_print->setGeometry(kPrintButton);
     m_print->setAccessibleName(QStringLiteral("Print these instructions"));
-    connect(m_print, &ColorButton::clicked, this, &TxtSSHelp::printInstructions);
+    connect(m_print, &ColorButton::clicked, this, &SaverHelpWindow::printInstructions);
 
     const QString &start = m_context.state.paths.StartFolder;
-    const QString path =
-        m_context.files.resolve(start.isEmpty() ? QStringLiteral("/") : start, QStringLiteral("Text/txtSSHelp.rtf"));
+    const QString path = m_context.files.resolve(start.isEmpty() ? QStringLiteral("/") : start,
+                                                 QStringLiteral("Text/txtSSHelp.rtf"));
     if (path.isEmpty())
         m_context.reporter.report(false);
     else if (!m_area->load(path))
         m_context.reporter.report(true);
 }
 
-TxtSSHelp::~TxtSSHelp() = default;
+SaverHelpWindow::~SaverHelpWindow() = default;
 
-void TxtSSHelp::ShowSaverHelp()
+void SaverHelpWindow::ShowSaverHelp()
 {
     show();
     PlaceWindow(this, true);
@@ -75,7 +75,7 @@ void TxtSSHelp::ShowSaverHelp()
     activateWindow();
 }
 
-void TxtSSHelp::printInstructions()
+void SaverHelpWindow::printInstructions()
 {
     m_busy = true;
     if (m_context.messages.show({kBoxTitle, QStringLiteral("Would you like to print these instructions?"),
@@ -84,15 +84,16 @@ void TxtSSHelp::printInstructions()
         const PrintOutcome outcome = PrintRichText(*m_area, m_context.printers, 1440, 1440, 1440, 1440);
         QGuiApplication::restoreOverrideCursor();
         // Only pages that went to the printer are "complete"; anything else says what went wrong.
-        m_context.messages.show({kBoxTitle, printOutcomeMessage(outcome),
-                                 outcome == PrintOutcome::Printed ? MessageIcon::Exclamation : MessageIcon::Critical,
-                                 MessageButtons::Ok});
+        m_context.messages.show(
+            {kBoxTitle, printOutcomeMessage(outcome),
+             outcome == PrintOutcome::Printed ? MessageIcon::Exclamation : MessageIcon::Critical,
+             MessageButtons::Ok});
     }
     m_busy = false;
     activateWindow();
 }
 
-void TxtSSHelp::changeEvent(QEvent *event)
+void SaverHelpWindow::changeEvent(QEvent *event)
 {
     QDialog::changeEvent(event);
     if (event->type() != QEvent::ActivationChange)
@@ -108,7 +109,7 @@ void TxtSSHelp::changeEvent(QEvent *event)
     }
 }
 
-void TxtSSHelp::done(int result)
+void SaverHelpWindow::done(int result)
 {
     QDialog::done(result);
     if (!m_finished) {

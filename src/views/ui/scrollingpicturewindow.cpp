@@ -1,4 +1,4 @@
-#include "views/ui/frmscroll.h"
+#include "views/ui/scrollingpicturewindow.h"
 
 #include "platform/controls/colorbutton.h"
 #include "platform/qt/placewindow.h"
@@ -48,7 +48,7 @@ void applyBar(QScrollBar *bar, const QRect &place, const ScrollBarSetting &setti
 
 } // namespace
 
-FrmScroll::FrmScroll(QWidget *parent)
+ScrollingPictureWindow::ScrollingPictureWindow(QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("frmScroll"));
@@ -96,9 +96,9 @@ FrmScroll::FrmScroll(QWidget *parent)
     PlaceWindow(this, true);
 }
 
-FrmScroll::~FrmScroll() = default;
+ScrollingPictureWindow::~ScrollingPictureWindow() = default;
 
-void FrmScroll::setPicture(const QImage &picture)
+void ScrollingPictureWindow::setPicture(const QImage &picture)
 {
     m_picture->setPicture(picture);
     m_image1->setPicture(picture);
@@ -107,24 +107,24 @@ void FrmScroll::setPicture(const QImage &picture)
     m_image1->setAccessibleName(name);
 }
 
-QImage FrmScroll::picture() const
+QImage ScrollingPictureWindow::picture() const
 {
     return m_picture->picture();
 }
 
-int FrmScroll::barThickness() const
+int ScrollingPictureWindow::barThickness() const
 {
     return style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
 }
 
-void FrmScroll::setOuterGeometry(const QRect &outer)
+void ScrollingPictureWindow::setOuterGeometry(const QRect &outer)
 {
     m_outer = outer;
     m_outerSet = true;
     fitToOuterGeometry();
 }
 
-void FrmScroll::fitToOuterGeometry()
+void ScrollingPictureWindow::fitToOuterGeometry()
 {
     if (!m_outerSet)
         return;
@@ -137,13 +137,13 @@ void FrmScroll::fitToOuterGeometry()
         setFixedSize(client);
 }
 
-void FrmScroll::setCloseButtonInCorner(bool corner)
+void ScrollingPictureWindow::setCloseButtonInCorner(bool corner)
 {
     m_cornerClose = corner;
     LayoutScrollViewer();
 }
 
-void FrmScroll::LayoutScrollViewer()
+void ScrollingPictureWindow::LayoutScrollViewer()
 {
     const ScrollViewerLayout l = quelvarium::LayoutScrollViewer(size(), barThickness(), m_picture->size());
     m_viewport->setGeometry(l.viewport);
@@ -160,29 +160,29 @@ void FrmScroll::LayoutScrollViewer()
     m_close->setFocus();
 }
 
-void FrmScroll::resizeEvent(QResizeEvent *event)
+void ScrollingPictureWindow::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     LayoutScrollViewer();
 }
 
-void FrmScroll::showEvent(QShowEvent *event)
+void ScrollingPictureWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     fitToOuterGeometry();
     LayoutScrollViewer();
     // A window manager may add its decorations only after the window is mapped; fit again once it has.
-    QTimer::singleShot(0, this, &FrmScroll::fitToOuterGeometry);
+    QTimer::singleShot(0, this, &ScrollingPictureWindow::fitToOuterGeometry);
 }
 
-void FrmScroll::moveEvent(QMoveEvent *event)
+void ScrollingPictureWindow::moveEvent(QMoveEvent *event)
 {
     QWidget::moveEvent(event);
     // The window manager reports its frame by moving the window into it.
     fitToOuterGeometry();
 }
 
-void FrmScroll::closeEvent(QCloseEvent *event)
+void ScrollingPictureWindow::closeEvent(QCloseEvent *event)
 {
     QWidget::closeEvent(event);
     if (event->isAccepted() && !m_unloaded) {
@@ -192,7 +192,7 @@ void FrmScroll::closeEvent(QCloseEvent *event)
     }
 }
 
-bool FrmScroll::eventFilter(QObject *watched, QEvent *event)
+bool ScrollingPictureWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_viewport && event->type() == QEvent::Wheel) {
         // The wheel scrolls the picture as the bars would; sideways with Shift or a sideways wheel.
