@@ -5,7 +5,10 @@
 #include "platform/contentfiles.h"
 #include "platform/controls/colorbutton.h"
 #include "platform/controls/panel3d.h"
+#include "platform/rtf/richtextbox.h"
 #include "viewfakes.h"
+#include "views/ui/findbar.h"
+#include "views/ui/richtextboxarea.h"
 #include "views/ui/richtextviewer.h"
 #include "views/ui/textads.h"
 #include "views/ui/textform.h"
@@ -48,8 +51,13 @@ private slots:
     void printingWithoutPrinterSaysSo();
     void advertisingListTabs();
     void advertisingListMissingDocument();
+    void closingWhileALargeDocumentIsReadIsSafe();
+    void findingInALargeDocumentSeesAllOfIt();
 
 private:
+    // A viewer on the program's own rich-text boxes, the document window open on a document far larger
+    // than what the box reads before it shows the top.
+    TextForm *openLargeDocument(RichTextViewer &viewer);
     void write(const QString &relative, const QByteArray &data);
     DocumentRequest request(const QString &document, ChartMode chart = ChartMode::Absent,
                             bool options = false) const;
@@ -396,6 +404,48 @@ void RichTextViewerTest::advertisingListMissingDocument()
     QFile::rename(m_dir.filePath(QStringLiteral("start/Text/gone.rtf")),
                   m_dir.filePath(QStringLiteral("start/Text/QuelvaneAlone.rtf")));
     m_files.invalidateAll();
+}
+
+TextForm *RichTextViewerTest::openLargeDocument(RichTextViewer &viewer)
+{
+    QByteArray rtf("{\\rtf1\\ansi ");
+    for (int row = 0; row < 1500; ++row)
+        rtf += "\\trowd\\cellx2000\\cellx5000\\pard\\intbl " + QByteArray::number(1953 + row % 62) +
+               " Quelvane\\cell " +
+               (row == 1499 ? QByteArray("Finale") : "Paint code " + QByteArray::number(row)) +
+               "\\cell\\row\n";
+    write(QStringLiteral("start/Text/tables.rtf"), rtf + "}");
+    TextForm *form = viewer.openDocument(request(QStringLiteral("Text/tables.rtf")));
+    if (form && !static_cast<RichTextBoxArea &>(form->textArea()).box()->loading())
+        return nullptr;
+    return form;
+}
+
+void RichTextViewerTest::closingWhileALargeDocumentIsReadIsSafe()
+{
+    ViewerContext context = m_viewer->context();
+    context.makeTextArea = RichTextBoxArea::factory();
+    RichTextViewer viewer(context);
+    QPointer<TextForm> form = openLargeDocument(viewer);
+    QVERIFY(form);
+    QCoreApplication::processEvents(); // a slice of the rest read
+    form->closeButton()->click();
+    QTRY_VERIFY(form.isNull());
+    QTest::qWait(100);
+    QCOMPARE(m_returns, 1);
+}
+
+void RichTextViewerTest::findingInALargeDocumentSeesAllOfIt()
+{
+    ViewerContext context = m_viewer->context();
+    context.makeTextArea = RichTextBoxArea::factory();
+    RichTextViewer viewer(context);
+    TextForm *form = openLargeDocument(viewer);
+    QVERIFY(form);
+    form->highlightWords({QStringLiteral("finale")});
+    QCOMPARE(form->findBar()->matchCount(), 1);
+    QVERIFY(!static_cast<RichTextBoxArea &>(form->textArea()).box()->loading());
+    form->close();
 }
 
 QTEST_MAIN(RichTextViewerTest)

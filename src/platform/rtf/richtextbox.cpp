@@ -1,11 +1,29 @@
 #include "platform/rtf/richtextbox.h"
 
+#include "platform/rtf/rtfchunkedreader.h"
 #include "platform/rtf/rtfreader.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QTextDocument>
 
+#include <chrono>
+
 namespace quelvarium {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// Files up to this size are read and shown in one piece: they take no longer than a first screen.
+constexpr qsizetype wholeReadBytes = 64 * 1024;
+// Enough text for the top of the box and some scrolling, tables of short cells included.
+constexpr int firstScreensCharacters = 3000;
+// Reading of the rest between two turns of the event loop: short enough to keep scrolling smooth.
+constexpr std::chrono::milliseconds readSlice = 8ms;
+
+} // namespace
 
 RichTextBox::RichTextBox(QWidget *parent) : QTextEdit(parent)
 {
@@ -15,33 +33,100 @@ RichTextBox::RichTextBox(QWidget *parent) : QTextEdit(parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard |
                             Qt::LinksAccessibleByMouse);
+    m_readTimer.setInterval(0);
+    connect(&m_readTimer, &QTimer::timeout, this, &RichTextBox::readMore);
 }
+
+RichTextBox::~RichTextBox() = default;
 
 bool RichTextBox::load(const QString &path, QString *error)
 {
-    RtfResult result = loadRtfFile(path);
-    if (!result.ok()) {
-        if (error)
-            *error = result.error;
+    std::optional<QByteArray> bytes = readRtfFile(path, error);
+    if (!bytes)
         return false;
+    m_readTimer.stop();
+    m_pending.reset();
+    if (bytes->size() <= wholeReadBytes) {
+        showDocument(RtfReader::read(*bytes).document);
+        return true;
     }
-    m_renderer.release();
-    // The editor deletes a document of its own when it gets another; one loaded here is ours to delete.
-    QTextDocument *previous = document()->parent() == this ? document() : nullptr;
-    QTextDocument *loaded = result.document.release();
-    loaded->setParent(this);
-    setDocument(loaded);
-    delete previous;
+    bool whole = false;
+    showDocument(RtfReader::readBeginning(*bytes, firstScreensCharacters, &whole).document);
+    if (!whole) {
+        m_pending = std::make_unique<RtfChunkedReader>(std::move(*bytes));
+        m_readTimer.start();
+    }
     return true;
 }
 
-int RichTextBox::textLength() const
+void RichTextBox::showDocument(std::unique_ptr<QTextDocument> document)
 {
+    m_renderer.release();
+    // The editor deletes a document of its own when it gets another; one loaded here is ours to delete.
+    QTextDocument *previous = this->document()->parent() == this ? this->document() : nullptr;
+    document->setParent(this);
+    setDocument(document.release());
+    delete previous;
+}
+
+void RichTextBox::clear()
+{
+    m_readTimer.stop();
+    m_pending.reset();
+    QTextEdit::clear();
+}
+
+void RichTextBox::readMore()
+{
+    if (m_pending && m_pending->readFor(readSlice))
+        showWholeDocument();
+}
+
+void RichTextBox::finishLoading()
+{
+    if (m_pending)
+        showWholeDocument();
+}
+
+void RichTextBox::showWholeDocument()
+{
+    m_readTimer.stop();
+    std::unique_ptr<QTextDocument> whole = std::exchange(m_pending, nullptr)->finish();
+
+    // The top shown is the whole document's beginning laid out alike: at the same scroll position
+    // and with the same selection the view does not change.
+    const int anchor = textCursor().anchor();
+    const int position = textCursor().position();
+    QScrollBar *vertical = verticalScrollBar();
+    const int top = vertical->value();
+    const int left = horizontalScrollBar()->value();
+
+    showDocument(std::move(whole));
+
+    const int last = std::max(document()->characterCount() - 1, 0);
+    QTextCursor cursor(document());
+    cursor.setPosition(std::min(anchor, last));
+    cursor.setPosition(std::min(position, last), QTextCursor::KeepAnchor);
+    setTextCursor(cursor);
+    // The layout runs ahead lazily; a look at the view's bottom lays it out that far, and the scroll
+    // range follows once the layout reports its size.
+    document()->documentLayout()->hitTest(QPointF(0, top + viewport()->height()), Qt::FuzzyHit);
+    if (top > vertical->maximum())
+        vertical->setMaximum(top);
+    vertical->setValue(top);
+    horizontalScrollBar()->setValue(left);
+    emit loadFinished();
+}
+
+int RichTextBox::textLength()
+{
+    finishLoading();
     return std::max(document()->characterCount() - 1, 0);
 }
 
 int RichTextBox::renderRange(QPainter &painter, const QRect &drawTwips, const QRect &pageTwips, int firstChar)
 {
+    finishLoading();
     return m_renderer.render(painter, drawTwips, pageTwips, firstChar, *document());
 }
 
@@ -64,8 +149,10 @@ void RichTextBox::mouseReleaseEvent(QMouseEvent *event)
     // out of it is left alone.
     const QString pressed = std::exchange(m_pressedAnchor, QString());
     if (event->button() == Qt::LeftButton && !pressed.isEmpty() &&
-        anchorAt(event->position().toPoint()) == pressed)
+        anchorAt(event->position().toPoint()) == pressed) {
+        finishLoading(); // the notes come last
         scrollToAnchor(pressed.mid(1));
+    }
 }
 
 void RichTextBox::mouseDoubleClickEvent(QMouseEvent *event)

@@ -3,30 +3,49 @@
 #include "platform/rtf/richtextrenderer.h"
 
 #include <QTextEdit>
+#include <QTimer>
+
+#include <memory>
 
 namespace quelvarium {
 
+class RtfChunkedReader;
+
 // The rich-text box: shows an RTF file read-only with a vertical scroll bar, and renders it onto
 // printer pages for the print loop.
+//
+// A large file shows its top at once: the box shows a document of its first screens while the whole
+// one is read from the event loop, a slice at a time, and then takes its place without moving what is
+// on screen. Whatever needs the whole document (its length, printing, finding) reads the rest first.
 class RichTextBox : public QTextEdit
 {
     Q_OBJECT
 
 public:
     explicit RichTextBox(QWidget *parent = nullptr);
+    ~RichTextBox() override;
 
     // Replaces the content by the file's document. On failure the content is left as it was and
     // error (when given) says why.
     bool load(const QString &path, QString *error = nullptr);
-    // The number of characters of the plain text; render positions count the same way.
-    int textLength() const;
+    // Empties the box, and drops what is still being read.
+    void clear();
+    // True while the box shows the top of a document whose rest is still being read.
+    bool loading() const { return m_pending != nullptr; }
+    // Reads the rest of the document now, when some is left.
+    void finishLoading();
 
-    // See RichTextRenderer::render.
+    // The number of characters of the whole document's plain text; render positions count the same way.
+    int textLength();
+
+    // See RichTextRenderer::render; on the whole document.
     int renderRange(QPainter &painter, const QRect &drawTwips, const QRect &pageTwips, int firstChar);
     void releaseRenderCache();
 
 signals:
     void doubleClicked();
+    // The whole document has taken the place of its top.
+    void loadFinished();
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
@@ -34,8 +53,14 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    void showDocument(std::unique_ptr<QTextDocument> document);
+    void readMore();
+    void showWholeDocument();
+
     RichTextRenderer m_renderer;
     QString m_pressedAnchor; // the link within the document a click began on
+    std::unique_ptr<RtfChunkedReader> m_pending;
+    QTimer m_readTimer;
 };
 
 } // namespace quelvarium

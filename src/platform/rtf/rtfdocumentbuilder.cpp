@@ -1221,6 +1221,11 @@ const RtfFont *RtfDocumentBuilder::fontAt(int index) const
     return found == m_fonts.end() ? nullptr : &found->second;
 }
 
+int RtfDocumentBuilder::characterCount() const
+{
+    return m_document ? m_document->characterCount() : 0;
+}
+
 std::unique_ptr<QTextDocument> RtfDocumentBuilder::finish()
 {
     if (!m_groups.empty()) {

@@ -34,6 +34,8 @@ public:
     // False once the document has ended (its outer group closed): the rest of the input is ignored.
     bool handle(const RtfToken &token);
     std::unique_ptr<QTextDocument> finish();
+    // The characters of the document so far.
+    int characterCount() const;
 
 private:
     enum class Destination

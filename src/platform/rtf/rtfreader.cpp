@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QTextDocument>
 
+#include <limits>
+
 namespace quelvarium {
 
 namespace {
@@ -28,6 +30,13 @@ bool looksLikeRtf(QByteArrayView data)
 
 RtfResult RtfReader::read(QByteArrayView data)
 {
+    bool whole = false;
+    return readBeginning(data, std::numeric_limits<int>::max(), &whole);
+}
+
+RtfResult RtfReader::readBeginning(QByteArrayView data, int characters, bool *whole)
+{
+    *whole = true;
     if (!looksLikeRtf(data))
         return {nullptr, QStringLiteral("The file is not an RTF document.")};
     RtfDocumentBuilder builder;
@@ -35,29 +44,46 @@ RtfResult RtfReader::read(QByteArrayView data)
     for (RtfToken token = tokenizer.next(); token.type != RtfToken::End; token = tokenizer.next()) {
         if (!builder.handle(token))
             break;
+        if (builder.characterCount() >= characters) {
+            *whole = false;
+            break;
+        }
     }
     return {builder.finish(), {}};
 }
 
-RtfResult loadRtfFile(const QString &path)
+std::optional<QByteArray> readRtfFile(const QString &path, QString *error)
 {
+    const auto fail = [error](const QString &why) {
+        if (error)
+            *error = why;
+        return std::nullopt;
+    };
     const QFileInfo info(path);
     if (!info.exists())
-        return {nullptr, QStringLiteral("The file %1 does not exist.").arg(path)};
+        return fail(QStringLiteral("The file %1 does not exist.").arg(path));
     if (!info.isFile())
-        return {nullptr, QStringLiteral("%1 is not a file.").arg(path)};
+        return fail(QStringLiteral("%1 is not a file.").arg(path));
     if (info.size() > maxFileSize)
-        return {nullptr, QStringLiteral("The file %1 is too large to show.").arg(path)};
+        return fail(QStringLiteral("The file %1 is too large to show.").arg(path));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return {nullptr, QStringLiteral("The file %1 cannot be read: %2").arg(path, file.errorString())};
-    const QByteArray data = file.read(maxFileSize + 1);
+        return fail(QStringLiteral("The file %1 cannot be read: %2").arg(path, file.errorString()));
+    QByteArray data = file.read(maxFileSize + 1);
     if (file.error() != QFileDevice::NoError)
-        return {nullptr, QStringLiteral("The file %1 cannot be read: %2").arg(path, file.errorString())};
-    RtfResult result = RtfReader::read(data);
-    if (!result.ok())
-        result.error = QStringLiteral("The file %1 is not an RTF document.").arg(path);
-    return result;
+        return fail(QStringLiteral("The file %1 cannot be read: %2").arg(path, file.errorString()));
+    if (!looksLikeRtf(data))
+        return fail(QStringLiteral("The file %1 is not an RTF document.").arg(path));
+    return data;
+}
+
+RtfResult loadRtfFile(const QString &path)
+{
+    QString error;
+    const std::optional<QByteArray> data = readRtfFile(path, &error);
+    if (!data)
+        return {nullptr, error};
+    return RtfReader::read(*data);
 }
 
 } // namespace quelvarium

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class QTextDocument;
 
@@ -24,7 +25,14 @@ class RtfReader
 {
 public:
     static RtfResult read(QByteArrayView data);
+    // The top of the document: reading stops once it holds at least characters characters, and the
+    // document ends there as if the file did. whole says whether the input was read to its end.
+    static RtfResult readBeginning(QByteArrayView data, int characters, bool *whole);
 };
+
+// The bytes of an RTF file; a missing, unreadable or non-RTF file gives none, and an error text fit
+// to show.
+std::optional<QByteArray> readRtfFile(const QString &path, QString *error);
 
 // Loads an RTF file; a missing, unreadable or non-RTF file gives an error text fit to show.
 RtfResult loadRtfFile(const QString &path);

@@ -1,5 +1,7 @@
 #include "views/ui/findbar.h"
 
+#include "platform/rtf/richtextbox.h"
+
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -102,6 +104,9 @@ void FindBar::setPattern(const QRegularExpression &pattern)
     m_matches.clear();
     m_current = -1;
     if (m_pattern.isValid() && !m_pattern.pattern().isEmpty()) {
+        // Matches are counted in the whole document, not in the top of it shown while the rest is read.
+        if (auto *box = qobject_cast<RichTextBox *>(m_text))
+            box->finishLoading();
         const QTextDocument *document = m_text->document();
         QTextCursor found = document->find(m_pattern, 0);
         while (!found.isNull() && found.hasSelection()) {
