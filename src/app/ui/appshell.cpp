@@ -411,7 +411,7 @@ void AppShell::openVideos()
 
 void AppShell::installVideoCodec()
 {
-    installVideoCodec(m_services.messages, m_context.catalog, *m_errors);
+    quelvarium::installVideoCodec(m_services.messages, m_context.catalog, *m_errors);
     ReturnToMainWindow();
 }
 
