@@ -6,8 +6,8 @@
 // Beside them: when the whole document is in the box (whole_ms) and the longest turn of the event
 // loop until then and while Qt lays out the rest (longest_turn_ms); the whole document read in one
 // piece and then shown, as the box did before (WholeTablesDocument); and the printing of all its pages.
-#include "platform/rtf/richtextbox.h"
 #include "platform/rtf/rtfreader.h"
+#include "platform/rtf/ui/richtextbox.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "views/ui/richtextboxarea.h"
 
-#include "platform/rtf/richtextbox.h"
+#include "platform/rtf/ui/richtextbox.h"
 
 namespace quelvarium {
 

@@ -1,5 +1,5 @@
-#include "platform/rtf/richtextbox.h"
 #include "platform/rtf/rtfreader.h"
+#include "platform/rtf/ui/richtextbox.h"
 
 #include <QPainter>
 #include <QPointer>

@@ -1,4 +1,4 @@
-#include "platform/rtf/richtextbox.h"
+#include "platform/rtf/ui/richtextbox.h"
 
 #include "platform/rtf/rtfchunkedreader.h"
 #include "platform/rtf/rtfreader.h"
