@@ -72,6 +72,8 @@ function(quelvarium_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LINKS} quelvarium_test_support Qt6::Test quelvarium_warnings)
+  # The real platform loads the device module when a test prints or plays.
+  add_dependencies(${name} quelvarium_devices)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES
     # QtTest's own watchdog (300 s a function) follows the test's time limit, or a slow sanitizer run

@@ -32,7 +32,7 @@ deb="$(ls "$build"/quelvarium_*.deb)"
 echo "Built $deb ($(du -h "$deb" | cut -f1))"
 
 depends="$(dpkg-deb -f "$deb" Depends)"
-for p in libqt6widgets6 libqt6multimedia6 gstreamer1.0-plugins-good gstreamer1.0-plugins-ugly gstreamer1.0-libav; do
+for p in libqt6widgets6 libqt6multimedia6 libqt6printsupport6 gstreamer1.0-plugins-good gstreamer1.0-plugins-ugly gstreamer1.0-libav; do
   grep -q "$p" <<<"$depends" || fail "Depends lacks $p: $depends"
 done
 
@@ -50,6 +50,14 @@ done
 desktop-file-validate "$root/usr/share/applications/org.quelvarium.Quelvarium.desktop"
 appstreamcli validate --no-net "$root/usr/share/metainfo/org.quelvarium.Quelvarium.metainfo.xml" >/dev/null
 zcat "$root/usr/share/man/man1/quelvarium.1.gz" | grep -q '^\.TH QUELVARIUM' || fail "the manual page does not read"
+# Printing, sounds and films live in a module the program loads through its run path when first used: the
+# run path must lead to the packaged module, and the module's own libraries must resolve.
+runpath="$(readelf -d "$root/usr/bin/quelvarium" | sed -n 's/.*(RUNPATH).*\[\(.*\)\]/\1/p')"
+module="${runpath//\$ORIGIN/$root/usr/bin}/libquelvarium-devices.so"
+[ -f "$module" ] || fail "the program's run path ($runpath) does not lead to its device module"
+! ldd "$module" | grep -q "not found" || fail "the device module's libraries do not resolve: $(ldd "$module")"
+! readelf -d "$root/usr/bin/quelvarium" | grep -E -q "NEEDED.*(Multimedia|PrintSupport)" ||
+  fail "the program links Qt Multimedia or Qt Print Support at start"
 
 # A person of its own: the per-user folders start empty, and a copy of the program that runs elsewhere on
 # the machine holds no lock here (its second-instance question would wait for an answer).

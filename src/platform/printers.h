@@ -17,8 +17,9 @@ public:
     // Whether the print system failed or cancelled the job just drawn on printer (what current() gave).
     virtual bool jobFailed(const QPagedPaintDevice &printer) const = 0;
     // The printer object the print-setup dialog edits; created on the default printer when there is one,
-    // else as a PDF printer so that a person without a printer can still get the pages.
-    virtual QPrinter &setupTarget() = 0;
+    // else as a PDF printer so that a person without a printer can still get the pages. nullptr when the
+    // print system cannot be reached at all.
+    virtual QPrinter *setupTarget() = 0;
     // Marks the setup target as chosen, so later jobs go there.
     virtual void acceptSetup() = 0;
 };

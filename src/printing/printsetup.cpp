@@ -7,7 +7,8 @@ namespace quelvarium {
 
 bool printSetup(Dialogs &dialogs, Printers &printers)
 {
-    if (!dialogs.printSetup(printers.setupTarget()))
+    QPrinter *target = printers.setupTarget();
+    if (!target || !dialogs.printSetup(*target))
         return false;
     printers.acceptSetup();
     return true;

@@ -1,4 +1,6 @@
-#include "platform/qt/qtvideoplayer.h"
+#include "platform/qt/qtplatform.h"
+#include "platform/videoplayer.h"
+#include "platform/videoplayers.h"
 
 #include <QFile>
 #include <QProcess>
@@ -10,7 +12,8 @@
 
 using namespace quelvarium;
 
-// The real player on GStreamer, with short films made by ffmpeg. Runs with or without an audio device.
+// The real player on GStreamer, as the program gets it from its device module, with short films made by
+// ffmpeg. Runs with or without an audio device.
 class VideoPlaybackTest : public QObject
 {
     Q_OBJECT
@@ -23,7 +26,13 @@ private slots:
     void titleAndFullScreen();
 
 private:
+    std::unique_ptr<VideoPlayer> createPlayer(QWidget *parent)
+    {
+        return m_platform.services().videos.create(parent);
+    }
+
     QTemporaryDir m_dir;
+    QtPlatform m_platform{QStringLiteral("The Quelvarium"), m_dir.path()};
     QString m_ffmpeg;
 };
 
@@ -67,7 +76,8 @@ void VideoPlaybackTest::playsToTheEnd()
     QFETCH(QString, film);
     QWidget window;
     window.resize(320, 240);
-    QtVideoPlayer player(&window);
+    const std::unique_ptr<VideoPlayer> playerOwner = createPlayer(&window);
+    VideoPlayer &player = *playerOwner;
     player.widget()->setGeometry(window.rect());
     window.show();
     QSignalSpy failed(&player, &VideoPlayer::failed);
@@ -80,7 +90,8 @@ void VideoPlaybackTest::playsToTheEnd()
 void VideoPlaybackTest::unplayableFileFails()
 {
     QWidget window;
-    QtVideoPlayer player(&window);
+    const std::unique_ptr<VideoPlayer> playerOwner = createPlayer(&window);
+    VideoPlayer &player = *playerOwner;
     window.show();
     QSignalSpy failed(&player, &VideoPlayer::failed);
     player.setSource(m_dir.filePath(QStringLiteral("broken.wmv")));
@@ -92,7 +103,8 @@ void VideoPlaybackTest::unplayableFileFails()
 void VideoPlaybackTest::titleAndFullScreen()
 {
     QWidget window;
-    QtVideoPlayer player(&window);
+    const std::unique_ptr<VideoPlayer> playerOwner = createPlayer(&window);
+    VideoPlayer &player = *playerOwner;
     window.show();
     player.setTitle(QStringLiteral("1953 Introduction"));
     QCOMPARE(player.title(), QStringLiteral("1953 Introduction"));

@@ -1,11 +1,11 @@
 // The Qt services on the offscreen platform: what can be checked without a person or a device.
+#include "platform/qt/devices/qtprinters.h"
+#include "platform/qt/devices/qtwaveaudio.h"
 #include "platform/qt/placewindow.h"
 #include "platform/qt/qtdesktop.h"
 #include "platform/qt/qtmessageboxes.h"
 #include "platform/qt/qtplatform.h"
-#include "platform/qt/qtprinters.h"
 #include "platform/qt/qtsysteminfo.h"
-#include "platform/qt/qtwaveaudio.h"
 #include "platform/settingsstore.h"
 
 #include <QAbstractButton>
@@ -216,12 +216,13 @@ void QtPlatformTest::printerWithoutDefaultNeedsSetup()
         QSKIP("this machine has a default printer");
     QtPrinters printers;
     QVERIFY(!printers.current());
-    QPrinter &target = printers.setupTarget();
-    QCOMPARE(target.outputFormat(), QPrinter::PdfFormat);
-    QVERIFY(!target.outputFileName().isEmpty());
+    QPrinter *target = printers.setupTarget();
+    QVERIFY(target);
+    QCOMPARE(target->outputFormat(), QPrinter::PdfFormat);
+    QVERIFY(!target->outputFileName().isEmpty());
     QVERIFY(!printers.current()); // set up but not accepted
     printers.acceptSetup();
-    QCOMPARE(printers.current(), static_cast<QPagedPaintDevice *>(&target));
+    QCOMPARE(printers.current(), static_cast<QPagedPaintDevice *>(target));
 }
 
 void QtPlatformTest::waveAudioNeverHangs()

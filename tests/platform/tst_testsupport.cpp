@@ -100,7 +100,7 @@ void TestSupportTest::noPrinterUntilSetupAccepted()
     printers.setHasPrinter(false);
     QVERIFY(!printers.current());
     printers.acceptSetup();
-    QCOMPARE(printers.current(), static_cast<QPagedPaintDevice *>(&printers.setupTarget()));
+    QCOMPARE(printers.current(), static_cast<QPagedPaintDevice *>(printers.setupTarget()));
 }
 
 void TestSupportTest::desktopRecords()

@@ -1,6 +1,6 @@
 #include "catalog/browserstate.h"
 #include "catalog/contentpaths.h"
-#include "platform/qt/qtprinters.h"
+#include "platform/qt/devices/qtprinters.h"
 #include "printing/bookletprinter.h"
 #include "printing/bookletrules.h"
 #include "printing/photorules.h"

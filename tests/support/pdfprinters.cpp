@@ -1,6 +1,6 @@
 #include "pdfprinters.h"
 
-#include "platform/qt/qtprinters.h"
+#include "platform/qt/devices/qtprinters.h"
 
 #include <QFile>
 #include <QPrinter>
@@ -26,9 +26,9 @@ bool PdfPrinters::jobFailed(const QPagedPaintDevice &printer) const
     return printerJobFailed(static_cast<const QPrinter &>(printer));
 }
 
-QPrinter &PdfPrinters::setupTarget()
+QPrinter *PdfPrinters::setupTarget()
 {
-    return *m_printer;
+    return m_printer.get();
 }
 
 void PdfPrinters::acceptSetup()

@@ -21,7 +21,7 @@ public:
 
     QPagedPaintDevice *current() override;
     bool jobFailed(const QPagedPaintDevice &printer) const override;
-    QPrinter &setupTarget() override;
+    QPrinter *setupTarget() override;
     void acceptSetup() override;
 
     void setHasPrinter(bool hasPrinter) { m_hasPrinter = hasPrinter; }

@@ -114,7 +114,7 @@ void PrintRichTextTest::drawRectTakesOffTheOffset()
 void PrintRichTextTest::marginsLandOnThePaper()
 {
     PdfPrinters printers;
-    QPrinter &printer = printers.setupTarget();
+    QPrinter &printer = *printers.setupTarget();
     printer.setPageSize(QPageSize(QPageSize::Letter));
     printer.setPageMargins(QMarginsF(0.25, 0.5, 0.25, 0.5), QPageLayout::Inch);
     FixedPages box(10, 100);

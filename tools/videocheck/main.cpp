@@ -11,8 +11,8 @@
 #include "media/ui/openvideowindow.h"
 #include "media/ui/videowindow.h"
 #include "platform/contentfiles.h"
+#include "platform/qt/lazydevices.h"
 #include "platform/qt/qtsysteminfo.h"
-#include "platform/qt/qtvideoplayers.h"
 #include "platform/videoplayer.h"
 
 #include <QAbstractButton>
@@ -84,7 +84,7 @@ int main(int argc, char *argv[])
     PrintingReporter reporter(state.browser);
     ContentFiles files;
     QtSystemInfo system;
-    QtVideoPlayers players;
+    LazyVideoPlayers players;
     int result = 1;
 
     QTimer::singleShot(500, &app, [&] {

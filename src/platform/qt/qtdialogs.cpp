@@ -1,8 +1,9 @@
 #include "qtdialogs.h"
 
+#include "platform/qt/devicemodule.h"
+
 #include <QApplication>
 #include <QFileDialog>
-#include <QPrintDialog>
 
 namespace quelvarium {
 
@@ -21,9 +22,8 @@ std::optional<QString> QtDialogs::saveFileName(const SaveFileRequest &request)
 
 bool QtDialogs::printSetup(QPrinter &printer)
 {
-    QPrintDialog dialog(&printer, QApplication::activeWindow());
-    dialog.setWindowTitle(QStringLiteral("Print Setup"));
-    return dialog.exec() == QDialog::Accepted;
+    DeviceModule *module = deviceModule();
+    return module && module->printSetup(printer, QApplication::activeWindow());
 }
 
 } // namespace quelvarium

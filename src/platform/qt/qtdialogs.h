@@ -4,7 +4,8 @@
 
 namespace quelvarium {
 
-// The save-file dialog as QFileDialog and the print setup as QPrintDialog, over the active window.
+// The save-file dialog as QFileDialog and the print setup as the device module's QPrintDialog, over the
+// active window.
 class QtDialogs : public Dialogs
 {
 public:

@@ -1,23 +1,21 @@
 #include "qtplatform.h"
 
+#include "lazydevices.h"
 #include "platform/qtsettingsstore.h"
 #include "qtdesktop.h"
 #include "qtdialogs.h"
 #include "qtmessageboxes.h"
-#include "qtprinters.h"
 #include "qtsysteminfo.h"
-#include "qtvideoplayers.h"
-#include "qtwaveaudio.h"
 
 namespace quelvarium {
 
 QtPlatform::QtPlatform(const QString &applicationTitle, const QString &settingsFolder)
     : m_messages(std::make_unique<QtMessageBoxes>(applicationTitle)),
-      m_dialogs(std::make_unique<QtDialogs>()), m_printers(std::make_unique<QtPrinters>()),
+      m_dialogs(std::make_unique<QtDialogs>()), m_printers(std::make_unique<LazyPrinters>()),
       m_desktop(std::make_unique<QtDesktop>()), m_system(std::make_unique<QtSystemInfo>()),
       m_settings(std::make_unique<QtSettingsStore>(settingsFolder.isEmpty() ? QtSettingsStore::defaultFolder()
                                                                             : settingsFolder)),
-      m_audio(std::make_unique<QtWaveAudio>()), m_videos(std::make_unique<QtVideoPlayers>())
+      m_audio(std::make_unique<LazyWaveAudio>()), m_videos(std::make_unique<LazyVideoPlayers>())
 {
 }
 

@@ -9,14 +9,15 @@ namespace quelvarium {
 
 class QtMessageBoxes;
 class QtDialogs;
-class QtPrinters;
+class LazyPrinters;
 class QtDesktop;
 class QtSystemInfo;
 class QtSettingsStore;
-class QtWaveAudio;
-class QtVideoPlayers;
+class LazyWaveAudio;
+class LazyVideoPlayers;
 
-// The real platform services, owned together for the program's life.
+// The real platform services, owned together for the program's life. Printing, sound and film come from
+// the device module, loaded when first used.
 class QtPlatform
 {
 public:
@@ -32,12 +33,12 @@ public:
 private:
     std::unique_ptr<QtMessageBoxes> m_messages;
     std::unique_ptr<QtDialogs> m_dialogs;
-    std::unique_ptr<QtPrinters> m_printers;
+    std::unique_ptr<LazyPrinters> m_printers;
     std::unique_ptr<QtDesktop> m_desktop;
     std::unique_ptr<QtSystemInfo> m_system;
     std::unique_ptr<QtSettingsStore> m_settings;
-    std::unique_ptr<QtWaveAudio> m_audio;
-    std::unique_ptr<QtVideoPlayers> m_videos;
+    std::unique_ptr<LazyWaveAudio> m_audio;
+    std::unique_ptr<LazyVideoPlayers> m_videos;
 };
 
 } // namespace quelvarium

@@ -1,4 +1,4 @@
-#include "platform/qt/qtprinters.h"
+#include "platform/qt/devices/qtprinters.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -44,12 +44,12 @@ bool QtPrinters::jobFailed(const QPagedPaintDevice &printer) const
     return printerJobFailed(static_cast<const QPrinter &>(printer));
 }
 
-QPrinter &QtPrinters::setupTarget()
+QPrinter *QtPrinters::setupTarget()
 {
     if (m_printer) {
         if (!m_chosenFile.isEmpty()) // the dialog shows the name chosen, not the last job's
             m_printer->setOutputFileName(m_chosenFile);
-        return *m_printer;
+        return m_printer.get();
     }
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (!info.isNull()) {
@@ -61,7 +61,7 @@ QPrinter &QtPrinters::setupTarget()
         const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
         m_printer->setOutputFileName(QDir(documents).filePath(QStringLiteral("Quelvarium.pdf")));
     }
-    return *m_printer;
+    return m_printer.get();
 }
 
 void QtPrinters::acceptSetup()

@@ -1,4 +1,4 @@
-#include "platform/qt/qtvideoplayer.h"
+#include "platform/qt/devices/qtvideoplayer.h"
 
 #include <QAudioOutput>
 #include <QBoxLayout>
@@ -170,7 +170,7 @@ bool QtVideoPlayer::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
     }
-    return VideoPlayer::eventFilter(watched, event);
+    return QObject::eventFilter(watched, event);
 }
 
 void QtVideoPlayer::setStatus(VideoStatus status)
@@ -178,7 +178,8 @@ void QtVideoPlayer::setStatus(VideoStatus status)
     if (m_status == status)
         return;
     m_status = status;
-    emit statusChanged(status);
+    if (onStatusChanged)
+        onStatusChanged(status);
 }
 
 void QtVideoPlayer::onMediaStatusChanged(QMediaPlayer::MediaStatus mediaStatus)
@@ -195,7 +196,7 @@ void QtVideoPlayer::onMediaStatusChanged(QMediaPlayer::MediaStatus mediaStatus)
         break;
     case QMediaPlayer::InvalidMedia:
         setStatus(VideoStatus::Failed);
-        emit failed(m_source, m_player->errorString());
+        reportFailure(m_player->errorString());
         break;
     default:
         if (m_player->playbackState() == QMediaPlayer::PlayingState)
@@ -209,7 +210,13 @@ void QtVideoPlayer::onError(QMediaPlayer::Error error, const QString &text)
     if (error == QMediaPlayer::NoError)
         return;
     setStatus(VideoStatus::Failed);
-    emit failed(m_source, text);
+    reportFailure(text);
+}
+
+void QtVideoPlayer::reportFailure(const QString &reason)
+{
+    if (onFailed)
+        onFailed(m_source, reason);
 }
 
 void QtVideoPlayer::updateTime()

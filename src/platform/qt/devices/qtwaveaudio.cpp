@@ -1,4 +1,4 @@
-#include "qtwaveaudio.h"
+#include "platform/qt/devices/qtwaveaudio.h"
 
 #include "platform/waveformat.h"
 

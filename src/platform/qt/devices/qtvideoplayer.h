@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/videoplayer.h"
+#include "platform/qt/devicemodule.h"
 
 #include <QAudioDevice>
 #include <QMediaPlayer>
@@ -19,12 +19,14 @@ namespace quelvarium {
 // position bar and a volume bar (50 of 100 at the start). On a machine without an audio output the film
 // plays without sound rather than not at all. Escape or a double-click leaves full screen; a double-click
 // also enters it.
-class QtVideoPlayer : public VideoPlayer
+class QtVideoPlayer : public QObject, public VideoDevice
 {
     Q_OBJECT
 public:
     explicit QtVideoPlayer(QWidget *parent);
     ~QtVideoPlayer() override;
+    QtVideoPlayer(const QtVideoPlayer &) = delete;
+    QtVideoPlayer &operator=(const QtVideoPlayer &) = delete;
 
     QWidget *widget() override { return m_widget; }
     void setSource(const QString &path) override;
@@ -42,6 +44,7 @@ private:
     void setStatus(VideoStatus status);
     void onMediaStatusChanged(QMediaPlayer::MediaStatus mediaStatus);
     void onError(QMediaPlayer::Error error, const QString &text);
+    void reportFailure(const QString &reason);
     void updateTime();
 
     QPointer<QWidget> m_widget;
