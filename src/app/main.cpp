@@ -45,6 +45,8 @@ int reportFirstPhoto(const AppShell &shell, const AppContext &context)
     }
     std::printf("First photo shown: %s (%s)\n", qPrintable(context.catalog.browser.CurrentPhotoPath),
                 qPrintable(photo->accessibleName()));
+    // At once, not at exit: a bench times the start-up up to this line.
+    std::fflush(stdout);
     return 0;
 }
 

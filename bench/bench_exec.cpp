@@ -1,0 +1,128 @@
+// The real program from exec to its first photo on show (QUELVARIUM_EXIT_AFTER_FIRST_PHOTO: once the main
+// window has been shown and painted it says so on standard output and exits), against a minimal Qt program
+// that shows one photo of the same tree in a window and does likewise. Both are started the same way, one
+// after the other, and timed from the spawn to that line; the ratio of the medians is printed:
+//   program/minimal   at most 1.5
+// Both run on the platform QT_QPA_PLATFORM names (offscreen unless told), so under Xvfb the measure takes
+// the window system in too.
+#include "sample/samplegenerator.h"
+
+#include <QGuiApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstring>
+#include <fcntl.h>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char **environ;
+
+namespace {
+
+using namespace quelvarium;
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+// Runs argv and times it from the spawn to the first line it writes on standard output, which both
+// programs write once their photo is on show; then waits for its end. In ms, negative when it failed.
+double timedRun(const std::vector<std::string> &arguments)
+{
+    std::vector<char *> argv;
+    for (const std::string &argument : arguments)
+        argv.push_back(const_cast<char *>(argument.c_str()));
+    argv.push_back(nullptr);
+    int out[2];
+    if (pipe(out) != 0)
+        return -1;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    QElapsedTimer timer;
+    timer.start();
+    pid_t child = 0;
+    const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    double shownMs = -1;
+    char buffer[4096];
+    ssize_t got = 0;
+    while (spawned == 0 && (got = read(out[0], buffer, sizeof buffer)) > 0) {
+        if (shownMs < 0 && std::memchr(buffer, '\n', size_t(got)))
+            shownMs = double(timer.nsecsElapsed()) / 1e6;
+    }
+    close(out[0]);
+    if (spawned != 0)
+        return -1;
+    int status = 0;
+    if (waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return -1;
+    return shownMs;
+}
+
+void ExecToFirstPhoto(benchmark::State &bench)
+{
+    QTemporaryDir dir;
+    SampleGenerator::Options options;
+    options.videos = false;
+    if (!SampleGenerator(options).generate(dir.path()))
+        return bench.SkipWithError("could not build the sample tree");
+    // The program's settings and copies go to the scratch folder, never to the user's.
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.filePath(QStringLiteral("config"))));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(dir.filePath(QStringLiteral("data"))));
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(dir.filePath(QStringLiteral("cache"))));
+    qputenv("QUELVARIUM_HOME", QFile::encodeName(dir.path()));
+    qputenv("QUELVARIUM_EXIT_AFTER_FIRST_PHOTO", "1");
+    const QStringList photos = QDir(dir.filePath(QStringLiteral("quelvanes")))
+                                   .entryList({QStringLiteral("*.jpg"), QStringLiteral("*.JPG")}, QDir::Files);
+    if (photos.isEmpty())
+        return bench.SkipWithError("the sample tree has no photos");
+    const std::vector<std::string> program{QUELVARIUM_PROGRAM};
+    const std::vector<std::string> minimal{
+        MINIMAL_PHOTO_WINDOW,
+        QFile::encodeName(dir.filePath(QStringLiteral("quelvanes/") + photos.first())).toStdString()};
+    // The first start writes the settings and the caches a later start finds.
+    if (timedRun(program) < 0 || timedRun(minimal) < 0)
+        return bench.SkipWithError("a program did not start and show its photo");
+
+    std::vector<double> full;
+    std::vector<double> floor;
+    for (auto _ : bench) {
+        const double programMs = timedRun(program);
+        const double minimalMs = timedRun(minimal);
+        if (programMs < 0 || minimalMs < 0)
+            return bench.SkipWithError("a program failed");
+        full.push_back(programMs);
+        floor.push_back(minimalMs);
+    }
+    bench.counters["program_ms"] = median(full);
+    bench.counters["minimal_ms"] = median(floor);
+    bench.counters["program/minimal"] = median(full) / median(floor);
+}
+BENCHMARK(ExecToFirstPhoto)->Unit(benchmark::kMillisecond)->Iterations(15)->UseRealTime();
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv); // the sample tree's pictures are drawn with fonts
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,26 @@
+// The floor of bench_exec: the least a Qt program does to show one photo in a window, and no more. It
+// says so and exits once the window has been painted, as the real program does under
+// QUELVARIUM_EXIT_AFTER_FIRST_PHOTO.
+#include <QApplication>
+#include <QLabel>
+#include <QPixmap>
+#include <QTimer>
+#include <cstdio>
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    if (argc < 2)
+        return 2;
+    QLabel photo;
+    photo.setPixmap(QPixmap(QString::fromLocal8Bit(argv[1])));
+    if (photo.pixmap().isNull())
+        return 1;
+    photo.show();
+    QTimer::singleShot(0, &app, [&app] {
+        std::printf("Photo shown\n");
+        std::fflush(stdout);
+        app.exit(0);
+    });
+    return app.exec();
+}
