@@ -193,7 +193,12 @@ QList<MenuDocument> documentMenuEntries(const Manifest &manifest)
 
 std::optional<MenuDocument> documentMenuEntry(QStringView control, int index, const Manifest &manifest)
 {
-    const QList<MenuDocument> entries = documentMenuEntries(manifest);
+    return documentMenuEntry(control, index, documentMenuEntries(manifest));
+}
+
+std::optional<MenuDocument> documentMenuEntry(QStringView control, int index,
+                                              const QList<MenuDocument> &entries)
+{
     const auto it = std::find_if(entries.cbegin(), entries.cend(), [&](const MenuDocument &d) {
         return d.control == control && (d.index < 0 || d.index == index);
     });

@@ -39,5 +39,8 @@ QList<MenuDocument> documentMenuEntries(const Manifest &manifest);
 
 // The entry of a control (and index, for the control arrays); nothing for an unknown one.
 std::optional<MenuDocument> documentMenuEntry(QStringView control, int index, const Manifest &manifest);
+// The same among entries made once by documentMenuEntries(), for a caller that looks up many.
+std::optional<MenuDocument> documentMenuEntry(QStringView control, int index,
+                                              const QList<MenuDocument> &entries);
 
 } // namespace quelvarium

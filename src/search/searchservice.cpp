@@ -3,6 +3,8 @@
 #include "platform/contentfiles.h"
 #include "search/searcher.h"
 
+#include <QTimer>
+
 namespace quelvarium {
 
 SearchService::SearchService(SearchContent content, const QString &cacheFolder, QObject *parent)
@@ -19,6 +21,14 @@ SearchService::~SearchService()
         m_thread->wait();
         delete m_thread;
     }
+}
+
+void SearchService::startAfter(int delayMs)
+{
+    if (m_thread)
+        return;
+    m_updating = true;
+    QTimer::singleShot(delayMs, this, &SearchService::start);
 }
 
 void SearchService::start()

@@ -26,6 +26,8 @@ public:
 
     // Starts the update in the worker thread; once only.
     void start();
+    // Starts it after delayMs, counting as updating from now on: at start-up the first screen comes first.
+    void startAfter(int delayMs);
     bool isUpdating() const { return m_updating; }
     int done() const { return m_done; }
     int total() const { return m_total; }

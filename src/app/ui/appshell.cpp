@@ -129,9 +129,7 @@ void AppShell::createMainWindow()
                                                  m_services.messages);
     createPictureViews();
     createTextViews();
-    createSeries();
     createPhotoTools();
-    createBookletPanel();
     m_slideHandBack =
         std::make_unique<SlideHandBack>(m_context.catalog, m_context.manifest, *m_selection, *m_form);
     createSaverTools();
@@ -171,21 +169,32 @@ void AppShell::createTextViews()
                                                   *m_textHost, *m_errors);
     m_documentMenus =
         std::make_unique<DocumentMenus>(m_context.catalog, m_context.manifest, *m_viewer, *m_errors);
-    m_soundPanel = new SoundPanel(soundTable(m_context.manifest.sounds), m_services.audio,
-                                  MediaContext{m_context.catalog, m_context.files, *m_errors}, m_form.get());
-    connect(m_soundPanel, &SoundPanel::closed, this, &AppShell::ReturnToMainWindow);
     connect(m_form.get(), &MainWindow::viewButtonPressed, this, &AppShell::viewButtonPressed);
     connect(m_form.get(), &MainWindow::detailsBoxClicked, this, [this] { m_textViews->clickDetails(); });
 }
 
-void AppShell::createSeries()
+SoundPanel *AppShell::soundPanel()
 {
-    m_series = std::make_unique<SeriesBrowser>(
-        m_form.get(),
-        SeriesContext{m_context.catalog, m_context.manifest, m_context.files, *m_errors, m_services.desktop,
-                      m_services.system},
-        *m_pictureWindow, *m_viewer,
-        SeriesHooks{[this] { closePhotoTools(); }, [this] { ReturnToMainWindow(); }});
+    if (!m_soundPanel) {
+        m_soundPanel =
+            new SoundPanel(soundTable(m_context.manifest.sounds), m_services.audio,
+                           MediaContext{m_context.catalog, m_context.files, *m_errors}, m_form.get());
+        connect(m_soundPanel, &SoundPanel::closed, this, &AppShell::ReturnToMainWindow);
+    }
+    return m_soundPanel;
+}
+
+SeriesBrowser *AppShell::series()
+{
+    if (!m_series) {
+        m_series = std::make_unique<SeriesBrowser>(
+            m_form.get(),
+            SeriesContext{m_context.catalog, m_context.manifest, m_context.files, *m_errors,
+                          m_services.desktop, m_services.system},
+            *m_pictureWindow, *m_viewer,
+            SeriesHooks{[this] { closePhotoTools(); }, [this] { ReturnToMainWindow(); }});
+    }
+    return m_series.get();
 }
 
 void AppShell::pictureWindowUnloaded()
@@ -243,19 +252,22 @@ void AppShell::createPhotoTools()
     connect(m_photoTools.get(), &PhotoTools::helpRequested, this, &AppShell::ShowSaverHelp);
 }
 
-void AppShell::createBookletPanel()
+BookletPanel *AppShell::bookletPanel()
 {
-    m_booklet = new BookletPanel(BookletPanelContext{m_context.catalog, m_context.files, m_services.printers,
-                                                     m_services.messages, *m_errors},
-                                 m_context.BookletFromYears, m_context.manifest.booklet.key,
-                                 RichTextBoxArea::factory(), m_form.get());
-    connect(m_booklet, &BookletPanel::closed, this, &AppShell::ReturnToMainWindow);
+    if (!m_booklet) {
+        m_booklet = new BookletPanel(BookletPanelContext{m_context.catalog, m_context.files,
+                                                         m_services.printers, m_services.messages, *m_errors},
+                                     m_context.BookletFromYears, m_context.manifest.booklet.key,
+                                     RichTextBoxArea::factory(), m_form.get());
+        connect(m_booklet, &BookletPanel::closed, this, &AppShell::ReturnToMainWindow);
+    }
+    return m_booklet;
 }
 
 void AppShell::openBooklet()
 {
     closePhotoTools();
-    m_booklet->open(m_form->photo()->y());
+    bookletPanel()->open(m_form->photo()->y());
 }
 
 void AppShell::printSetup()
@@ -355,7 +367,7 @@ CommandTable AppShell::menuCommands()
         {QStringLiteral("mnuCheckRes"), [this] { showResolutionWindow(); }},
         {QStringLiteral("mnuSearch"), [this] { openSearch(); }},
         {QStringLiteral("mnuVideos"), [this] { openVideos(); }},
-        {QStringLiteral("mnuMarrick"), [this] { m_series->OpenSeries(); }},
+        {QStringLiteral("mnuMarrick"), [this] { series()->OpenSeries(); }},
         {QStringLiteral("mnuIndeo"), [this] { installVideoCodec(); }},
         {QStringLiteral("OpenPhotoTools"), [this] { m_photoTools->OpenPhotoTools(); }},
         {QStringLiteral("mnuBooklet"), [this] { openBooklet(); }},
@@ -417,7 +429,7 @@ void AppShell::installVideoCodec()
 
 void AppShell::openSoundPanel()
 {
-    m_soundPanel->open(m_form->photo()->y(), m_services.system.screenSize().width());
+    soundPanel()->open(m_form->photo()->y(), m_services.system.screenSize().width());
 }
 
 void AppShell::OpenSlideShow()

@@ -62,8 +62,9 @@ public:
     YearBrowser *yearBrowser() const { return m_browser.get(); }
     MainMenus *menus() const { return m_menus.get(); }
     RichTextViewer *documentViewer() const { return m_viewer.get(); }
-    SoundPanel *soundPanel() const { return m_soundPanel; }
-    SeriesBrowser *series() const { return m_series.get(); }
+    // The windows below are made when first opened: the first screen does not need them.
+    SoundPanel *soundPanel();
+    SeriesBrowser *series();
     ScrollingPictureOwner *pictureWindow() const { return m_pictureWindow.get(); }
 
     // The Videos button: the video window over the main window, when the video folder is found.
@@ -86,7 +87,7 @@ public:
     void closePhotoTools();
     PhotoTools *photoTools() const { return m_photoTools.get(); }
     PhotoCommands *photoCommands() const { return m_photoCommands.get(); }
-    BookletPanel *bookletPanel() const { return m_booklet; }
+    BookletPanel *bookletPanel();
 
     // "Print &Booklet": the print panel over the photo.
     void openBooklet();
@@ -120,12 +121,10 @@ private:
     void createMainWindow();
     void createPictureViews();
     void createTextViews();
-    void createSeries();
     // frmScroll has closed: the series' page 1 or the main window takes the focus.
     void pictureWindowUnloaded();
     void viewButtonPressed(ViewButton button);
     void createPhotoTools();
-    void createBookletPanel();
     void createSaverTools();
     void loadMainWindow();
     void wireMainWindow();

@@ -32,7 +32,8 @@ void AppShell::startSearchIndex(const QString &cacheFolder)
     // Documents are read from the start folder, as the viewer reads them.
     SearchContent content{paths.StartFolder, m_context.manifest, m_context.catalog.catalog.Photos, true};
     m_search = std::make_unique<SearchService>(std::move(content), cacheFolder);
-    m_search->start();
+    // Its worker would share the cores with the first paint of the main window (and the X server).
+    m_search->startAfter(500);
 }
 
 SearchWindow *AppShell::searchWindow() const
@@ -46,6 +47,8 @@ void AppShell::openSearch()
         // No cache to keep an index in: a search finds nothing, and says so.
         SearchContent none;
         m_search = std::make_unique<SearchService>(std::move(none), QString());
+    } else {
+        m_search->start(); // no later than the person's first search
     }
     if (!m_searchWindow) {
         m_searchWindow = new SearchWindow(*m_search, m_form.get());
@@ -160,7 +163,7 @@ void AppShell::openSearchResult(const SearchHit &hit)
         break;
     case WalkOpening::Via::Series:
         m_viewer->highlightOnNextOpening(hit.words);
-        m_series->ShowSeriesCredits();
+        series()->ShowSeriesCredits();
         break;
     }
     // An opening that did not reach the viewer leaves nothing to mark on a later one.

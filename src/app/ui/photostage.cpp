@@ -18,8 +18,16 @@ void PhotoStage::paintEvent(QPaintEvent *event)
     if (m_background.size() != size() * ratio) {
         m_background = QPixmap(size() * ratio);
         m_background.setDevicePixelRatio(ratio);
-        QPainter painter(&m_background);
-        ShellLook::paintStage(painter, rect());
+        m_drawn = QRegion();
+    }
+    // Drawn where first needed: the photo covers most of the stage, and a gradient over all of it would
+    // cost the first screen milliseconds.
+    const QRegion missing = event->region() - m_drawn;
+    if (!missing.isEmpty()) {
+        QPainter background(&m_background);
+        background.setClipRegion(missing);
+        ShellLook::paintStage(background, rect());
+        m_drawn += missing;
     }
     QPainter painter(this);
     for (const QRect &dirty : event->region())

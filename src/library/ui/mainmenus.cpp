@@ -26,7 +26,8 @@ QString actionKey(const QString &name, int index)
 } // namespace
 
 MainMenus::MainMenus(QWidget *window, const MenuServices &services, MenuHooks hooks)
-    : m_window(window), m_services(services), m_hooks(std::move(hooks))
+    : m_window(window), m_services(services), m_hooks(std::move(hooks)),
+      m_documents(documentMenuEntries(services.manifest))
 {
     build(mainMenuTree(services.manifest));
     for (int index = 0; index <= 10; ++index) {
@@ -125,7 +126,7 @@ std::function<void()> MainMenus::commandOf(const MenuItem &item)
         return {}; // hidden, and no command was ever given to it
     if (name == QLatin1String("mnuCopyPrint"))
         return lent(QStringLiteral("OpenPhotoTools"));
-    if (const std::optional<MenuDocument> document = documentMenuEntry(name, index, m_services.manifest)) {
+    if (const std::optional<MenuDocument> document = documentMenuEntry(name, index, m_documents)) {
         if (!m_hooks.openDocument)
             return {};
         return [this, entry = *document] { m_hooks.openDocument(entry); };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "library/commandtable.h"
+#include "library/documentmenu.h"
 #include "library/menutree.h"
 
 #include <QHash>
@@ -87,6 +88,7 @@ private:
     QWidget *m_window;
     MenuServices m_services;
     MenuHooks m_hooks;
+    const QList<MenuDocument> m_documents; // made once: each document entry of the menus looks here
     QHash<QString, QMenu *> m_menus;
     QHash<QString, QAction *> m_actions;
     // The commands of the bar buttons that pop up no menu, by button index.
