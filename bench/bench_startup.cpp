@@ -47,7 +47,7 @@ struct Run
     {
         platform.system.setScreenSize(QSize(1600, 1000));
         shell = std::make_unique<AppShell>(platform.services(), context);
-        return shell->start({root, user, {QStringLiteral("quelvarium")}});
+        return shell->start({root, user, {QStringLiteral("quelvarium")}, {}});
     }
 };
 

@@ -251,11 +251,15 @@ bool MainWindow::showPhoto(const QString &path)
 {
     if (path.isEmpty())
         return false;
-    // The catalogue keeps names upper-cased; the file on disk may be written otherwise.
-    const QString real = m_files.resolve(QStringLiteral("/"), path);
-    QImage image = m_decodeCache->take(real);
-    if (image.isNull())
+    // A photo decoded ahead was found on disk when it was asked for; its file is checked unchanged.
+    QString real = m_aheadRealPaths.value(path);
+    QImage image = real.isEmpty() ? QImage() : m_decodeCache->take(real);
+    if (image.isNull()) {
+        // The catalogue keeps names upper-cased; the file on disk may be written otherwise.
+        real = m_files.resolve(QStringLiteral("/"), path);
         image = readPicture(real);
+    }
+    m_shownRealPath = {path, real};
     if (image.isNull())
         return false;
     // A photo covers its label whole: nothing behind it need be painted first.
@@ -280,10 +284,19 @@ void MainWindow::setPhotoVisible(bool visible)
 void MainWindow::decodeAhead(const QStringList &photoPaths)
 {
     QStringList real;
+    QHash<QString, QString> found;
     if (m_decodeAhead) {
-        for (const QString &path : photoPaths)
-            real.append(m_files.resolve(QStringLiteral("/"), path));
+        // The photo behind was the current one, already found: each step looks up only the new one.
+        for (const QString &path : photoPaths) {
+            QString realPath =
+                path == m_shownRealPath.first ? m_shownRealPath.second : m_aheadRealPaths.value(path);
+            if (realPath.isEmpty())
+                realPath = m_files.resolve(QStringLiteral("/"), path);
+            found.insert(path, realPath);
+            real.append(realPath);
+        }
     }
+    m_aheadRealPaths = found;
     m_decodeCache->decodeAhead(real);
 }
 

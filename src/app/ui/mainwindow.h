@@ -4,6 +4,7 @@
 #include "catalog/browserview.h"
 #include "platform/controls/colorbutton.h"
 
+#include <QHash>
 #include <QList>
 #include <QWidget>
 
@@ -184,6 +185,9 @@ private:
     YearPictureViews *m_pictures = nullptr;
     PhotoTools *m_photoTools = nullptr;
     std::unique_ptr<PhotoDecodeCache> m_decodeCache;
+    // Where the photos decoded ahead, and the one on show, were found on disk (catalogue path to real).
+    QHash<QString, QString> m_aheadRealPaths;
+    std::pair<QString, QString> m_shownRealPath;
     bool m_decodeAhead = true;
     RichTextViewer *m_viewer = nullptr;
     CopyPanel *m_copyPanel = nullptr;

@@ -51,25 +51,53 @@ QSize ColorButton::minimumSizeHint() const
     return {16, QFontMetrics(font()).height() + 2};
 }
 
+ColorButton::Look ColorButton::currentLook() const
+{
+    return {size(),
+            devicePixelRatioF(),
+            text(),
+            font(),
+            m_foreColor,
+            m_backColor,
+            m_styleValue,
+            isDown() || isChecked(),
+            underMouse() && isEnabled(),
+            isEnabled(),
+            hasFocus()};
+}
+
 void ColorButton::paintEvent(QPaintEvent *)
 {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const bool raised = m_styleValue == RaisedStyle;
-    const bool down = isDown() || isChecked();
-    const bool hover = underMouse() && isEnabled();
+    const Look look = currentLook();
+    if (m_drawn.isNull() || !(look == m_drawnLook)) {
+        m_drawn = QPixmap(look.size * look.ratio);
+        m_drawn.setDevicePixelRatio(look.ratio);
+        m_drawn.fill(Qt::transparent);
+        QPainter painter(&m_drawn);
+        draw(painter, look);
+        m_drawnLook = look;
+    }
+    QPainter(this).drawPixmap(0, 0, m_drawn);
+}
 
-    const QRectF frame = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+void ColorButton::draw(QPainter &painter, const Look &look) const
+{
+    painter.setRenderHint(QPainter::Antialiasing);
+    const bool raised = look.style == RaisedStyle;
+    const bool down = look.down;
+    const bool hover = look.hover;
+
+    const QRectF frame = QRectF(QPointF(0, 0), QSizeF(look.size)).adjusted(0.5, 0.5, -0.5, -0.5);
     const qreal radius = std::min<qreal>(raised ? 6.0 : 4.0, frame.height() / 4.0);
     QPainterPath shape;
     shape.addRoundedRect(frame, radius, radius);
 
-    QColor back = m_backColor;
+    QColor back = look.back;
     if (raised)
         back = back.lighter(112);
     if (hover)
         back = back.lighter(118);
-    if (!isEnabled())
+    if (!look.enabled)
         back = back.darker(130);
 
     QLinearGradient body(frame.topLeft(), frame.bottomLeft());
@@ -106,7 +134,7 @@ void ColorButton::paintEvent(QPaintEvent *)
                          QPointF(frame.right() - radius, frame.bottom()));
     }
 
-    if (hasFocus()) {
+    if (look.focus) {
         QPainterPath ring;
         ring.addRoundedRect(frame.adjusted(1.5, 1.5, -1.5, -1.5), std::max<qreal>(0, radius - 1.5),
                             std::max<qreal>(0, radius - 1.5));
@@ -116,14 +144,14 @@ void ColorButton::paintEvent(QPaintEvent *)
 
     const QRectF textRect = frame.adjusted(2, 0, -2, 0).translated(down ? 1 : 0, down ? 1 : 0);
     const int flags = Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextSingleLine;
-    painter.setFont(font());
+    painter.setFont(look.font);
     painter.setPen(QColor(0, 0, 0, 140));
-    painter.drawText(textRect.translated(0, 1), flags, text());
-    QColor fore = m_foreColor;
-    if (!isEnabled())
+    painter.drawText(textRect.translated(0, 1), flags, look.text);
+    QColor fore = look.fore;
+    if (!look.enabled)
         fore = QColor(0x8a, 0x8f, 0x98);
     painter.setPen(fore);
-    painter.drawText(textRect, flags, text());
+    painter.drawText(textRect, flags, look.text);
 }
 
 } // namespace quelvarium

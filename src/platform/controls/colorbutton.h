@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
+#include <QPixmap>
 #include <QPushButton>
 
 namespace quelvarium {
@@ -42,9 +44,31 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // Everything the drawing depends on: a button is drawn once for each look it takes and copied from
+    // there, since the ones over the photo are painted again at every photo step.
+    struct Look
+    {
+        QSize size;
+        qreal ratio = 0;
+        QString text;
+        QFont font;
+        QColor fore;
+        QColor back;
+        int style = 0;
+        bool down = false;
+        bool hover = false;
+        bool enabled = false;
+        bool focus = false;
+        bool operator==(const Look &) const = default;
+    };
+    Look currentLook() const;
+    void draw(QPainter &painter, const Look &look) const;
+
     QColor m_foreColor{0xf2, 0xf4, 0xf7};
     QColor m_backColor{0x32, 0x37, 0x40};
     int m_styleValue = FlatStyle;
+    Look m_drawnLook;
+    QPixmap m_drawn;
 };
 
 } // namespace quelvarium

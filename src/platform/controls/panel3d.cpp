@@ -85,7 +85,7 @@ void Panel3D::setCaption(const QString &caption)
 
 void Panel3D::captionUpdated()
 {
-    update();
+    redraw();
     QAccessibleEvent event(this, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&event);
     emit captionChanged(m_caption);
@@ -94,31 +94,31 @@ void Panel3D::captionUpdated()
 void Panel3D::setAlignment(Qt::Alignment alignment)
 {
     m_alignment = alignment;
-    update();
+    redraw();
 }
 
 void Panel3D::setBevel(Bevel bevel)
 {
     m_bevel = bevel;
-    update();
+    redraw();
 }
 
 void Panel3D::setForeColor(const QColor &color)
 {
     m_foreColor = color;
-    update();
+    redraw();
 }
 
 void Panel3D::setBackColor(const QColor &color)
 {
     m_backColor = color;
-    update();
+    redraw();
 }
 
 void Panel3D::setFillColor(const QColor &color)
 {
     m_fillColor = color;
-    update();
+    redraw();
 }
 
 void Panel3D::setGauge(bool gauge)
@@ -128,7 +128,7 @@ void Panel3D::setGauge(bool gauge)
     m_gauge = gauge;
     if (m_gauge)
         setCaption(QStringLiteral("%1%").arg(m_floodPercent));
-    update();
+    redraw();
 }
 
 void Panel3D::setFloodPercent(double percent)
@@ -143,7 +143,7 @@ void Panel3D::setFloodPercent(double percent)
         QAccessibleValueChangeEvent event(this, m_floodPercent);
         QAccessible::updateAccessibility(&event);
     }
-    update();
+    redraw();
 }
 
 QSize Panel3D::sizeHint() const
@@ -157,9 +157,30 @@ QSize Panel3D::minimumSizeHint() const
     return {10, QFontMetrics(font()).height() + 4};
 }
 
+void Panel3D::redraw()
+{
+    m_drawn = QPixmap();
+    update();
+}
+
 void Panel3D::paintEvent(QPaintEvent *)
 {
-    QPainter painter(this);
+    const qreal ratio = devicePixelRatioF();
+    if (m_drawn.isNull() || m_drawn.size() != size() * ratio || m_drawnFont != font() ||
+        m_drawnEnabled != isEnabled()) {
+        m_drawn = QPixmap(size() * ratio);
+        m_drawn.setDevicePixelRatio(ratio);
+        m_drawn.fill(Qt::transparent);
+        QPainter painter(&m_drawn);
+        draw(painter);
+        m_drawnFont = font();
+        m_drawnEnabled = isEnabled();
+    }
+    QPainter(this).drawPixmap(0, 0, m_drawn);
+}
+
+void Panel3D::draw(QPainter &painter) const
+{
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF frame = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     const qreal radius = std::min<qreal>(6.0, std::min(frame.width(), frame.height()) / 4.0);

@@ -1,7 +1,11 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
+#include <QPixmap>
 #include <QWidget>
+
+class QPainter;
 
 namespace quelvarium {
 
@@ -60,6 +64,10 @@ protected:
 
 private:
     void captionUpdated();
+    // The panel is drawn once into m_drawn and copied from there until something it shows changes: the
+    // ones over the photo are painted again at every photo step.
+    void redraw();
+    void draw(QPainter &painter) const;
 
     QString m_caption;
     Qt::Alignment m_alignment = Qt::AlignCenter;
@@ -69,6 +77,9 @@ private:
     QColor m_fillColor{0x2f, 0x8c, 0xe0};
     bool m_gauge = false;
     int m_floodPercent = 0;
+    QPixmap m_drawn;
+    QFont m_drawnFont;
+    bool m_drawnEnabled = true;
 };
 
 } // namespace quelvarium
