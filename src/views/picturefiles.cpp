@@ -3,6 +3,7 @@
 #include "content/manifest.h"
 #include "platform/contentfiles.h"
 #include "platform/picturelimits.h"
+#include "views/jpegdecoder.h"
 
 #include <QImageReader>
 
@@ -214,6 +215,10 @@ QImage readGuarded(const QString &realPath, int scaleDivisor, QString *problem)
     };
     if (realPath.isEmpty())
         return fail(QStringLiteral("missing"));
+    if (scaleDivisor == 1) {
+        if (std::optional<JpegDecoding> jpeg = decodeJpeg(realPath, kMaxDecodedPictureBytes))
+            return jpeg->image.isNull() ? fail(jpeg->problem) : std::move(jpeg->image);
+    }
     QImageReader reader(realPath);
     reader.setAutoTransform(true);
     const QSize size = reader.size();
