@@ -7,10 +7,10 @@
 // the window system in too.
 #include "sample/samplegenerator.h"
 
-#include <QGuiApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -86,8 +86,9 @@ void ExecToFirstPhoto(benchmark::State &bench)
     qputenv("XDG_CACHE_HOME", QFile::encodeName(dir.filePath(QStringLiteral("cache"))));
     qputenv("QUELVARIUM_HOME", QFile::encodeName(dir.path()));
     qputenv("QUELVARIUM_EXIT_AFTER_FIRST_PHOTO", "1");
-    const QStringList photos = QDir(dir.filePath(QStringLiteral("quelvanes")))
-                                   .entryList({QStringLiteral("*.jpg"), QStringLiteral("*.JPG")}, QDir::Files);
+    const QStringList photos =
+        QDir(dir.filePath(QStringLiteral("quelvanes")))
+            .entryList({QStringLiteral("*.jpg"), QStringLiteral("*.JPG")}, QDir::Files);
     if (photos.isEmpty())
         return bench.SkipWithError("the sample tree has no photos");
     const std::vector<std::string> program{QUELVARIUM_PROGRAM};
