@@ -7,7 +7,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
+#include <QImageReader>
 #include <QLabel>
+#include <QPixmap>
 #include <QStandardPaths>
 #include <QTimer>
 #include <cstdio>
@@ -31,7 +33,13 @@ QIcon programIcon(const QString &applicationDir)
     const QIcon themed = QIcon::fromTheme(QStringLiteral("org.quelvarium.Quelvarium"));
     if (!themed.isNull())
         return themed;
-    return QIcon(QDir(applicationDir).absoluteFilePath(QStringLiteral(QUELVARIUM_ICON_FROM_BINDIR)));
+    // Read as the PNG it is: given a file name, QIcon (and QImageReader left to guess) first asks every
+    // image plugin whether it reads the file, which loads them all and costs the start-up milliseconds.
+    QImageReader reader(QDir(applicationDir).absoluteFilePath(QStringLiteral(QUELVARIUM_ICON_FROM_BINDIR)),
+                        "png");
+    reader.setAutoDetectImageFormat(false);
+    const QImage image = reader.read();
+    return image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(image));
 }
 
 // For install checks: the start-up has shown a photo in the main window, said on standard output.
