@@ -252,6 +252,19 @@ void AppShell::createPhotoTools()
     connect(m_photoTools.get(), &PhotoTools::helpRequested, this, &AppShell::ShowSaverHelp);
 }
 
+HardDriveCopy *AppShell::hardDriveCopy()
+{
+    if (!m_copy) {
+        m_copy = std::make_unique<HardDriveCopy>(
+            HardDriveCopyContext{m_context.catalog, m_context.files, m_services.messages, m_services.system,
+                                 *m_errors, [this](bool enabled) { m_form->setMainWindowEnabled(enabled); },
+                                 [this] { m_form->close(); }},
+            m_form.get());
+        m_form->setCopyPanel(m_copy->panel());
+    }
+    return m_copy.get();
+}
+
 BookletPanel *AppShell::bookletPanel()
 {
     if (!m_booklet) {
@@ -286,21 +299,15 @@ void AppShell::openSaverInstaller()
 void AppShell::openCopy(CopyKind kind)
 {
     closePhotoTools();
-    m_copy->openFromMenu(kind);
+    hardDriveCopy()->openFromMenu(kind);
 }
 
 void AppShell::createSaverTools()
 {
-    m_copy = std::make_unique<HardDriveCopy>(
-        HardDriveCopyContext{m_context.catalog, m_context.files, m_services.messages, m_services.system,
-                             *m_errors, [this](bool enabled) { m_form->setMainWindowEnabled(enabled); },
-                             [this] { m_form->close(); }},
-        m_form.get());
-    m_form->setCopyPanel(m_copy->panel());
     m_installer = std::make_unique<SaverInstaller>(
         SaverInstallerContext{
             m_context.catalog, m_context.files, m_services.messages, m_services.settings, *m_errors,
-            [this] { return m_copy->copyPhotosAndWait(); },
+            [this] { return hardDriveCopy()->copyPhotosAndWait(); },
             [this] { ShowInstallHelp(*m_viewer, m_context.catalog, m_context.files, *m_errors); },
             [this] { ReturnToMainWindow(); }},
         m_form.get());
@@ -378,8 +385,8 @@ CommandTable AppShell::menuCommands()
         {QStringLiteral("mnuSSaver"), [this] { openSaverInstaller(); }},
         {QStringLiteral("mnuCopyPhotos"), [this] { openCopy(CopyKind::Photos); }},
         {QStringLiteral("mnuCopyMovies"), [this] { openCopy(CopyKind::Videos); }},
-        {QStringLiteral("mnuRemovePhotos"), [this] { m_copy->removePhotos(); }},
-        {QStringLiteral("mnuRemoveMovies"), [this] { m_copy->removeVideos(); }},
+        {QStringLiteral("mnuRemovePhotos"), [this] { hardDriveCopy()->removePhotos(); }},
+        {QStringLiteral("mnuRemoveMovies"), [this] { hardDriveCopy()->removeVideos(); }},
     };
 }
 

@@ -99,7 +99,7 @@ public:
     void openCopy(CopyKind kind);
     // "Install Intel &Video Software": the codec installer, then the focus back to the year button.
     void installVideoCodec();
-    HardDriveCopy *hardDriveCopy() const { return m_copy.get(); }
+    HardDriveCopy *hardDriveCopy();
     SaverInstaller *saverInstaller() const { return m_installer.get(); }
     // The photo tools window's "Help": the instructions window txtSSHelp, made once per showing.
     void ShowSaverHelp();
