@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QIcon>
 #include <QImageReader>
 #include <QLabel>
@@ -35,8 +36,10 @@ QIcon programIcon(const QString &applicationDir)
         return themed;
     // Read as the PNG it is: given a file name, QIcon (and QImageReader left to guess) first asks every
     // image plugin whether it reads the file, which loads them all and costs the start-up milliseconds.
-    QImageReader reader(QDir(applicationDir).absoluteFilePath(QStringLiteral(QUELVARIUM_ICON_FROM_BINDIR)),
-                        "png");
+    const QString file = QDir(applicationDir).absoluteFilePath(QStringLiteral(QUELVARIUM_ICON_FROM_BINDIR));
+    if (!QFileInfo::exists(file))
+        return {}; // a program run from its build folder
+    QImageReader reader(file, "png");
     reader.setAutoDetectImageFormat(false);
     const QImage image = reader.read();
     return image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(image));
