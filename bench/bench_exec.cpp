@@ -4,7 +4,7 @@
 // after the other, and timed from the spawn to that line; the ratio of the medians is printed:
 //   program/minimal   at most 1.5
 // Both run on the platform QT_QPA_PLATFORM names (offscreen unless told), so under Xvfb the measure takes
-// the window system in too.
+// the window system in too. "--program=PATH" times another build of the program (an earlier one, say).
 #include "sample/samplegenerator.h"
 
 #include <QDir>
@@ -28,6 +28,8 @@ extern char **environ;
 namespace {
 
 using namespace quelvarium;
+
+std::string g_program = QUELVARIUM_PROGRAM;
 
 double median(std::vector<double> values)
 {
@@ -91,7 +93,7 @@ void ExecToFirstPhoto(benchmark::State &bench)
             .entryList({QStringLiteral("*.jpg"), QStringLiteral("*.JPG")}, QDir::Files);
     if (photos.isEmpty())
         return bench.SkipWithError("the sample tree has no photos");
-    const std::vector<std::string> program{QUELVARIUM_PROGRAM};
+    const std::vector<std::string> program{g_program};
     const std::vector<std::string> minimal{
         MINIMAL_PHOTO_WINDOW,
         QFile::encodeName(dir.filePath(QStringLiteral("quelvanes/") + photos.first())).toStdString()};
@@ -121,6 +123,14 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--program=", 10) == 0)
+            g_program = argv[i] + 10;
+        else
+            argv[kept++] = argv[i];
+    }
+    argc = kept;
     QGuiApplication app(argc, argv); // the sample tree's pictures are drawn with fonts
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
