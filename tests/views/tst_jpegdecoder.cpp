@@ -41,8 +41,9 @@ QByteArray jpegOf(const QImage &image, bool progressive)
 // An Exif segment holding nothing but the orientation, right after the start marker.
 QByteArray withOrientation(const QByteArray &jpeg, int orientation, bool bigEndian)
 {
-    QByteArray tiff = bigEndian ? QByteArray("MM\x00\x2a\x00\x00\x00\x08\x00\x01\x01\x12\x00\x03\x00\x00\x00\x01", 18)
-                                : QByteArray("II\x2a\x00\x08\x00\x00\x00\x01\x00\x12\x01\x03\x00\x01\x00\x00\x00", 18);
+    QByteArray tiff =
+        bigEndian ? QByteArray("MM\x00\x2a\x00\x00\x00\x08\x00\x01\x01\x12\x00\x03\x00\x00\x00\x01", 18)
+                  : QByteArray("II\x2a\x00\x08\x00\x00\x00\x01\x00\x12\x01\x03\x00\x01\x00\x00\x00", 18);
     tiff += bigEndian ? QByteArray(1, '\0') + char(orientation) : QByteArray(1, char(orientation)) + '\0';
     tiff += QByteArray(6, '\0'); // the rest of the value, and no next directory
     const QByteArray payload = QByteArray("Exif\0\0", 6) + tiff;
@@ -127,11 +128,13 @@ void JpegDecoderTest::refusals()
     QVERIFY(!decodeJpeg(write(QStringLiteral("png.jpg"), png), 1 << 20));
     QVERIFY(!decodeJpeg(m_dir.filePath(QStringLiteral("missing.jpg")), 1 << 20));
 
-    const std::optional<JpegDecoding> cut = decodeJpeg(write(QStringLiteral("cut.jpg"), colour.left(colour.size() - 40)), 1 << 20);
+    const std::optional<JpegDecoding> cut =
+        decodeJpeg(write(QStringLiteral("cut.jpg"), colour.left(colour.size() - 40)), 1 << 20);
     QVERIFY(cut && cut->image.isNull());
     QCOMPARE(cut->problem, QStringLiteral("cut off: the JPEG data ends early"));
 
-    const std::optional<JpegDecoding> large = decodeJpeg(write(QStringLiteral("large.jpg"), colour), 40 * 24 * 4 - 1);
+    const std::optional<JpegDecoding> large =
+        decodeJpeg(write(QStringLiteral("large.jpg"), colour), 40 * 24 * 4 - 1);
     QVERIFY(large && large->image.isNull());
     QCOMPARE(large->problem, QStringLiteral("too large to show (40 x 24 pixels)"));
 

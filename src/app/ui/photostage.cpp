@@ -4,6 +4,7 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTimer>
 
 namespace quelvarium {
 
@@ -28,6 +29,19 @@ void PhotoStage::paintEvent(QPaintEvent *event)
         background.setClipRegion(missing);
         ShellLook::paintStage(background, rect());
         m_drawn += missing;
+        // The rest once the event loop is idle, so that photo steps only ever copy.
+        if (!m_completionQueued && m_drawn != QRegion(rect())) {
+            m_completionQueued = true;
+            QTimer::singleShot(0, this, [this] {
+                m_completionQueued = false;
+                if (m_background.isNull() || m_drawn == QRegion(rect()))
+                    return;
+                QPainter background(&m_background);
+                background.setClipRegion(QRegion(rect()) - m_drawn);
+                ShellLook::paintStage(background, rect());
+                m_drawn = QRegion(rect());
+            });
+        }
     }
     QPainter painter(this);
     for (const QRect &dirty : event->region())

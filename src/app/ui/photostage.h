@@ -19,6 +19,7 @@ protected:
 private:
     QPixmap m_background;
     QRegion m_drawn; // the parts of m_background drawn so far
+    bool m_completionQueued = false;
 };
 
 } // namespace quelvarium

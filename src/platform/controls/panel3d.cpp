@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTextLayout>
 #include <cmath>
 
 namespace quelvarium {
@@ -93,30 +94,40 @@ void Panel3D::captionUpdated()
 
 void Panel3D::setAlignment(Qt::Alignment alignment)
 {
+    if (alignment == m_alignment)
+        return;
     m_alignment = alignment;
     redraw();
 }
 
 void Panel3D::setBevel(Bevel bevel)
 {
+    if (bevel == m_bevel)
+        return;
     m_bevel = bevel;
     redraw();
 }
 
 void Panel3D::setForeColor(const QColor &color)
 {
+    if (color == m_foreColor)
+        return;
     m_foreColor = color;
     redraw();
 }
 
 void Panel3D::setBackColor(const QColor &color)
 {
+    if (color == m_backColor)
+        return;
     m_backColor = color;
     redraw();
 }
 
 void Panel3D::setFillColor(const QColor &color)
 {
+    if (color == m_fillColor)
+        return;
     m_fillColor = color;
     redraw();
 }
@@ -143,7 +154,8 @@ void Panel3D::setFloodPercent(double percent)
         QAccessibleValueChangeEvent event(this, m_floodPercent);
         QAccessible::updateAccessibility(&event);
     }
-    redraw();
+    if (changed)
+        redraw();
 }
 
 QSize Panel3D::sizeHint() const
@@ -231,16 +243,56 @@ void Panel3D::draw(QPainter &painter) const
 
     if (!m_caption.isEmpty()) {
         const QRectF textRect = frame.adjusted(6, 1, -6, -1);
-        const int flags = int(m_alignment) | (m_caption.contains(QLatin1Char('\n')) ? 0 : Qt::TextSingleLine);
-        painter.setFont(font());
-        painter.setPen(QColor(0, 0, 0, 110));
-        painter.drawText(textRect.translated(0, 1), flags, m_caption);
+        const QColor shadow(0, 0, 0, 110);
         QColor fore = m_foreColor;
         if (!isEnabled())
             fore.setAlpha(120);
-        painter.setPen(fore);
-        painter.drawText(textRect, flags, m_caption);
+        painter.setFont(font());
+        if (m_caption.contains(QLatin1Char('\n'))) {
+            const int flags = int(m_alignment);
+            painter.setPen(shadow);
+            painter.drawText(textRect.translated(0, 1), flags, m_caption);
+            painter.setPen(fore);
+            painter.drawText(textRect, flags, m_caption);
+        } else {
+            drawLine(painter, textRect, shadow, fore);
+        }
     }
+}
+
+void Panel3D::drawLine(QPainter &painter, const QRectF &textRect, const QColor &shadow,
+                       const QColor &fore) const
+{
+    // Laid out once and drawn twice, its shadow and then itself: the counter changes at every photo step,
+    // and laying the text out is most of drawing the panel.
+    QTextLayout layout(m_caption, font(), painter.device());
+    QTextOption option(Qt::AlignLeft); // placed below, by the panel's alignment
+    option.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(textRect.width());
+    layout.endLayout();
+    const qreal width = line.naturalTextWidth();
+    qreal x = textRect.left();
+    if (m_alignment & Qt::AlignHCenter)
+        x += (textRect.width() - width) / 2;
+    else if (m_alignment & Qt::AlignRight)
+        x += textRect.width() - width;
+    qreal y = textRect.top();
+    if (m_alignment & Qt::AlignVCenter)
+        y += (textRect.height() - line.height()) / 2;
+    else if (m_alignment & Qt::AlignBottom)
+        y += textRect.height() - line.height();
+    line.setPosition(QPointF(0, 0));
+    painter.save();
+    if (width > textRect.width() || line.height() > textRect.height())
+        painter.setClipRect(textRect.adjusted(0, 0, 0, 1), Qt::IntersectClip);
+    painter.setPen(shadow);
+    layout.draw(&painter, QPointF(x, y + 1));
+    painter.setPen(fore);
+    layout.draw(&painter, QPointF(x, y));
+    painter.restore();
 }
 
 void Panel3D::mouseReleaseEvent(QMouseEvent *event)
