@@ -14,6 +14,10 @@ PhotoCatalog buildPhotoCatalog(const QString &photoFolder, const std::vector<std
     std::vector<std::string> keys;
     keys.reserve(names.size());
     for (const std::string &name : names) {
+        // The program's photo paths split at either separator; a name holding a backslash (which no
+        // name on the disc can) would lose its first part and count under a code it does not have.
+        if (name.find('\\') != std::string::npos)
+            continue;
         const bool ascii = std::all_of(name.begin(), name.end(),
                                        [](char c) { return (static_cast<unsigned char>(c) & 0x80) == 0; });
         if (ascii) {
