@@ -2,10 +2,12 @@
 // says so and exits once the window has been painted, as the real program does under
 // QUELVARIUM_EXIT_AFTER_FIRST_PHOTO.
 #include <QApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QPixmap>
 #include <QTimer>
 #include <cstdio>
+#include <utility>
 
 int main(int argc, char **argv)
 {
@@ -17,10 +19,23 @@ int main(int argc, char **argv)
     if (photo.pixmap().isNull())
         return 1;
     photo.show();
-    QTimer::singleShot(0, &app, [&app] {
-        std::printf("Photo shown\n");
-        std::fflush(stdout);
-        app.exit(0);
-    });
+    // Once the photo has been painted, as the real program does.
+    struct AfterFirstPaint : QObject
+    {
+        QApplication *app = nullptr;
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() == QEvent::Paint && app) {
+                QTimer::singleShot(0, watched, [application = std::exchange(app, nullptr)] {
+                    std::printf("Photo shown\n");
+                    std::fflush(stdout);
+                    application->exit(0);
+                });
+            }
+            return false;
+        }
+    } watch;
+    watch.app = &app;
+    photo.installEventFilter(&watch);
     return app.exec();
 }

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QIcon>
 #include <QImageReader>
@@ -14,6 +15,8 @@
 #include <QStandardPaths>
 #include <QTimer>
 #include <cstdio>
+#include <functional>
+#include <utility>
 
 using namespace quelvarium;
 
@@ -61,6 +64,29 @@ int reportFirstPhoto(const AppShell &shell, const AppContext &context)
     return 0;
 }
 
+// Runs a function once the watched widget has been painted for the first time.
+class AfterFirstPaint : public QObject
+{
+public:
+    AfterFirstPaint(QWidget *watched, std::function<void()> then) : QObject(watched), m_then(std::move(then))
+    {
+        watched->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && m_then) {
+            // Queued: the paint event is handled first.
+            QTimer::singleShot(0, watched, std::exchange(m_then, {}));
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_then;
+};
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -85,7 +111,13 @@ int main(int argc, char *argv[])
     if (!shell.start(options))
         return 0;
     if (qEnvironmentVariableIsSet("QUELVARIUM_EXIT_AFTER_FIRST_PHOTO")) {
-        QTimer::singleShot(0, &app, [&app, &shell, &context] { app.exit(reportFirstPhoto(shell, context)); });
+        const auto report = [&app, &shell, &context] { app.exit(reportFirstPhoto(shell, context)); };
+        // Once the photo is on the screen; at once when there is none to wait for.
+        QLabel *photo = shell.mainWindow() ? shell.mainWindow()->photo() : nullptr;
+        if (photo && photo->isVisible())
+            new AfterFirstPaint(photo, report);
+        else
+            QTimer::singleShot(0, &app, report);
     }
     return app.exec();
 }

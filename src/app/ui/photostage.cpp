@@ -8,6 +8,12 @@
 
 namespace quelvarium {
 
+namespace {
+
+constexpr int kCompletionDelayMs = 300;
+
+} // namespace
+
 PhotoStage::PhotoStage(QWidget *parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -29,10 +35,10 @@ void PhotoStage::paintEvent(QPaintEvent *event)
         background.setClipRegion(missing);
         ShellLook::paintStage(background, rect());
         m_drawn += missing;
-        // The rest once the event loop is idle, so that photo steps only ever copy.
+        // The rest a moment later, when the first screen is up, so that photo steps only ever copy.
         if (!m_completionQueued && m_drawn != QRegion(rect())) {
             m_completionQueued = true;
-            QTimer::singleShot(0, this, [this] {
+            QTimer::singleShot(kCompletionDelayMs, this, [this] {
                 m_completionQueued = false;
                 if (m_background.isNull() || m_drawn == QRegion(rect()))
                     return;

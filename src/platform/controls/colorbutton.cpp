@@ -1,8 +1,11 @@
 #include "colorbutton.h"
 
+#include "shadowedtext.h"
+
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmapCache>
 
 namespace quelvarium {
 
@@ -82,6 +85,46 @@ void ColorButton::paintEvent(QPaintEvent *)
 
 void ColorButton::draw(QPainter &painter, const Look &look) const
 {
+    painter.drawPixmap(0, 0, frameOf(look));
+    const bool down = look.down;
+    const QRectF frame = QRectF(QPointF(0, 0), QSizeF(look.size)).adjusted(0.5, 0.5, -0.5, -0.5);
+    const QRectF textRect = frame.adjusted(2, 0, -2, 0).translated(down ? 1 : 0, down ? 1 : 0);
+    const QColor shadow(0, 0, 0, 140);
+    QColor fore = look.fore;
+    if (!look.enabled)
+        fore = QColor(0x8a, 0x8f, 0x98);
+    if (look.text.contains(QLatin1Char('&'))) {
+        const int flags = Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextSingleLine;
+        painter.setFont(look.font);
+        painter.setPen(shadow);
+        painter.drawText(textRect.translated(0, 1), flags, look.text);
+        painter.setPen(fore);
+        painter.drawText(textRect, flags, look.text);
+    } else {
+        drawShadowedLine(painter, textRect, Qt::AlignCenter, look.text, look.font, shadow, fore);
+    }
+}
+
+QPixmap ColorButton::frameOf(const Look &look)
+{
+    // The year buttons share a handful of looks: each is drawn once for all of them.
+    const QString key = QStringLiteral("ColorButton %1x%2@%3 %4 %5 %6%7%8%9")
+                            .arg(look.size.width())
+                            .arg(look.size.height())
+                            .arg(look.ratio)
+                            .arg(look.back.rgba(), 0, 16)
+                            .arg(look.style)
+                            .arg(int(look.down))
+                            .arg(int(look.hover))
+                            .arg(int(look.enabled))
+                            .arg(int(look.focus));
+    QPixmap pixmap;
+    if (QPixmapCache::find(key, &pixmap))
+        return pixmap;
+    pixmap = QPixmap(look.size * look.ratio);
+    pixmap.setDevicePixelRatio(look.ratio);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
     const bool raised = look.style == RaisedStyle;
     const bool down = look.down;
@@ -142,16 +185,9 @@ void ColorButton::draw(QPainter &painter, const Look &look) const
         painter.drawPath(ring);
     }
 
-    const QRectF textRect = frame.adjusted(2, 0, -2, 0).translated(down ? 1 : 0, down ? 1 : 0);
-    const int flags = Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextSingleLine;
-    painter.setFont(look.font);
-    painter.setPen(QColor(0, 0, 0, 140));
-    painter.drawText(textRect.translated(0, 1), flags, look.text);
-    QColor fore = look.fore;
-    if (!look.enabled)
-        fore = QColor(0x8a, 0x8f, 0x98);
-    painter.setPen(fore);
-    painter.drawText(textRect, flags, look.text);
+    painter.end();
+    QPixmapCache::insert(key, pixmap);
+    return pixmap;
 }
 
 } // namespace quelvarium

@@ -63,6 +63,7 @@ private:
     };
     Look currentLook() const;
     void draw(QPainter &painter, const Look &look) const;
+    static QPixmap frameOf(const Look &look);
 
     QColor m_foreColor{0xf2, 0xf4, 0xf7};
     QColor m_backColor{0x32, 0x37, 0x40};

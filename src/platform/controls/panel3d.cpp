@@ -1,12 +1,13 @@
 #include "panel3d.h"
 
+#include "shadowedtext.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QTextLayout>
 #include <cmath>
 
 namespace quelvarium {
@@ -255,44 +256,9 @@ void Panel3D::draw(QPainter &painter) const
             painter.setPen(fore);
             painter.drawText(textRect, flags, m_caption);
         } else {
-            drawLine(painter, textRect, shadow, fore);
+            drawShadowedLine(painter, textRect, m_alignment, m_caption, font(), shadow, fore);
         }
     }
-}
-
-void Panel3D::drawLine(QPainter &painter, const QRectF &textRect, const QColor &shadow,
-                       const QColor &fore) const
-{
-    // Laid out once and drawn twice, its shadow and then itself: the counter changes at every photo step,
-    // and laying the text out is most of drawing the panel.
-    QTextLayout layout(m_caption, font(), painter.device());
-    QTextOption option(Qt::AlignLeft); // placed below, by the panel's alignment
-    option.setWrapMode(QTextOption::NoWrap);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    line.setLineWidth(textRect.width());
-    layout.endLayout();
-    const qreal width = line.naturalTextWidth();
-    qreal x = textRect.left();
-    if (m_alignment & Qt::AlignHCenter)
-        x += (textRect.width() - width) / 2;
-    else if (m_alignment & Qt::AlignRight)
-        x += textRect.width() - width;
-    qreal y = textRect.top();
-    if (m_alignment & Qt::AlignVCenter)
-        y += (textRect.height() - line.height()) / 2;
-    else if (m_alignment & Qt::AlignBottom)
-        y += textRect.height() - line.height();
-    line.setPosition(QPointF(0, 0));
-    painter.save();
-    if (width > textRect.width() || line.height() > textRect.height())
-        painter.setClipRect(textRect.adjusted(0, 0, 0, 1), Qt::IntersectClip);
-    painter.setPen(shadow);
-    layout.draw(&painter, QPointF(x, y + 1));
-    painter.setPen(fore);
-    layout.draw(&painter, QPointF(x, y));
-    painter.restore();
 }
 
 void Panel3D::mouseReleaseEvent(QMouseEvent *event)

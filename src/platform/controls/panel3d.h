@@ -68,7 +68,6 @@ private:
     // ones over the photo are painted again at every photo step.
     void redraw();
     void draw(QPainter &painter) const;
-    void drawLine(QPainter &painter, const QRectF &textRect, const QColor &shadow, const QColor &fore) const;
 
     QString m_caption;
     Qt::Alignment m_alignment = Qt::AlignCenter;
