@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <utility>
 
 using namespace quelvarium;
@@ -111,13 +112,19 @@ int main(int argc, char *argv[])
     if (!shell.start(options))
         return 0;
     if (qEnvironmentVariableIsSet("QUELVARIUM_EXIT_AFTER_FIRST_PHOTO")) {
-        const auto report = [&app, &shell, &context] { app.exit(reportFirstPhoto(shell, context)); };
-        // Once the photo is on the screen; at once when there is none to wait for.
+        auto reported = std::make_shared<bool>(false);
+        const auto report = [&app, &shell, &context, reported] {
+            if (!std::exchange(*reported, true))
+                app.exit(reportFirstPhoto(shell, context));
+        };
+        // Once the photo is on the screen; at once when there is none to wait for, and in any case
+        // after a few seconds, should the window never be painted.
         QLabel *photo = shell.mainWindow() ? shell.mainWindow()->photo() : nullptr;
         if (photo && photo->isVisible())
             new AfterFirstPaint(photo, report);
         else
             QTimer::singleShot(0, &app, report);
+        QTimer::singleShot(10000, &app, report);
     }
     return app.exec();
 }
