@@ -170,29 +170,7 @@ QSize Panel3D::minimumSizeHint() const
     return {10, QFontMetrics(font()).height() + 4};
 }
 
-void Panel3D::redraw()
-{
-    m_drawn = QPixmap();
-    update();
-}
-
-void Panel3D::paintEvent(QPaintEvent *)
-{
-    const qreal ratio = devicePixelRatioF();
-    if (m_drawn.isNull() || m_drawn.size() != size() * ratio || m_drawnFont != font() ||
-        m_drawnEnabled != isEnabled()) {
-        m_drawn = QPixmap(size() * ratio);
-        m_drawn.setDevicePixelRatio(ratio);
-        m_drawn.fill(Qt::transparent);
-        QPainter painter(&m_drawn);
-        draw(painter);
-        m_drawnFont = font();
-        m_drawnEnabled = isEnabled();
-    }
-    QPainter(this).drawPixmap(0, 0, m_drawn);
-}
-
-void Panel3D::draw(QPainter &painter) const
+void Panel3D::drawFrame(QPainter &painter) const
 {
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF frame = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
@@ -241,7 +219,45 @@ void Panel3D::draw(QPainter &painter) const
         painter.setPen(QPen(QBrush(edge), 1.0));
         painter.drawPath(shape);
     }
+}
 
+void Panel3D::redraw()
+{
+    m_drawn = QPixmap();
+    update();
+}
+
+void Panel3D::paintEvent(QPaintEvent *)
+{
+    const qreal ratio = devicePixelRatioF();
+    if (m_drawn.isNull() || m_drawn.size() != size() * ratio || m_drawnFont != font() ||
+        m_drawnEnabled != isEnabled()) {
+        m_drawn = QPixmap(size() * ratio);
+        m_drawn.setDevicePixelRatio(ratio);
+        m_drawn.fill(Qt::transparent);
+        QPainter painter(&m_drawn);
+        draw(painter);
+        m_drawnFont = font();
+        m_drawnEnabled = isEnabled();
+    }
+    QPainter(this).drawPixmap(0, 0, m_drawn);
+}
+
+void Panel3D::draw(QPainter &painter) const
+{
+    // The frame stays while the caption changes (the photo counter, at every step): drawn once for it.
+    const FrameLook look{size(),  devicePixelRatioF(), m_backColor, m_fillColor, m_bevel,
+                         m_gauge, m_floodPercent,      isEnabled()};
+    if (m_frame.isNull() || !(look == m_frameLook)) {
+        m_frame = QPixmap(size() * look.ratio);
+        m_frame.setDevicePixelRatio(look.ratio);
+        m_frame.fill(Qt::transparent);
+        QPainter framePainter(&m_frame);
+        drawFrame(framePainter);
+        m_frameLook = look;
+    }
+    painter.drawPixmap(0, 0, m_frame);
+    const QRectF frame = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     if (!m_caption.isEmpty()) {
         const QRectF textRect = frame.adjusted(6, 1, -6, -1);
         const QColor shadow(0, 0, 0, 110);

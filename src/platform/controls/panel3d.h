@@ -68,6 +68,7 @@ private:
     // ones over the photo are painted again at every photo step.
     void redraw();
     void draw(QPainter &painter) const;
+    void drawFrame(QPainter &painter) const;
 
     QString m_caption;
     Qt::Alignment m_alignment = Qt::AlignCenter;
@@ -78,6 +79,20 @@ private:
     bool m_gauge = false;
     int m_floodPercent = 0;
     QPixmap m_drawn;
+    struct FrameLook
+    {
+        QSize size;
+        qreal ratio = 0;
+        QColor back;
+        QColor fill;
+        Bevel bevel = Bevel::None;
+        bool gauge = false;
+        int flood = 0;
+        bool enabled = true;
+        bool operator==(const FrameLook &) const = default;
+    };
+    mutable FrameLook m_frameLook;
+    mutable QPixmap m_frame;
     QFont m_drawnFont;
     bool m_drawnEnabled = true;
 };
