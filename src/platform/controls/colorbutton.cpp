@@ -93,7 +93,8 @@ void ColorButton::draw(QPainter &painter, const Look &look) const
     QColor fore = look.fore;
     if (!look.enabled)
         fore = QColor(0x8a, 0x8f, 0x98);
-    if (look.text.contains(QLatin1Char('&'))) {
+    // Mnemonics and line breaks (drawn as spaces on one line) take Qt's own text drawing.
+    if (look.text.contains(QLatin1Char('&')) || look.text.contains(QLatin1Char('\n'))) {
         const int flags = Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextSingleLine;
         painter.setFont(look.font);
         painter.setPen(shadow);
