@@ -5,6 +5,7 @@
 //   program/minimal   at most 1.5
 // Both run on the platform QT_QPA_PLATFORM names (offscreen unless told), so under Xvfb the measure takes
 // the window system in too. "--program=PATH" times another build of the program (an earlier one, say).
+#include "median.h"
 #include "sample/samplegenerator.h"
 
 #include <QDir>
@@ -30,13 +31,6 @@ namespace {
 using namespace quelvarium;
 
 std::string g_program = QUELVARIUM_PROGRAM;
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
 
 // Runs argv and times it from the spawn to the first line it writes on standard output, which both
 // programs write once their photo is on show; then waits for its end. In ms, negative when it failed.

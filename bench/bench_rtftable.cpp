@@ -6,6 +6,7 @@
 // Beside them: when the whole document is in the box (whole_ms) and the longest turn of the event
 // loop until then and while Qt lays out the rest (longest_turn_ms); the whole document read in one
 // piece and then shown, as the box did before (WholeTablesDocument); and the printing of all its pages.
+#include "median.h"
 #include "platform/rtf/rtfreader.h"
 #include "platform/rtf/ui/richtextbox.h"
 
@@ -54,15 +55,6 @@ QString writeFile(const QTemporaryDir &dir, const QString &name, const QByteArra
     if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
         return {};
     return file.fileName();
-}
-
-double median(std::vector<double> values)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    const size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
 struct Shown

@@ -15,6 +15,7 @@
 #include "app/ui/mainwindow.h"
 #include "fakeplatform.h"
 #include "largetree.h"
+#include "median.h"
 #include "photocountargument.h"
 #include "sample/samplegenerator.h"
 
@@ -50,15 +51,6 @@ struct Run
         return shell->start({root, user, {QStringLiteral("quelvarium")}, {}});
     }
 };
-
-double median(std::vector<double> values)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    const size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
 
 // CPU time of the calling thread, in ms.
 double threadCpuMs()
