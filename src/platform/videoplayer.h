@@ -17,14 +17,11 @@ enum class VideoStatus
     Failed   // the film could not be opened or played
 };
 
-// An embedded media player with its own transport controls. Setting a film starts it without a further
-// call; errors arrive later, from the player's own event loop, as failed().
-class VideoPlayer : public QObject
+// What a film player offers the video window: its picture and controls, the film, the title, full screen.
+class VideoControls
 {
-    Q_OBJECT
 public:
-    using QObject::QObject;
-
+    virtual ~VideoControls() = default;
     // The player's picture and controls, for the window to place. It belongs to the player and goes
     // away with it.
     virtual QWidget *widget() = 0;
@@ -38,6 +35,15 @@ public:
     virtual bool setFullScreen(bool fullScreen) = 0;
     virtual bool isFullScreen() const = 0;
     virtual VideoStatus status() const = 0;
+};
+
+// An embedded media player with its own transport controls. Setting a film starts it without a further
+// call; errors arrive later, from the player's own event loop, as failed().
+class VideoPlayer : public QObject, public VideoControls
+{
+    Q_OBJECT
+public:
+    using QObject::QObject;
 
 signals:
     void statusChanged(quelvarium::VideoStatus status);

@@ -14,21 +14,11 @@ namespace quelvarium {
 class Printers;
 class WaveAudio;
 
-// A film player as the device module makes it: what VideoPlayer offers, with callbacks in place of Qt's
+// A film player as the device module makes it: VideoPlayer's controls, with callbacks in place of Qt's
 // signals, whose meta-object lives in the program and not in the module.
-class VideoDevice
+class VideoDevice : public VideoControls
 {
 public:
-    virtual ~VideoDevice() = default;
-    virtual QWidget *widget() = 0;
-    virtual void setSource(const QString &path) = 0;
-    virtual QString source() const = 0;
-    virtual void setTitle(const QString &title) = 0;
-    virtual QString title() const = 0;
-    virtual bool setFullScreen(bool fullScreen) = 0;
-    virtual bool isFullScreen() const = 0;
-    virtual VideoStatus status() const = 0;
-
     std::function<void(VideoStatus status)> onStatusChanged;
     std::function<void(const QString &source, const QString &reason)> onFailed;
 };
