@@ -25,6 +25,7 @@
 #include <QFileInfo>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 using namespace quelvarium;
 
@@ -69,6 +70,15 @@ struct Run
     }
 };
 
+// A click as the window system delivers it, to the button's window: Qt's modality holds it back where a
+// modal window blocks, unlike a click sent straight to the widget.
+void clickThroughWindowSystem(QWidget *button)
+{
+    QWidget *window = button->window();
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
+                      button->mapTo(window, button->rect().center()));
+}
+
 QByteArray readFile(const QString &path)
 {
     QFile file(path);
@@ -97,6 +107,7 @@ private slots:
     void photoToolsWindowClosedInTheMiddleOfItsCopy_data();
     void photoToolsWindowClosedInTheMiddleOfItsCopy();
     void incompletePhotoCopyNeverHidesThePhotos();
+    void resolutionWindowKeepsTheMainWindowOut();
 };
 
 void TestNestedWaits::installationWindowClosedByTheSlideShowWhileTheCopyWaits_data()
@@ -267,4 +278,33 @@ void TestNestedWaits::incompletePhotoCopyNeverHidesThePhotos()
 }
 
 QTEST_MAIN(TestNestedWaits)
+// The resolution window waits in its own loop over the main window, which must not close under it: the
+// window is modal, so the main window's Exit, clicked meanwhile, does not get through.
+void TestNestedWaits::resolutionWindowKeepsTheMainWindowOut()
+{
+    Run run;
+    QVERIFY(run.start());
+    int finished = 0;
+    QObject::connect(run.shell.get(), &AppShell::finished, [&finished] { ++finished; });
+    bool waited = false;
+    bool stayed = false;
+    QTimer::singleShot(0, [&] {
+        QWidget *window = QApplication::activeModalWidget();
+        waited = window != nullptr;
+        clickThroughWindowSystem(run.form().exitButton());
+        stayed = run.form().isVisible() && finished == 0;
+        if (window)
+            window->close();
+    });
+    run.command("mnuResolution");
+
+    QVERIFY(waited);
+    QVERIFY(stayed);
+    QCOMPARE(finished, 0);
+    // The same kind of click reaches the main window once the resolution window has gone.
+    QVERIFY(run.form().isEnabled());
+    clickThroughWindowSystem(run.form().yearButton(2));
+    QCOMPARE(run.context->catalog.browser.Title, QStringLiteral("1954"));
+}
+
 #include "tst_nestedwaits.moc"
