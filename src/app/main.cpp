@@ -1,4 +1,5 @@
 #include "app/appcontext.h"
+#include "app/fontwarmup.h"
 #include "app/shellservices.h"
 #include "app/ui/appshell.h"
 #include "app/ui/mainwindow.h"
@@ -12,11 +13,11 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QPixmap>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTimer>
 #include <cstdio>
 #include <functional>
-#include <memory>
 #include <utility>
 
 using namespace quelvarium;
@@ -31,22 +32,22 @@ QString installedContentFolder(const QString &applicationDir)
     return QDir::cleanPath(QDir(applicationDir).absoluteFilePath(configured));
 }
 
-// The icon of the installed desktop entry; found beside the program too when the theme does not know it
-// (a package unpacked anywhere).
+// The icon of the installed desktop entry, read from beside the program (where the package puts it) before
+// the icon theme is asked: a theme lookup walks every folder of every installed theme, which costs more
+// than the first screen's photo.
 QIcon programIcon(const QString &applicationDir)
 {
-    const QIcon themed = QIcon::fromTheme(QStringLiteral("org.quelvarium.Quelvarium"));
-    if (!themed.isNull())
-        return themed;
     // Read as the PNG it is: given a file name, QIcon (and QImageReader left to guess) first asks every
-    // image plugin whether it reads the file, which loads them all and costs the start-up milliseconds.
+    // image plugin whether it reads the file, which loads them all.
     const QString file = QDir(applicationDir).absoluteFilePath(QStringLiteral(QUELVARIUM_ICON_FROM_BINDIR));
-    if (!QFileInfo::exists(file))
-        return {}; // a program run from its build folder
-    QImageReader reader(file, "png");
-    reader.setAutoDetectImageFormat(false);
-    const QImage image = reader.read();
-    return image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(image));
+    if (QFileInfo::exists(file)) {
+        QImageReader reader(file, "png");
+        reader.setAutoDetectImageFormat(false);
+        const QImage image = reader.read();
+        if (!image.isNull())
+            return QIcon(QPixmap::fromImage(image));
+    }
+    return QIcon::fromTheme(QStringLiteral("org.quelvarium.Quelvarium")); // a program run from its build folder
 }
 
 // For install checks: the start-up has shown a photo in the main window, said on standard output.
@@ -65,26 +66,34 @@ int reportFirstPhoto(const AppShell &shell, const AppContext &context)
     return 0;
 }
 
-// Runs a function once the watched widget has been painted for the first time.
+// Runs a function once the watched widget has been painted for the first time, or after fallbackMs should
+// it not be painted by then (a window started minimised).
 class AfterFirstPaint : public QObject
 {
 public:
-    AfterFirstPaint(QWidget *watched, std::function<void()> then) : QObject(watched), m_then(std::move(then))
+    AfterFirstPaint(QWidget *watched, int fallbackMs, std::function<void()> then)
+        : QObject(watched), m_then(std::move(then))
     {
         watched->installEventFilter(this);
+        QTimer::singleShot(fallbackMs, this, [this] { run(); });
     }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Paint && m_then) {
-            // Queued: the paint event is handled first.
-            QTimer::singleShot(0, watched, std::exchange(m_then, {}));
-        }
+        // Queued: the paint event is handled first.
+        if (event->type() == QEvent::Paint && m_then)
+            QTimer::singleShot(0, this, [this] { run(); });
         return false;
     }
 
 private:
+    void run()
+    {
+        if (m_then)
+            std::exchange(m_then, {})();
+    }
+
     std::function<void()> m_then;
 };
 
@@ -92,14 +101,16 @@ private:
 
 int main(int argc, char *argv[])
 {
+    FontWarmUp fonts;
     QApplication app(argc, argv);
+    fonts.applicationCreated();
+    const auto fontsDone = qScopeGuard([&fonts] { fonts.finish(); });
     QCoreApplication::setApplicationName(QStringLiteral("quelvarium"));
     // Ties the windows to the installed desktop entry, for its icon and name in the task bar.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quelvarium.Quelvarium"));
     // The closing step ends the run; the last window closing must not end it before that step.
     QApplication::setQuitOnLastWindowClosed(false);
     const QString applicationDir = QCoreApplication::applicationDirPath();
-    QApplication::setWindowIcon(programIcon(applicationDir));
 
     QtPlatform platform(QStringLiteral("The Quelvarium"));
     AppContext context;
@@ -111,20 +122,22 @@ int main(int argc, char *argv[])
                                QStandardPaths::writableLocation(QStandardPaths::CacheLocation)};
     if (!shell.start(options))
         return 0;
+    // The icon is for the task bar, which can take it a moment later: it is set once the first screen has
+    // been painted, after the events already waiting.
+    const auto setIcon = [applicationDir] { QApplication::setWindowIcon(programIcon(applicationDir)); };
+    if (MainWindow *form = shell.mainWindow())
+        new AfterFirstPaint(form, 1000, [form, setIcon] { QTimer::singleShot(0, form, setIcon); });
+    else
+        setIcon();
     if (qEnvironmentVariableIsSet("QUELVARIUM_EXIT_AFTER_FIRST_PHOTO")) {
-        auto reported = std::make_shared<bool>(false);
-        const auto report = [&app, &shell, &context, reported] {
-            if (!std::exchange(*reported, true))
-                app.exit(reportFirstPhoto(shell, context));
-        };
+        const auto report = [&app, &shell, &context] { app.exit(reportFirstPhoto(shell, context)); };
         // Once the photo is on the screen; at once when there is none to wait for, and in any case
         // after a few seconds, should the window never be painted.
         QLabel *photo = shell.mainWindow() ? shell.mainWindow()->photo() : nullptr;
         if (photo && photo->isVisible())
-            new AfterFirstPaint(photo, report);
+            new AfterFirstPaint(photo, 10000, report);
         else
             QTimer::singleShot(0, &app, report);
-        QTimer::singleShot(10000, &app, report);
     }
     return app.exec();
 }

@@ -41,6 +41,7 @@ private slots:
     void retryListsTheFolderAgain();
     void errorOkMovesFocusAndEnables();
     void errorInProgressRestoresPointer();
+    void hourglassOnlyOnceTheWindowWasShown();
 };
 
 void TestMainWindow::buttonBarRow()
@@ -255,6 +256,27 @@ void TestMainWindow::errorInProgressRestoresPointer()
     QCOMPARE(errors.ShowErrorByCode(false), ErrorChoice::Ok);
     QVERIFY(!QGuiApplication::overrideCursor());
     QCOMPARE(form.focusWidget(), form.yearButton(7));
+}
+
+// The first photo is chosen before the window is shown; an hourglass then would only make the window
+// system load its cursors on the way to the first screen. Once shown, busy steps put it up and take it down.
+void TestMainWindow::hourglassOnlyOnceTheWindowWasShown()
+{
+    MainWindow form(files, false);
+    form.setBusy(true);
+    QVERIFY(!QGuiApplication::overrideCursor());
+    form.setBusy(false);
+
+    form.show();
+    form.setBusy(true);
+    QVERIFY(QGuiApplication::overrideCursor());
+    form.setBusy(false);
+    QVERIFY(!QGuiApplication::overrideCursor());
+
+    form.hide(); // only the way to the very first screen goes without
+    form.setBusy(true);
+    QVERIFY(QGuiApplication::overrideCursor());
+    form.setBusy(false);
 }
 
 QTEST_MAIN(TestMainWindow)

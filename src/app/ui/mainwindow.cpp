@@ -422,6 +422,10 @@ void MainWindow::setBusy(bool busy)
     // The pointer is either the hourglass or the default, never nested: going back to the default
     // clears every hourglass a long operation may have left up.
     if (busy) {
+        // Before the window was first shown no pointer is over it, and the first hourglass makes the
+        // window system load its cursor theme: milliseconds the first screen would wait for.
+        if (!m_everShown)
+            return;
         if (!QGuiApplication::overrideCursor())
             QGuiApplication::setOverrideCursor(Qt::WaitCursor);
         return;
@@ -499,6 +503,7 @@ void MainWindow::moveEvent(QMoveEvent *event)
 void MainWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    m_everShown = true;
     fitClientToOuterSize();
     // A window manager may add its decorations only after the window is mapped; fit again once it has.
     QTimer::singleShot(0, this, &MainWindow::fitClientToOuterSize);

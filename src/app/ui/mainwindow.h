@@ -161,6 +161,7 @@ private:
     bool m_maintenanceMode;
     bool m_lowResMode = false;
     bool m_closing = false;
+    bool m_everShown = false;
     QSize m_outerSize;
     YearButtonLayout m_yearLayout;
 

@@ -1,0 +1,50 @@
+#include "fontwarmup.h"
+
+#include <QFontDatabase>
+#include <QStringList>
+#include <fontconfig/fontconfig.h>
+
+namespace quelvarium {
+
+FontWarmUp::FontWarmUp() : m_thread([this] { run(); }) {}
+
+FontWarmUp::~FontWarmUp()
+{
+    finish();
+}
+
+void FontWarmUp::applicationCreated()
+{
+    {
+        std::lock_guard lock(m_mutex);
+        if (m_next == Next::Wait)
+            m_next = Next::ListFonts;
+    }
+    m_changed.notify_one();
+}
+
+void FontWarmUp::finish()
+{
+    {
+        std::lock_guard lock(m_mutex);
+        if (m_next == Next::Wait)
+            m_next = Next::Stop;
+    }
+    m_changed.notify_one();
+    if (m_thread.joinable())
+        m_thread.join();
+}
+
+void FontWarmUp::run()
+{
+    FcInit();
+    {
+        std::unique_lock lock(m_mutex);
+        m_changed.wait(lock, [this] { return m_next != Next::Wait; });
+        if (m_next == Next::Stop)
+            return;
+    }
+    QFontDatabase::families();
+}
+
+} // namespace quelvarium
