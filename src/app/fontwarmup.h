@@ -30,7 +30,12 @@ public:
     void finish();
 
 private:
-    enum class Next { Wait, ListFonts, Stop };
+    enum class Next
+    {
+        Wait,
+        ListFonts,
+        Stop
+    };
     void run();
 
     std::mutex m_mutex;

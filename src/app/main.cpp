@@ -47,7 +47,8 @@ QIcon programIcon(const QString &applicationDir)
         if (!image.isNull())
             return QIcon(QPixmap::fromImage(image));
     }
-    return QIcon::fromTheme(QStringLiteral("org.quelvarium.Quelvarium")); // a program run from its build folder
+    return QIcon::fromTheme(
+        QStringLiteral("org.quelvarium.Quelvarium")); // a program run from its build folder
 }
 
 // For install checks: the start-up has shown a photo in the main window, said on standard output.

@@ -67,6 +67,15 @@ QString photoCode(const QString &photoPath)
     return photoFileName(photoPath).left(2);
 }
 
+int firstPhotoOfCode(const PhotoCatalog &catalog, const QString &code)
+{
+    for (int j = 1; j <= catalog.PhotoCount(); ++j) {
+        if (photoCode(catalog.photo(j)) == code)
+            return j;
+    }
+    return 0;
+}
+
 QStringList neighbourPhotos(const PhotoCatalog &catalog, int index, bool forward)
 {
     const int count = catalog.PhotoCount();

@@ -45,6 +45,9 @@ QString photoFileName(const QString &photoPath);
 // What the main window's file-name box shows of a photo after a step: its file name, cut to the box.
 QString fileNameBoxText(const QString &photoPath);
 
+// Index of the first photo of code, 0 when the code has none.
+int firstPhotoOfCode(const PhotoCatalog &catalog, const QString &code);
+
 // The photos of the same code next to photo index, wrapping within the code: the one a step in the
 // direction of travel reaches first, then the one behind. Fewer when the code has fewer photos.
 QStringList neighbourPhotos(const PhotoCatalog &catalog, int index, bool forward);

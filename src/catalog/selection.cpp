@@ -47,11 +47,7 @@ void Selection::ResolveSelection()
     const PhotoCatalog &catalog = m_state.catalog;
     if (catalog.PhotoCount() > 0)
         browser.PhotoFolderPos = int(catalog.photo(1).indexOf(QLatin1String("/quelvanes/")));
-    int found = 0;
-    for (int j = 1; j <= catalog.PhotoCount() && found == 0; ++j) {
-        if (photoCode(catalog.photo(j)) == browser.CollectionCode)
-            found = j;
-    }
+    const int found = firstPhotoOfCode(catalog, browser.CollectionCode);
     if (found == 0) {
         browser.PendingErrorCode = QStringLiteral("ER023");
         m_reporter.report(false);

@@ -3,6 +3,7 @@
 #include "catalog/browserview.h"
 #include "catalog/catalogloader.h"
 #include "catalog/catalogstate.h"
+#include "catalog/collectiontable.h"
 #include "catalog/errorreporter.h"
 #include "catalog/selection.h"
 #include "catalog/yearbuttonmarks.h"
@@ -47,6 +48,12 @@ const TourStop *tourStopOf(const QString &title, const Manifest &manifest)
 }
 
 } // namespace
+
+QString firstPhotoOfYear(const CatalogState &state, const Manifest &manifest, int index)
+{
+    const int found = firstPhotoOfCode(state.catalog, codeOfTitle(yearButtonTitle(index), manifest));
+    return found > 0 ? state.catalog.photo(found) : QString();
+}
 
 YearBrowser::YearBrowser(CatalogState &state, Selection &selection, BrowserView &view,
                          ErrorReporter &reporter, const ContentFiles &files)

@@ -9,6 +9,11 @@ class BrowserView;
 class ContentFiles;
 class ErrorReporter;
 class Selection;
+struct Manifest;
+
+// The photo a press on year button index shows first: the first of its collection in the catalogue; empty
+// when the collection has none.
+QString firstPhotoOfYear(const CatalogState &state, const Manifest &manifest, int index);
 
 // The year buttons, the photo steps, the advance tour and the keys of the main window's photo browser.
 class YearBrowser

@@ -2,6 +2,7 @@
 #include "app/photodecodecache.h"
 #include "app/ui/appshell.h"
 #include "app/ui/mainwindow.h"
+#include "catalog/yearbrowser.h"
 #include "contentfixture.h"
 #include "fakeplatform.h"
 #include "platform/controls/panel3d.h"
@@ -68,6 +69,7 @@ private slots:
     void failedDecodeIsNotHeld();
     void stepShowsTheChangedPhoto();
     void brokenPhotoIsReportedAtItsStep();
+    void firstPhotoIsDecodedWhileTheWindowIsBuilt();
 };
 
 void TestDecodeAhead::neverHoldsMoreThanItsBound()
@@ -190,6 +192,25 @@ void TestDecodeAhead::brokenPhotoIsReportedAtItsStep()
     form.stepButton(1)->click();
     QCOMPARE(run.platform.messages.count(), 2);
     QVERIFY(run.platform.messages.last().text.contains(QStringLiteral("ER011")));
+}
+
+// The photo the window opens on is decoded on the second core while the window is built, and shown from
+// that decode; the start names the same photo the first year shows.
+void TestDecodeAhead::firstPhotoIsDecodedWhileTheWindowIsBuilt()
+{
+    Run run;
+    const QString first = run.photo("53001.jpg");
+    {
+        MainWindow form(run.context.files, false, first);
+        form.decodeCache().waitForIdle();
+        QCOMPARE(form.decodeCache().size(), 1);
+        QVERIFY(form.showPhoto(first));
+        QCOMPARE(form.decodeCache().size(), 0); // taken from the decode, not read again
+    }
+    QVERIFY(run.start());
+    QCOMPARE(firstPhotoOfYear(run.context.catalog, run.context.manifest, 1),
+             run.context.catalog.browser.CurrentPhotoPath);
+    QVERIFY(!run.context.catalog.browser.CurrentPhotoPath.isEmpty());
 }
 
 QTEST_MAIN(TestDecodeAhead)

@@ -41,7 +41,7 @@ private slots:
     void retryListsTheFolderAgain();
     void errorOkMovesFocusAndEnables();
     void errorInProgressRestoresPointer();
-    void hourglassOnlyOnceTheWindowWasShown();
+    void hourglassOnlyOnceTheWindowWasPainted();
 };
 
 void TestMainWindow::buttonBarRow()
@@ -258,16 +258,19 @@ void TestMainWindow::errorInProgressRestoresPointer()
     QCOMPARE(form.focusWidget(), form.yearButton(7));
 }
 
-// The first photo is chosen before the window is shown; an hourglass then would only make the window
-// system load its cursors on the way to the first screen. Once shown, busy steps put it up and take it down.
-void TestMainWindow::hourglassOnlyOnceTheWindowWasShown()
+// The first photo is chosen after the window is shown but before it is first painted; an hourglass then
+// would only make the window system load its cursors on the way to the first screen. Once painted, busy
+// steps put it up and take it down.
+void TestMainWindow::hourglassOnlyOnceTheWindowWasPainted()
 {
     MainWindow form(files, false);
+    form.show();
     form.setBusy(true);
     QVERIFY(!QGuiApplication::overrideCursor());
     form.setBusy(false);
 
-    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QCoreApplication::processEvents();
     form.setBusy(true);
     QVERIFY(QGuiApplication::overrideCursor());
     form.setBusy(false);

@@ -66,6 +66,13 @@
 
 namespace quelvarium {
 
+namespace {
+
+// The year the program opens on: 1953.
+constexpr int kFirstYear = 1;
+
+} // namespace
+
 AppShell::AppShell(const PlatformServices &services, AppContext &context)
     : m_services(services), m_context(context),
       m_errors(std::make_unique<ErrorRoutine>(services.messages, services.desktop, context))
@@ -120,7 +127,9 @@ bool AppShell::start(const StartOptions &options)
 
 void AppShell::createMainWindow()
 {
-    m_form = std::make_unique<MainWindow>(m_context.files, m_context.catalog.browser.MaintenanceMode);
+    m_form =
+        std::make_unique<MainWindow>(m_context.files, m_context.catalog.browser.MaintenanceMode,
+                                     firstPhotoOfYear(m_context.catalog, m_context.manifest, kFirstYear));
     m_errors->setMainWindow(m_form.get());
     m_selection = std::make_unique<Selection>(m_context.catalog, m_context.manifest, *m_form, *m_errors);
     m_browser =
@@ -340,7 +349,7 @@ void AppShell::loadMainWindow()
                     m_context.LowResMode
                         ? PhotoFile::load(m_context.catalog.paths.lowResEmblemPicture(), m_context.files)
                         : QImage());
-    m_browser->SelectYear(1);
+    m_browser->SelectYear(kFirstYear);
 }
 
 void AppShell::wireMainWindow()

@@ -48,10 +48,13 @@ const char *const kViewNames[ViewButtonCount]{"cmdDesc",    "cmdOptions",  "cmdS
 
 } // namespace
 
-MainWindow::MainWindow(const ContentFiles &files, bool maintenanceMode, QWidget *parent)
+MainWindow::MainWindow(const ContentFiles &files, bool maintenanceMode, const QString &firstPhoto,
+                       QWidget *parent)
     : QWidget(parent), m_files(files), m_maintenanceMode(maintenanceMode),
       m_decodeCache(std::make_unique<PhotoDecodeCache>())
 {
+    if (!firstPhoto.isEmpty())
+        decodeAhead({firstPhoto});
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("The Quelvarium  2014"));
     // A fixed-size window: it can be minimised and closed, not maximised.
@@ -422,9 +425,10 @@ void MainWindow::setBusy(bool busy)
     // The pointer is either the hourglass or the default, never nested: going back to the default
     // clears every hourglass a long operation may have left up.
     if (busy) {
-        // Before the window was first shown no pointer is over it, and the first hourglass makes the
-        // window system load its cursor theme: milliseconds the first screen would wait for.
-        if (!m_everShown)
+        // Until the window has been painted no pointer is over it (the first photo is chosen before the
+        // first paint), and the first hourglass makes the window system load its cursor theme:
+        // milliseconds the first screen would wait for.
+        if (!m_painted)
             return;
         if (!QGuiApplication::overrideCursor())
             QGuiApplication::setOverrideCursor(Qt::WaitCursor);
@@ -503,10 +507,15 @@ void MainWindow::moveEvent(QMoveEvent *event)
 void MainWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    m_everShown = true;
     fitClientToOuterSize();
     // A window manager may add its decorations only after the window is mapped; fit again once it has.
     QTimer::singleShot(0, this, &MainWindow::fitClientToOuterSize);
+}
+
+void MainWindow::paintEvent(QPaintEvent *event)
+{
+    m_painted = true;
+    QWidget::paintEvent(event);
 }
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)

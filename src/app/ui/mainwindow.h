@@ -37,7 +37,9 @@ class MainWindow : public QWidget, public BrowserView
     Q_OBJECT
 
 public:
-    MainWindow(const ContentFiles &files, bool maintenanceMode, QWidget *parent = nullptr);
+    // firstPhoto (a catalogue path), when known, is decoded on a second core while the window is built.
+    MainWindow(const ContentFiles &files, bool maintenanceMode, const QString &firstPhoto = {},
+               QWidget *parent = nullptr);
     ~MainWindow() override;
 
     // The outer size including the window frame; the client area is fixed to what is left inside it.
@@ -145,6 +147,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -161,7 +164,7 @@ private:
     bool m_maintenanceMode;
     bool m_lowResMode = false;
     bool m_closing = false;
-    bool m_everShown = false;
+    bool m_painted = false;
     QSize m_outerSize;
     YearButtonLayout m_yearLayout;
 
