@@ -1,13 +1,16 @@
 #include "app/appcontext.h"
 #include "app/fontwarmup.h"
+#include "app/manifestprefetch.h"
 #include "app/shellservices.h"
 #include "app/ui/appshell.h"
 #include "app/ui/mainwindow.h"
+#include "catalog/contentpaths.h"
 #include "platform/qt/qtplatform.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QIcon>
 #include <QImageReader>
@@ -16,7 +19,9 @@
 #include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTimer>
+#include <QWindow>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <utility>
 
@@ -30,6 +35,26 @@ QString installedContentFolder(const QString &applicationDir)
 {
     const QString configured = QStringLiteral(QUELVARIUM_CONTENT_FROM_BINDIR);
     return QDir::cleanPath(QDir(applicationDir).absoluteFilePath(configured));
+}
+
+// The program's folder before the QApplication exists, from the link Qt itself reads once it does; empty
+// where there is no such link.
+QString programFolderBeforeTheApplication()
+{
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? QString() : QFile::decodeName(program.parent_path().c_str());
+}
+
+// The manifest the start will read, as far as it can be told before the application exists.
+QString likelyManifest()
+{
+    const QString dir = programFolderBeforeTheApplication();
+    if (dir.isEmpty())
+        return {};
+    const QString start =
+        startFolderFrom(qEnvironmentVariable("QUELVARIUM_HOME"), dir, installedContentFolder(dir));
+    return ContentPaths::programFolderOf(start) + QStringLiteral("/manifest.json");
 }
 
 // The icon of the installed desktop entry, read from beside the program (where the package puts it) before
@@ -98,11 +123,31 @@ private:
     std::function<void()> m_then;
 };
 
+// For benches: says on standard output when the window is first exposed (mapped, under X11), which is
+// before its first paint.
+class ReportFirstExpose : public QObject
+{
+public:
+    explicit ReportFirstExpose(QWindow *window) : QObject(window) { window->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Expose && static_cast<QWindow *>(watched)->isExposed()) {
+            std::printf("Window exposed\n");
+            std::fflush(stdout);
+            watched->removeEventFilter(this);
+        }
+        return false;
+    }
+};
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     FontWarmUp fonts;
+    ManifestPrefetch manifestAhead(likelyManifest());
     QApplication app(argc, argv);
     fonts.applicationCreated();
     const auto fontsDone = qScopeGuard([&fonts] { fonts.finish(); });
@@ -116,11 +161,11 @@ int main(int argc, char *argv[])
     QtPlatform platform(QStringLiteral("The Quelvarium"));
     AppContext context;
     AppShell shell(platform.services(), context);
-    const StartOptions options{startFolderFrom(qEnvironmentVariable("QUELVARIUM_HOME"), applicationDir,
-                                               installedContentFolder(applicationDir)),
-                               QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
-                               app.arguments(),
-                               QStandardPaths::writableLocation(QStandardPaths::CacheLocation)};
+    const StartOptions options{
+        startFolderFrom(qEnvironmentVariable("QUELVARIUM_HOME"), applicationDir,
+                        installedContentFolder(applicationDir)),
+        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation), app.arguments(),
+        QStandardPaths::writableLocation(QStandardPaths::CacheLocation), &manifestAhead};
     if (!shell.start(options))
         return 0;
     // The icon is for the task bar, which can take it a moment later: it is set once the first screen has
@@ -134,6 +179,8 @@ int main(int argc, char *argv[])
         const auto report = [&app, &shell, &context] { app.exit(reportFirstPhoto(shell, context)); };
         // Once the photo is on the screen; at once when there is none to wait for, and in any case
         // after a few seconds, should the window never be painted.
+        if (QWindow *window = shell.mainWindow() ? shell.mainWindow()->windowHandle() : nullptr)
+            new ReportFirstExpose(window);
         QLabel *photo = shell.mainWindow() ? shell.mainWindow()->photo() : nullptr;
         if (photo && photo->isVisible())
             new AfterFirstPaint(photo, 10000, report);

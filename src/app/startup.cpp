@@ -3,6 +3,7 @@
 #include "appcontext.h"
 #include "catalog/catalogloader.h"
 #include "content/manifestreader.h"
+#include "manifestprefetch.h"
 #include "platform/desktop.h"
 #include "platform/messageboxes.h"
 #include "platform/systeminfo.h"
@@ -27,7 +28,7 @@ bool Startup::confirmAndReadManifest(const StartOptions &options)
     setUpFolders(options);
     if (!confirmSecondInstance())
         return false;
-    loadManifest();
+    loadManifest(options.manifestAhead);
     return true;
 }
 
@@ -64,14 +65,15 @@ bool Startup::confirmSecondInstance()
     return false;
 }
 
-void Startup::loadManifest()
+void Startup::loadManifest(ManifestPrefetch *ahead)
 {
     const QString &root = m_context.catalog.paths.ProgramFolder;
     QString path = m_context.files.resolve(root.isEmpty() ? QStringLiteral("/") : root,
                                            QStringLiteral("/manifest.json"));
     if (path.isEmpty()) // missing: the reader says so, naming the file
         path = root + QStringLiteral("/manifest.json");
-    ManifestLoad load = ManifestReader::fromFile(path);
+    std::optional<ManifestLoad> readAhead = ahead ? ahead->take(path) : std::nullopt;
+    ManifestLoad load = readAhead ? std::move(*readAhead) : ManifestReader::fromFile(path);
     m_context.manifest = std::move(load.manifest);
     if (load.problems.isEmpty())
         return;

@@ -8,6 +8,7 @@
 namespace quelvarium {
 
 class ErrorReporter;
+class ManifestPrefetch;
 struct AppContext;
 
 // Where the run takes its folders and switches from.
@@ -18,6 +19,8 @@ struct StartOptions
     QStringList arguments;
     // The per-user cache, where the search index lives; empty: no index is kept (and Search finds nothing).
     QString cacheFolder;
+    // The manifest read ahead, when main began reading it; the start reads it itself otherwise.
+    ManifestPrefetch *manifestAhead = nullptr;
 };
 
 // What a run does before its main window exists: the folders and switches, the second-instance question,
@@ -38,7 +41,7 @@ public:
 private:
     void setUpFolders(const StartOptions &options);
     bool confirmSecondInstance();
-    void loadManifest();
+    void loadManifest(ManifestPrefetch *ahead);
 
     PlatformServices m_services;
     AppContext &m_context;

@@ -1,7 +1,9 @@
 #include "app/appcontext.h"
+#include "app/manifestprefetch.h"
 #include "app/ui/appshell.h"
 #include "app/ui/mainwindow.h"
 #include "app/ui/resolutionwindow.h"
+#include "content/manifestreader.h"
 #include "contentfixture.h"
 #include "fakeplatform.h"
 #include "library/ui/mainmenus.h"
@@ -72,6 +74,7 @@ class TestStartup : public QObject
 
 private slots:
     void firstYearOnShow();
+    void manifestReadAhead();
     void secondInstanceNoEndsAtOnce();
     void secondInstanceYesRuns();
     void catalogueCancelEndsBeforeTheWindow();
@@ -115,6 +118,26 @@ void TestStartup::firstYearOnShow()
     QCOMPARE(run.platform.messages.count(), 0);
     QVERIFY(!run.context.catalog.browser.MaintenanceMode);
     QVERIFY(!form->killPhotoButton(0)->isVisible());
+}
+
+// The manifest main reads ahead is what the start takes when it is the file the start reads; read ahead
+// from another file (a guess gone wrong), it is left alone and the start reads its own.
+void TestStartup::manifestReadAhead()
+{
+    for (const bool sameFile : {true, false}) {
+        Run run;
+        const QString manifest = run.content.root() + QStringLiteral("/manifest.json");
+        ManifestPrefetch ahead(sameFile ? manifest
+                                        : run.content.root() + QStringLiteral("/other/manifest.json"));
+        run.shell = std::make_unique<AppShell>(run.platform.services(), run.context);
+        QVERIFY(run.shell->start(
+            {run.content.root(), run.content.userFolder(), {QStringLiteral("quelvarium")}, {}, &ahead}));
+        QCOMPARE(run.context.manifest.booklet.caption,
+                 ManifestReader::fromFile(manifest).manifest.booklet.caption);
+        QVERIFY(!run.context.manifest.booklet.caption.isEmpty());
+        QVERIFY(!ahead.take(manifest)); // taken once by the start, or never the file read ahead
+        QCOMPARE(run.platform.messages.count(), 0);
+    }
 }
 
 void TestStartup::secondInstanceNoEndsAtOnce()
