@@ -1,11 +1,12 @@
-// The floor of bench_exec: the least a Qt program does to show one photo in a window, and no more. It
-// says so and exits once the window has been painted, as the real program does under
-// QUELVARIUM_EXIT_AFTER_FIRST_PHOTO.
+// The floor of bench_exec: the least a Qt program does to show one photo in a window, and no more. Like
+// the real program under QUELVARIUM_EXIT_AFTER_FIRST_PHOTO it says when its window is first exposed, and
+// once the window has been painted it says so and exits.
 #include <QApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QPixmap>
 #include <QTimer>
+#include <QWindow>
 #include <cstdio>
 #include <utility>
 
@@ -37,5 +38,19 @@ int main(int argc, char **argv)
     } watch;
     watch.app = &app;
     photo.installEventFilter(&watch);
+    // And when its window is first exposed (mapped, under X11), before that paint.
+    struct AfterFirstExpose : QObject
+    {
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() == QEvent::Expose && static_cast<QWindow *>(watched)->isExposed()) {
+                std::printf("Window exposed\n");
+                std::fflush(stdout);
+                watched->removeEventFilter(this);
+            }
+            return false;
+        }
+    } exposed;
+    photo.windowHandle()->installEventFilter(&exposed);
     return app.exec();
 }
