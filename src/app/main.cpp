@@ -1,6 +1,6 @@
 #include "app/appcontext.h"
+#include "app/contentreadahead.h"
 #include "app/fontwarmup.h"
-#include "app/manifestprefetch.h"
 #include "app/shellservices.h"
 #include "app/ui/appshell.h"
 #include "app/ui/mainwindow.h"
@@ -46,15 +46,14 @@ QString programFolderBeforeTheApplication()
     return error ? QString() : QFile::decodeName(program.parent_path().c_str());
 }
 
-// The manifest the start will read, as far as it can be told before the application exists.
-QString likelyManifest()
+// The program folder the start will read from, as far as it can be told before the application exists.
+QString likelyProgramFolder()
 {
     const QString dir = programFolderBeforeTheApplication();
     if (dir.isEmpty())
         return {};
-    const QString start =
-        startFolderFrom(qEnvironmentVariable("QUELVARIUM_HOME"), dir, installedContentFolder(dir));
-    return ContentPaths::programFolderOf(start) + QStringLiteral("/manifest.json");
+    return ContentPaths::programFolderOf(
+        startFolderFrom(qEnvironmentVariable("QUELVARIUM_HOME"), dir, installedContentFolder(dir)));
 }
 
 // The icon of the installed desktop entry, read from beside the program (where the package puts it) before
@@ -147,7 +146,11 @@ protected:
 int main(int argc, char *argv[])
 {
     FontWarmUp fonts;
-    ManifestPrefetch manifestAhead(likelyManifest());
+    const QString programFolder = likelyProgramFolder();
+    const auto inProgramFolder = [&programFolder](const char *name) {
+        return programFolder.isEmpty() ? QString() : programFolder + QLatin1Char('/') + QLatin1String(name);
+    };
+    ContentReadAhead readAhead(inProgramFolder("manifest.json"), inProgramFolder("quelvanes"));
     QApplication app(argc, argv);
     fonts.applicationCreated();
     const auto fontsDone = qScopeGuard([&fonts] { fonts.finish(); });
@@ -161,11 +164,11 @@ int main(int argc, char *argv[])
     QtPlatform platform(QStringLiteral("The Quelvarium"));
     AppContext context;
     AppShell shell(platform.services(), context);
-    const StartOptions options{
-        startFolderFrom(qEnvironmentVariable("QUELVARIUM_HOME"), applicationDir,
-                        installedContentFolder(applicationDir)),
-        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation), app.arguments(),
-        QStandardPaths::writableLocation(QStandardPaths::CacheLocation), &manifestAhead};
+    const StartOptions options{startFolderFrom(qEnvironmentVariable("QUELVARIUM_HOME"), applicationDir,
+                                               installedContentFolder(applicationDir)),
+                               QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
+                               app.arguments(),
+                               QStandardPaths::writableLocation(QStandardPaths::CacheLocation), &readAhead};
     if (!shell.start(options))
         return 0;
     // The icon is for the task bar, which can take it a moment later: it is set once the first screen has

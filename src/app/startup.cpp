@@ -3,7 +3,7 @@
 #include "appcontext.h"
 #include "catalog/catalogloader.h"
 #include "content/manifestreader.h"
-#include "manifestprefetch.h"
+#include "contentreadahead.h"
 #include "platform/desktop.h"
 #include "platform/messageboxes.h"
 #include "platform/systeminfo.h"
@@ -28,13 +28,17 @@ bool Startup::confirmAndReadManifest(const StartOptions &options)
     setUpFolders(options);
     if (!confirmSecondInstance())
         return false;
-    loadManifest(options.manifestAhead);
+    m_readAhead = options.readAhead;
+    loadManifest();
     return true;
 }
 
 bool Startup::loadCatalogue(ErrorReporter &errors)
 {
-    if (!LoadPhotoCatalog(m_context.catalog, m_context.files, errors))
+    ListedAhead listedAhead;
+    if (m_readAhead)
+        listedAhead = [this](const QString &folder) { return m_readAhead->takeListing(folder); };
+    if (!LoadPhotoCatalog(m_context.catalog, m_context.files, errors, listedAhead))
         return false;
     const QStringList years = bookletYearList(m_context.manifest.booklet.caption);
     m_context.BookletFromYears = years;
@@ -65,14 +69,14 @@ bool Startup::confirmSecondInstance()
     return false;
 }
 
-void Startup::loadManifest(ManifestPrefetch *ahead)
+void Startup::loadManifest()
 {
     const QString &root = m_context.catalog.paths.ProgramFolder;
     QString path = m_context.files.resolve(root.isEmpty() ? QStringLiteral("/") : root,
                                            QStringLiteral("/manifest.json"));
     if (path.isEmpty()) // missing: the reader says so, naming the file
         path = root + QStringLiteral("/manifest.json");
-    std::optional<ManifestLoad> readAhead = ahead ? ahead->take(path) : std::nullopt;
+    std::optional<ManifestLoad> readAhead = m_readAhead ? m_readAhead->takeManifest(path) : std::nullopt;
     ManifestLoad load = readAhead ? std::move(*readAhead) : ManifestReader::fromFile(path);
     m_context.manifest = std::move(load.manifest);
     if (load.problems.isEmpty())

@@ -8,7 +8,7 @@
 namespace quelvarium {
 
 class ErrorReporter;
-class ManifestPrefetch;
+class ContentReadAhead;
 struct AppContext;
 
 // Where the run takes its folders and switches from.
@@ -19,8 +19,9 @@ struct StartOptions
     QStringList arguments;
     // The per-user cache, where the search index lives; empty: no index is kept (and Search finds nothing).
     QString cacheFolder;
-    // The manifest read ahead, when main began reading it; the start reads it itself otherwise.
-    ManifestPrefetch *manifestAhead = nullptr;
+    // The manifest and photo listing read ahead, when main began reading them; the start reads what it
+    // needs itself otherwise.
+    ContentReadAhead *readAhead = nullptr;
 };
 
 // What a run does before its main window exists: the folders and switches, the second-instance question,
@@ -41,10 +42,11 @@ public:
 private:
     void setUpFolders(const StartOptions &options);
     bool confirmSecondInstance();
-    void loadManifest(ManifestPrefetch *ahead);
+    void loadManifest();
 
     PlatformServices m_services;
     AppContext &m_context;
+    ContentReadAhead *m_readAhead = nullptr;
 };
 
 } // namespace quelvarium

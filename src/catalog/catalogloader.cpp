@@ -14,13 +14,15 @@ namespace {
 
 // Lists a folder, reporting a folder that cannot be listed until it can be or the person gives up.
 bool listWithRetry(const ContentFiles &files, const QString &root, const QString &folder,
-                   ErrorReporter &reporter, FolderListing &listing, QString *realFolder = nullptr)
+                   ErrorReporter &reporter, FolderListing &listing, QString *realFolder = nullptr,
+                   const ListedAhead &listedAhead = {})
 {
-    for (;;) {
+    for (bool first = true;; first = false) {
         const QString real = files.resolve(root.isEmpty() ? QStringLiteral("/") : root, folder);
         if (realFolder)
             *realFolder = real;
-        listing = listFiles(real);
+        std::optional<FolderListing> ahead = first && listedAhead ? listedAhead(real) : std::nullopt;
+        listing = ahead ? std::move(*ahead) : listFiles(real);
         if (listing.ok)
             return true;
         if (reporter.report(true) != ErrorChoice::Retry)
@@ -30,7 +32,8 @@ bool listWithRetry(const ContentFiles &files, const QString &root, const QString
 
 } // namespace
 
-bool LoadPhotoCatalog(CatalogState &state, const ContentFiles &files, ErrorReporter &reporter)
+bool LoadPhotoCatalog(CatalogState &state, const ContentFiles &files, ErrorReporter &reporter,
+                      const ListedAhead &listedAhead)
 {
     state.browser.PendingErrorCode = QStringLiteral("ER037");
 
@@ -38,7 +41,7 @@ bool LoadPhotoCatalog(CatalogState &state, const ContentFiles &files, ErrorRepor
     const QString photoFolder = state.paths.photoFolder();
     QString realPhotoFolder;
     if (!listWithRetry(files, state.paths.ContentRoot, QStringLiteral("quelvanes"), reporter, photos,
-                       &realPhotoFolder))
+                       &realPhotoFolder, listedAhead))
         return false;
     state.catalog = buildPhotoCatalog(photoFolder, photos.names);
     // Every step looks its photo up there: the names just read spare it a second listing.

@@ -1,5 +1,11 @@
 #pragma once
 
+#include "catalog/folderlisting.h"
+
+#include <QString>
+#include <functional>
+#include <optional>
+
 namespace quelvarium {
 
 struct CatalogState;
@@ -10,6 +16,11 @@ class ErrorReporter;
 // The folders are found without regard to letter case. A missing folder gives an empty list; a folder that
 // cannot be listed is reported as ER037, and Retry lists it again. Returns false when the person chose Cancel
 // and the process was ended. Leaves CurrentPhotoIndex to the caller.
-bool LoadPhotoCatalog(CatalogState &state, const ContentFiles &files, ErrorReporter &reporter);
+//
+// listedAhead, when given, may hand over a listing of the photo folder made earlier (the start lists it on a
+// second core); it is asked once, with the folder found, and a listing it does not have is made here.
+using ListedAhead = std::function<std::optional<FolderListing>(const QString &folder)>;
+bool LoadPhotoCatalog(CatalogState &state, const ContentFiles &files, ErrorReporter &reporter,
+                      const ListedAhead &listedAhead = {});
 
 } // namespace quelvarium

@@ -1,8 +1,9 @@
 #include "app/appcontext.h"
-#include "app/manifestprefetch.h"
+#include "app/contentreadahead.h"
 #include "app/ui/appshell.h"
 #include "app/ui/mainwindow.h"
 #include "app/ui/resolutionwindow.h"
+#include "catalog/folderlisting.h"
 #include "content/manifestreader.h"
 #include "contentfixture.h"
 #include "fakeplatform.h"
@@ -74,7 +75,7 @@ class TestStartup : public QObject
 
 private slots:
     void firstYearOnShow();
-    void manifestReadAhead();
+    void contentReadAhead();
     void secondInstanceNoEndsAtOnce();
     void secondInstanceYesRuns();
     void catalogueCancelEndsBeforeTheWindow();
@@ -120,22 +121,29 @@ void TestStartup::firstYearOnShow()
     QVERIFY(!form->killPhotoButton(0)->isVisible());
 }
 
-// The manifest main reads ahead is what the start takes when it is the file the start reads; read ahead
-// from another file (a guess gone wrong), it is left alone and the start reads its own.
-void TestStartup::manifestReadAhead()
+// What main reads ahead (the manifest, the photo folder's listing) is what the start takes when it is the
+// file or folder the start reads; read ahead from elsewhere (a guess gone wrong), it is left alone and the
+// start reads its own.
+void TestStartup::contentReadAhead()
 {
-    for (const bool sameFile : {true, false}) {
+    for (const bool samePlace : {true, false}) {
         Run run;
         const QString manifest = run.content.root() + QStringLiteral("/manifest.json");
-        ManifestPrefetch ahead(sameFile ? manifest
-                                        : run.content.root() + QStringLiteral("/other/manifest.json"));
+        const QString photos = run.content.root() + QStringLiteral("/quelvanes");
+        const QString other = run.content.root() + QStringLiteral("/other");
+        ContentReadAhead ahead(samePlace ? manifest : other + QStringLiteral("/manifest.json"),
+                               samePlace ? photos : other);
         run.shell = std::make_unique<AppShell>(run.platform.services(), run.context);
         QVERIFY(run.shell->start(
             {run.content.root(), run.content.userFolder(), {QStringLiteral("quelvarium")}, {}, &ahead}));
         QCOMPARE(run.context.manifest.booklet.caption,
                  ManifestReader::fromFile(manifest).manifest.booklet.caption);
         QVERIFY(!run.context.manifest.booklet.caption.isEmpty());
-        QVERIFY(!ahead.take(manifest)); // taken once by the start, or never the file read ahead
+        QCOMPARE(run.context.catalog.catalog.PhotoCount(), int(listFiles(photos).names.size()));
+        QCOMPARE(run.shell->mainWindow()->counterPanel()->caption(), QStringLiteral("1 of 03"));
+        // Taken once by the start, or never what the start read.
+        QVERIFY(!ahead.takeManifest(manifest));
+        QVERIFY(!ahead.takeListing(photos));
         QCOMPARE(run.platform.messages.count(), 0);
     }
 }
