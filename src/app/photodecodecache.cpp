@@ -39,6 +39,8 @@ QImage PhotoDecodeCache::take(const QString &realPath)
     {
         std::unique_lock lock(m_mutex);
         m_changed.wait(lock, [&] { return m_inFlight.isEmpty() || m_inFlight != realPath; });
+        // Not begun yet: the caller reads it now, and the worker need not read it again.
+        m_pending.removeAll(realPath);
         const auto found = std::find_if(m_held.begin(), m_held.end(),
                                         [&](const Entry &held) { return held.path == realPath; });
         if (found == m_held.end())

@@ -28,7 +28,7 @@ public:
 
     // The picture of realPath, decoded ahead and unchanged on disk since; it leaves the cache. A picture
     // the worker is reading at this moment is waited for, being nearer than a fresh read. Null when there
-    // is none: the caller reads the file itself.
+    // is none: the caller reads the file itself, and the worker no longer does.
     QImage take(const QString &realPath);
 
     // Decodes these files (real paths) ahead, in this order, up to the capacity; what the cache holds or

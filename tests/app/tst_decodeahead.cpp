@@ -33,6 +33,14 @@ struct Run
         shell = std::make_unique<AppShell>(platform.services(), context);
         return shell->start({content.root(), content.userFolder(), {QStringLiteral("quelvarium")}});
     }
+    // Started and painted once: the neighbours are decoded ahead only after the first paint.
+    bool startOnScreen()
+    {
+        if (!start() || !QTest::qWaitForWindowExposed(&form()))
+            return false;
+        QCoreApplication::processEvents();
+        return true;
+    }
     MainWindow &form() { return *shell->mainWindow(); }
     QString photo(const QString &name) const { return content.root() + QStringLiteral("/quelvanes/") + name; }
 };
@@ -149,7 +157,7 @@ void TestDecodeAhead::failedDecodeIsNotHeld()
 void TestDecodeAhead::stepShowsTheChangedPhoto()
 {
     Run run;
-    QVERIFY(run.start());
+    QVERIFY(run.startOnScreen());
     MainWindow &form = run.form();
     QCOMPARE(form.counterPanel()->caption(), QStringLiteral("1 of 03"));
     form.decodeCache().waitForIdle();
@@ -174,7 +182,7 @@ void TestDecodeAhead::brokenPhotoIsReportedAtItsStep()
 {
     Run run;
     cutOff(run.photo("53002.jpg"));
-    QVERIFY(run.start());
+    QVERIFY(run.startOnScreen());
     MainWindow &form = run.form();
     form.decodeCache().waitForIdle();
     QTest::qWait(20);
@@ -195,7 +203,7 @@ void TestDecodeAhead::brokenPhotoIsReportedAtItsStep()
 }
 
 // The photo the window opens on is decoded on the second core while the window is built, and shown from
-// that decode; the start names the same photo the first year shows.
+// that decode; the start names the same photo the first year shows. Its neighbours follow the first paint.
 void TestDecodeAhead::firstPhotoIsDecodedWhileTheWindowIsBuilt()
 {
     Run run;
@@ -211,6 +219,11 @@ void TestDecodeAhead::firstPhotoIsDecodedWhileTheWindowIsBuilt()
     QCOMPARE(firstPhotoOfYear(run.context.catalog, run.context.manifest, 1),
              run.context.catalog.browser.CurrentPhotoPath);
     QVERIFY(!run.context.catalog.browser.CurrentPhotoPath.isEmpty());
+    // The neighbours wait for the first paint: before it, the worker leaves the second core to it.
+    run.form().decodeCache().waitForIdle();
+    QCOMPARE(run.form().decodeCache().size(), 0);
+    QVERIFY(QTest::qWaitForWindowExposed(&run.form()));
+    QTRY_VERIFY(run.form().decodeCache().size() > 0);
 }
 
 QTEST_MAIN(TestDecodeAhead)

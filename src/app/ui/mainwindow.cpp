@@ -28,6 +28,8 @@
 #include <QLineEdit>
 #include <QTimer>
 
+#include <utility>
+
 namespace quelvarium {
 
 namespace {
@@ -53,8 +55,9 @@ MainWindow::MainWindow(const ContentFiles &files, bool maintenanceMode, const QS
     : QWidget(parent), m_files(files), m_maintenanceMode(maintenanceMode),
       m_decodeCache(std::make_unique<PhotoDecodeCache>())
 {
+    // At once: the first photo is what the first paint waits for.
     if (!firstPhoto.isEmpty())
-        decodeAhead({firstPhoto});
+        m_decodeCache->decodeAhead(rememberAhead({firstPhoto}));
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("The Quelvarium  2014"));
     // A fixed-size window: it can be minimised and closed, not maximised.
@@ -284,7 +287,7 @@ void MainWindow::setPhotoVisible(bool visible)
     m_photo->setVisible(visible);
 }
 
-void MainWindow::decodeAhead(const QStringList &photoPaths)
+QStringList MainWindow::rememberAhead(const QStringList &photoPaths)
 {
     QStringList real;
     QHash<QString, QString> found;
@@ -300,14 +303,27 @@ void MainWindow::decodeAhead(const QStringList &photoPaths)
         }
     }
     m_aheadRealPaths = found;
+    return real;
+}
+
+void MainWindow::decodeAhead(const QStringList &photoPaths)
+{
+    const QStringList real = rememberAhead(photoPaths);
+    // Before the first paint the worker would take the core the first screen is drawn on: it starts then.
+    if (!m_painted) {
+        m_aheadAfterFirstPaint = real;
+        return;
+    }
     m_decodeCache->decodeAhead(real);
 }
 
 void MainWindow::setDecodeAheadEnabled(bool enabled)
 {
     m_decodeAhead = enabled;
-    if (!enabled)
+    if (!enabled) {
+        m_aheadAfterFirstPaint.clear();
         m_decodeCache->clear();
+    }
 }
 
 void MainWindow::setCounterText(const QString &text)
@@ -514,7 +530,11 @@ void MainWindow::showEvent(QShowEvent *event)
 
 void MainWindow::paintEvent(QPaintEvent *event)
 {
-    m_painted = true;
+    if (!std::exchange(m_painted, true) && !m_aheadAfterFirstPaint.isEmpty()) {
+        // Queued: after the rest of the window has been painted.
+        QTimer::singleShot(0, this,
+                           [this] { m_decodeCache->decodeAhead(std::exchange(m_aheadAfterFirstPaint, {})); });
+    }
     QWidget::paintEvent(event);
 }
 

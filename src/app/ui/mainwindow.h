@@ -148,6 +148,8 @@ protected:
     void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    // Finds the files of these catalogue paths and remembers them for the steps; the real paths.
+    QStringList rememberAhead(const QStringList &photoPaths);
     void moveEvent(QMoveEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -165,6 +167,7 @@ private:
     bool m_lowResMode = false;
     bool m_closing = false;
     bool m_painted = false;
+    QStringList m_aheadAfterFirstPaint; // real paths, decoded ahead once the window is first painted
     QSize m_outerSize;
     YearButtonLayout m_yearLayout;
 
