@@ -69,6 +69,16 @@ output="$(cd "$scratch" && env -u QUELVARIUM_HOME HOME="$scratch/home" XDG_RUNTI
 echo "$output"
 grep -q "^First photo shown: $root/usr/share/quelvarium/" <<<"$output" ||
   fail "the first photo did not come from the installed content"
+# The start reads ahead on worker threads before the application exists; one that Qt took for the main
+# thread left the application off it (Qt warns), and the program could hang at its end. It was a race:
+# a few starts more.
+for run in 1 2 3 4 5 6 7 8 9 10; do
+  warnings="$(cd "$scratch" && env -u QUELVARIUM_HOME HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/runtime" \
+    XDG_CONFIG_HOME="$scratch/home/.config" XDG_DATA_HOME="$scratch/home/.local/share" QT_QPA_PLATFORM=offscreen \
+    QUELVARIUM_EXIT_AFTER_FIRST_PHOTO=1 timeout 60 "$root/usr/bin/quelvarium" 2>&1 >/dev/null)" ||
+    fail "start $run of the installed program failed (status $?)"
+  ! grep -q "main() thread" <<<"$warnings" || fail "start $run: $warnings"
+done
 # The content that came with the package passes the content checker: nothing but the gaps the program
 # expects and answers with a message of its own.
 QT_QPA_PLATFORM=offscreen "$root/usr/bin/quelvarium-check" "$root/usr/share/quelvarium" ||

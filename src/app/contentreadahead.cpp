@@ -1,5 +1,7 @@
 #include "contentreadahead.h"
 
+#include <QThread>
+
 namespace quelvarium {
 
 namespace {
@@ -17,6 +19,10 @@ std::optional<T> takeIfSame(std::future<T> &result, const QString &readAhead, co
 ContentReadAhead::ContentReadAhead(const QString &manifestPath, const QString &photoFolder)
     : m_manifestPath(manifestPath), m_photoFolder(photoFolder)
 {
+    // Qt takes the first thread that asks for its thread data as the program's main thread, and the
+    // readers below make Qt objects (QFile): this thread asks first, or the QApplication made on it later
+    // would not be on Qt's main thread.
+    QThread::currentThread();
     if (!manifestPath.isEmpty())
         m_manifest =
             std::async(std::launch::async, [manifestPath] { return ManifestReader::fromFile(manifestPath); });

@@ -2,11 +2,18 @@
 
 #include <QFontDatabase>
 #include <QStringList>
+#include <QThread>
 #include <fontconfig/fontconfig.h>
 
 namespace quelvarium {
 
-FontWarmUp::FontWarmUp() : m_thread([this] { run(); }) {}
+FontWarmUp::FontWarmUp()
+{
+    // Qt takes the first thread that asks for its thread data as the program's main thread: this one, before
+    // the worker below can.
+    QThread::currentThread();
+    m_thread = std::thread([this] { run(); });
+}
 
 FontWarmUp::~FontWarmUp()
 {
