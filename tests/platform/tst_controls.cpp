@@ -1,4 +1,5 @@
 #include "platform/controls/colorbutton.h"
+#include "platform/controls/colorbuttonfaces.h"
 #include "platform/controls/panel3d.h"
 #include "platform/controls/spinbutton.h"
 
@@ -34,6 +35,7 @@ private slots:
     void gaugeClampsAndShowsPercentage();
     void colorButtonKeepsItsState();
     void colorButtonIsAnAccessiblePushButton();
+    void colorButtonFacesDrawnAheadMatch();
     void spinButtonSignals();
 };
 
@@ -153,6 +155,70 @@ void ControlsTest::spinButtonSignals()
 
     spin.setOrientation(Qt::Horizontal);
     QVERIFY(spin.downButton()->geometry().right() < spin.upButton()->geometry().left());
+}
+
+// Faces drawn ahead on the worker are the faces the buttons draw themselves, pixel for pixel, in every
+// kind of look; a button whose look changed since, or that painted first, draws its own.
+void ControlsTest::colorButtonFacesDrawnAheadMatch()
+{
+    QWidget window;
+    window.resize(400, 200);
+    QList<ColorButton *> buttons;
+    auto add = [&](const QString &caption, int points, bool bold, int style, bool enabled, QSize size) {
+        auto *button = new ColorButton(caption, &window);
+        button->setFontSize(points);
+        QFont font = button->font();
+        font.setBold(bold);
+        button->setFont(font);
+        button->setStyleValue(style);
+        button->setEnabled(enabled);
+        button->setGeometry(QRect(QPoint(0, 30 * int(buttons.size())), size));
+        buttons.append(button);
+    };
+    add(QStringLiteral("File"), 9, true, ColorButton::FlatStyle, true, {80, 24});
+    add(QStringLiteral("1953"), 10, true, ColorButton::RaisedStyle, true, {46, 30});
+    add(QStringLiteral("54"), 8, true, ColorButton::FlatStyle, true, {36, 22});
+    add(QStringLiteral("Description"), 8, false, ColorButton::FlatStyle, false, {90, 22});
+    add(QStringLiteral("Slide &Show"), 9, true, ColorButton::FlatStyle, true,
+        {90, 24}); // Qt's own text drawing
+    add(QStringLiteral("A caption much too long for its button"), 9, true, ColorButton::FlatStyle, true,
+        {60, 24});
+
+    ColorButtonFaces faces(QList<ColorButton::Look>{});
+    QCOMPARE(faces.take(0, buttons[0]->currentLook()), QImage()); // nothing asked: nothing drawn
+
+    QList<ColorButton::Look> looks;
+    for (const ColorButton *button : std::as_const(buttons))
+        looks.append(button->currentLook());
+    ColorButtonFaces ahead(looks);
+    ahead.waitForDone();
+    for (int i = 0; i < looks.size(); ++i) {
+        const QImage drawn = ahead.take(i, looks[i]);
+        QVERIFY2(!drawn.isNull(), qPrintable(looks[i].text));
+        QCOMPARE(drawn, ColorButton::facePixmap(looks[i]).toImage());
+        QVERIFY(ahead.take(i, looks[i]).isNull()); // once
+    }
+
+    // Taken for another look (the button changed), the face is not used.
+    ColorButtonFaces changed(looks);
+    changed.waitForDone();
+    ColorButton::Look other = looks[0];
+    other.hover = true;
+    QVERIFY(changed.take(0, other).isNull());
+
+    // Through the buttons: each shows the face drawn for it as it would have drawn it itself.
+    const auto shared = ColorButtonFaces::drawAhead(buttons);
+    shared->waitForDone();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    for (ColorButton *button : std::as_const(buttons)) {
+        const QImage fromAhead = button->grab().toImage();
+        const QColor fore = button->foreColor();
+        button->setForeColor(Qt::red); // a new look, drawn by the button...
+        button->grab();
+        button->setForeColor(fore); // ...and the first one again, drawn by the button too
+        QCOMPARE(button->grab().toImage(), fromAhead);
+    }
 }
 
 QTEST_MAIN(ControlsTest)

@@ -10,6 +10,7 @@
 #include "harddrive/ui/copypanel.h"
 #include "platform/contentfiles.h"
 #include "platform/controls/colorbutton.h"
+#include "platform/controls/colorbuttonfaces.h"
 #include "platform/controls/panel3d.h"
 #include "screensaver/ui/phototools.h"
 #include "views/picturefiles.h"
@@ -528,12 +529,27 @@ void MainWindow::showEvent(QShowEvent *event)
     QTimer::singleShot(0, this, &MainWindow::fitClientToOuterSize);
 }
 
+void MainWindow::drawButtonsAhead()
+{
+    QList<ColorButton *> shown;
+    for (ColorButton *button : findChildren<ColorButton *>(Qt::FindDirectChildrenOnly)) {
+        if (button->isVisible())
+            shown.append(button);
+    }
+    m_buttonFaces = ColorButtonFaces::drawAhead(shown);
+}
+
 void MainWindow::paintEvent(QPaintEvent *event)
 {
-    if (!std::exchange(m_painted, true) && !m_aheadAfterFirstPaint.isEmpty()) {
+    if (!std::exchange(m_painted, true)) {
+        // The buttons are painted next, first to last: a worker draws their faces from the last on.
+        drawButtonsAhead();
         // Queued: after the rest of the window has been painted.
-        QTimer::singleShot(0, this,
-                           [this] { m_decodeCache->decodeAhead(std::exchange(m_aheadAfterFirstPaint, {})); });
+        QTimer::singleShot(0, this, [this] {
+            m_buttonFaces.reset();
+            if (!m_aheadAfterFirstPaint.isEmpty())
+                m_decodeCache->decodeAhead(std::exchange(m_aheadAfterFirstPaint, {}));
+        });
     }
     QWidget::paintEvent(event);
 }

@@ -23,6 +23,7 @@ class ColorButton;
 class Panel3D;
 class ContentFiles;
 class DetailsBox;
+class ColorButtonFaces;
 class PhotoDecodeCache;
 class PhotoTools;
 class CopyPanel;
@@ -148,6 +149,8 @@ protected:
     void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    // Draws the faces of the buttons now on show on a second core, for the first paint to take.
+    void drawButtonsAhead();
     // Finds the files of these catalogue paths and remembers them for the steps; the real paths.
     QStringList rememberAhead(const QStringList &photoPaths);
     void moveEvent(QMoveEvent *event) override;
@@ -168,6 +171,7 @@ private:
     bool m_closing = false;
     bool m_painted = false;
     QStringList m_aheadAfterFirstPaint; // real paths, decoded ahead once the window is first painted
+    std::shared_ptr<ColorButtonFaces> m_buttonFaces;
     QSize m_outerSize;
     YearButtonLayout m_yearLayout;
 

@@ -1,11 +1,14 @@
 #include "colorbutton.h"
 
+#include "colorbuttonfaces.h"
 #include "shadowedtext.h"
 
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmapCache>
+
+#include <utility>
 
 namespace quelvarium {
 
@@ -69,23 +72,60 @@ ColorButton::Look ColorButton::currentLook() const
             hasFocus()};
 }
 
+void ColorButton::setFaceAhead(std::shared_ptr<ColorButtonFaces> faces, int index)
+{
+    m_faceAhead = std::move(faces);
+    m_faceAheadIndex = index;
+}
+
 void ColorButton::paintEvent(QPaintEvent *)
 {
     const Look look = currentLook();
     if (m_drawn.isNull() || !(look == m_drawnLook)) {
-        m_drawn = QPixmap(look.size * look.ratio);
-        m_drawn.setDevicePixelRatio(look.ratio);
-        m_drawn.fill(Qt::transparent);
-        QPainter painter(&m_drawn);
-        draw(painter, look);
+        QImage ahead;
+        if (m_faceAhead)
+            ahead = std::exchange(m_faceAhead, {})->take(m_faceAheadIndex, look);
+        m_drawn = ahead.isNull() ? facePixmap(look) : QPixmap::fromImage(std::move(ahead));
         m_drawnLook = look;
     }
     QPainter(this).drawPixmap(0, 0, m_drawn);
 }
 
-void ColorButton::draw(QPainter &painter, const Look &look) const
+QPixmap ColorButton::facePixmap(const Look &look)
 {
+    QPixmap face(look.size * look.ratio);
+    face.setDevicePixelRatio(look.ratio);
+    face.fill(Qt::transparent);
+    QPainter painter(&face);
     painter.drawPixmap(0, 0, frameOf(look));
+    paintCaption(painter, look);
+    return face;
+}
+
+QImage ColorButton::faceImage(const Look &look, QHash<QString, QImage> &frames)
+{
+    const QString key = frameKey(look);
+    auto frame = frames.constFind(key);
+    if (frame == frames.cend()) {
+        QImage drawn(look.size * look.ratio, QImage::Format_ARGB32_Premultiplied);
+        drawn.setDevicePixelRatio(look.ratio);
+        drawn.fill(Qt::transparent);
+        QPainter painter(&drawn);
+        paintFrame(painter, look);
+        painter.end();
+        frame = frames.insert(key, drawn);
+    }
+    QImage face(look.size * look.ratio, QImage::Format_ARGB32_Premultiplied);
+    face.setDevicePixelRatio(look.ratio);
+    face.fill(Qt::transparent);
+    QPainter painter(&face);
+    painter.drawImage(0, 0, *frame);
+    paintCaption(painter, look);
+    return face;
+}
+
+void ColorButton::paintCaption(QPainter &painter, const Look &look)
+{
     const bool down = look.down;
     const QRectF frame = QRectF(QPointF(0, 0), QSizeF(look.size)).adjusted(0.5, 0.5, -0.5, -0.5);
     const QRectF textRect = frame.adjusted(2, 0, -2, 0).translated(down ? 1 : 0, down ? 1 : 0);
@@ -106,19 +146,24 @@ void ColorButton::draw(QPainter &painter, const Look &look) const
     }
 }
 
+QString ColorButton::frameKey(const Look &look)
+{
+    return QStringLiteral("ColorButton %1x%2@%3 %4 %5 %6%7%8%9")
+        .arg(look.size.width())
+        .arg(look.size.height())
+        .arg(look.ratio)
+        .arg(look.back.rgba(), 0, 16)
+        .arg(look.style)
+        .arg(int(look.down))
+        .arg(int(look.hover))
+        .arg(int(look.enabled))
+        .arg(int(look.focus));
+}
+
 QPixmap ColorButton::frameOf(const Look &look)
 {
     // The year buttons share a handful of looks: each is drawn once for all of them.
-    const QString key = QStringLiteral("ColorButton %1x%2@%3 %4 %5 %6%7%8%9")
-                            .arg(look.size.width())
-                            .arg(look.size.height())
-                            .arg(look.ratio)
-                            .arg(look.back.rgba(), 0, 16)
-                            .arg(look.style)
-                            .arg(int(look.down))
-                            .arg(int(look.hover))
-                            .arg(int(look.enabled))
-                            .arg(int(look.focus));
+    const QString key = frameKey(look);
     QPixmap pixmap;
     if (QPixmapCache::find(key, &pixmap))
         return pixmap;
@@ -126,6 +171,14 @@ QPixmap ColorButton::frameOf(const Look &look)
     pixmap.setDevicePixelRatio(look.ratio);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
+    paintFrame(painter, look);
+    painter.end();
+    QPixmapCache::insert(key, pixmap);
+    return pixmap;
+}
+
+void ColorButton::paintFrame(QPainter &painter, const Look &look)
+{
     painter.setRenderHint(QPainter::Antialiasing);
     const bool raised = look.style == RaisedStyle;
     const bool down = look.down;
@@ -185,10 +238,6 @@ QPixmap ColorButton::frameOf(const Look &look)
         painter.setPen(QPen(QColor(0x6c, 0xb4, 0xff, 200), 1.0));
         painter.drawPath(ring);
     }
-
-    painter.end();
-    QPixmapCache::insert(key, pixmap);
-    return pixmap;
 }
 
 } // namespace quelvarium
