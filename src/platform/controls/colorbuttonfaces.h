@@ -36,7 +36,13 @@ public:
     void waitForDone();
 
 private:
-    enum class State { Waiting, Drawing, Drawn, Taken };
+    enum class State
+    {
+        Waiting,
+        Drawing,
+        Drawn,
+        Taken
+    };
     struct Face
     {
         ColorButton::Look look;
