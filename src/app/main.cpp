@@ -71,8 +71,8 @@ QIcon programIcon(const QString &applicationDir)
         if (!image.isNull())
             return QIcon(QPixmap::fromImage(image));
     }
-    return QIcon::fromTheme(
-        QStringLiteral("org.quelvarium.Quelvarium")); // a program run from its build folder
+    // A program run from its build folder.
+    return QIcon::fromTheme(QStringLiteral("org.quelvarium.Quelvarium"));
 }
 
 // For install checks: the start-up has shown a photo in the main window, said on standard output.
@@ -145,6 +145,8 @@ protected:
 
 int main(int argc, char *argv[])
 {
+    // Work for the second core that needs no application, begun before it: see fontwarmup.h and
+    // contentreadahead.h.
     FontWarmUp fonts;
     const QString programFolder = likelyProgramFolder();
     const auto inProgramFolder = [&programFolder](const char *name) {
