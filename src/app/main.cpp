@@ -1,5 +1,6 @@
 #include "app/appcontext.h"
 #include "app/contentreadahead.h"
+#include "app/firstscreenwatch.h"
 #include "app/fontwarmup.h"
 #include "app/shellservices.h"
 #include "app/ui/appshell.h"
@@ -9,7 +10,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QIcon>
@@ -19,11 +19,8 @@
 #include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTimer>
-#include <QWindow>
 #include <cstdio>
 #include <filesystem>
-#include <functional>
-#include <utility>
 
 using namespace quelvarium;
 
@@ -46,14 +43,18 @@ QString programFolderBeforeTheApplication()
     return error ? QString() : QFile::decodeName(program.parent_path().c_str());
 }
 
+// The folder the start reads its content from, for a program in applicationDir.
+QString startFolderOf(const QString &applicationDir)
+{
+    return startFolderFrom(qEnvironmentVariable("QUELVARIUM_HOME"), applicationDir,
+                           installedContentFolder(applicationDir));
+}
+
 // The program folder the start will read from, as far as it can be told before the application exists.
 QString likelyProgramFolder()
 {
     const QString dir = programFolderBeforeTheApplication();
-    if (dir.isEmpty())
-        return {};
-    return ContentPaths::programFolderOf(
-        startFolderFrom(qEnvironmentVariable("QUELVARIUM_HOME"), dir, installedContentFolder(dir)));
+    return dir.isEmpty() ? QString() : ContentPaths::programFolderOf(startFolderOf(dir));
 }
 
 // The icon of the installed desktop entry, read from beside the program (where the package puts it) before
@@ -91,56 +92,6 @@ int reportFirstPhoto(const AppShell &shell, const AppContext &context)
     return 0;
 }
 
-// Runs a function once the watched widget has been painted for the first time, or after fallbackMs should
-// it not be painted by then (a window started minimised).
-class AfterFirstPaint : public QObject
-{
-public:
-    AfterFirstPaint(QWidget *watched, int fallbackMs, std::function<void()> then)
-        : QObject(watched), m_then(std::move(then))
-    {
-        watched->installEventFilter(this);
-        QTimer::singleShot(fallbackMs, this, [this] { run(); });
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        // Queued: the paint event is handled first.
-        if (event->type() == QEvent::Paint && m_then)
-            QTimer::singleShot(0, this, [this] { run(); });
-        return false;
-    }
-
-private:
-    void run()
-    {
-        if (m_then)
-            std::exchange(m_then, {})();
-    }
-
-    std::function<void()> m_then;
-};
-
-// For benches: says on standard output when the window is first exposed (mapped, under X11), which is
-// before its first paint.
-class ReportFirstExpose : public QObject
-{
-public:
-    explicit ReportFirstExpose(QWindow *window) : QObject(window) { window->installEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Expose && static_cast<QWindow *>(watched)->isExposed()) {
-            std::printf("Window exposed\n");
-            std::fflush(stdout);
-            watched->removeEventFilter(this);
-        }
-        return false;
-    }
-};
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -166,11 +117,9 @@ int main(int argc, char *argv[])
     QtPlatform platform(QStringLiteral("The Quelvarium"));
     AppContext context;
     AppShell shell(platform.services(), context);
-    const StartOptions options{startFolderFrom(qEnvironmentVariable("QUELVARIUM_HOME"), applicationDir,
-                                               installedContentFolder(applicationDir)),
-                               QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
-                               app.arguments(),
-                               QStandardPaths::writableLocation(QStandardPaths::CacheLocation), &readAhead};
+    const StartOptions options{
+        startFolderOf(applicationDir), QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
+        app.arguments(), QStandardPaths::writableLocation(QStandardPaths::CacheLocation), &readAhead};
     if (!shell.start(options))
         return 0;
     // The icon is for the task bar, which can take it a moment later: it is set once the first screen has

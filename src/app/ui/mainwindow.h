@@ -149,14 +149,14 @@ protected:
     void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
-    // Draws the faces of the buttons now on show on a second core, for the first paint to take.
-    void drawButtonsAhead();
-    // Finds the files of these catalogue paths and remembers them for the steps; the real paths.
-    QStringList rememberAhead(const QStringList &photoPaths);
     void moveEvent(QMoveEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Draws the faces of the buttons now on show on a second core, for the first paint to take.
+    void drawButtonsAhead();
+    // Finds the files of these catalogue paths and remembers them for the steps; the real paths.
+    QStringList rememberAhead(const QStringList &photoPaths);
     void createYearButtons();
     void createViewButtons();
     void createStepControls();

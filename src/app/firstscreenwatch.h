@@ -1,0 +1,67 @@
+#pragma once
+
+// Watchers of a window's first appearance, for the checks and benches that time the start: the program
+// under QUELVARIUM_EXIT_AFTER_FIRST_PHOTO and the minimal window the bench compares it with use the same.
+
+#include <QEvent>
+#include <QObject>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+#include <cstdio>
+#include <functional>
+#include <utility>
+
+namespace quelvarium {
+
+// Runs a function once the watched widget has been painted for the first time, or after fallbackMs should
+// it not be painted by then (a window started minimised).
+class AfterFirstPaint : public QObject
+{
+public:
+    AfterFirstPaint(QWidget *watched, int fallbackMs, std::function<void()> then)
+        : QObject(watched), m_then(std::move(then))
+    {
+        watched->installEventFilter(this);
+        QTimer::singleShot(fallbackMs, this, [this] { run(); });
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        // Queued: the paint event is handled first.
+        if (event->type() == QEvent::Paint && m_then)
+            QTimer::singleShot(0, this, [this] { run(); });
+        return false;
+    }
+
+private:
+    void run()
+    {
+        if (m_then)
+            std::exchange(m_then, {})();
+    }
+
+    std::function<void()> m_then;
+};
+
+// Says "Window exposed" on standard output when the window is first exposed (mapped, under X11), which is
+// before its first paint.
+class ReportFirstExpose : public QObject
+{
+public:
+    explicit ReportFirstExpose(QWindow *window) : QObject(window) { window->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Expose && static_cast<QWindow *>(watched)->isExposed()) {
+            std::printf("Window exposed\n");
+            std::fflush(stdout);
+            watched->removeEventFilter(this);
+        }
+        return false;
+    }
+};
+
+} // namespace quelvarium
