@@ -15,7 +15,10 @@ ButtonBar::ButtonBar(QWidget *window) : QObject(window)
         button->setObjectName(QStringLiteral("mnuButton%1").arg(i));
         button->setFocusPolicy(Qt::NoFocus);
         ShellLook::styleBarButton(button);
-        button->setVisible(i != 9);
+        // Only the hidden one is told: showing a button before it has a place sizes it to its caption first,
+        // which costs a font and a text layout per button for a size that layOut() replaces.
+        if (i == 9)
+            button->hide();
         connect(button, &ColorButton::clicked, this, [this, i] { emit pressed(i); });
         m_buttons << button;
     }

@@ -156,15 +156,25 @@ void MainWindow::createStepControls()
     connect(m_stepButtons[0], &QAbstractButton::clicked, this, &MainWindow::nextPhotoRequested);
     connect(m_stepButtons[1], &QAbstractButton::clicked, this, &MainWindow::previousPhotoRequested);
     connect(m_advance, &QAbstractButton::clicked, this, &MainWindow::advanceRequested);
+}
 
-    m_fileName = new QLineEdit(this);
-    m_fileName->setObjectName(QStringLiteral("txtFile"));
-    m_fileName->setGeometry(mainLayout::kFileNameBox);
-    m_fileName->setReadOnly(true);
-    m_fileName->setFocusPolicy(Qt::NoFocus);
-    ShellLook::styleFileNameBox(m_fileName);
-    m_fileName->installEventFilter(this);
-    m_fileName->hide();
+QLineEdit *MainWindow::fileNameBox()
+{
+    // Made when first needed: it is hidden until a person asks for file names, and a line edit lays out its
+    // text (loading its own font) as soon as it is made, which the first screen would wait for.
+    if (!m_fileName) {
+        m_fileName = new QLineEdit(this);
+        m_fileName->setObjectName(QStringLiteral("txtFile"));
+        m_fileName->setGeometry(mainLayout::kFileNameBox);
+        m_fileName->setReadOnly(true);
+        m_fileName->setFocusPolicy(Qt::NoFocus);
+        ShellLook::styleFileNameBox(m_fileName);
+        m_fileName->installEventFilter(this);
+        m_fileName->setText(std::exchange(m_fileNameText, {}));
+        m_fileName->setToolTip(std::exchange(m_fileNameToolTip, {}));
+        m_fileName->hide();
+    }
+    return m_fileName;
 }
 
 void MainWindow::createYearButtons()
@@ -341,15 +351,23 @@ void MainWindow::setTitle(const QString &title)
 
 void MainWindow::setFileName(const QString &text, const QString &toolTip)
 {
+    if (!m_fileName) {
+        m_fileNameText = text;
+        m_fileNameToolTip = toolTip;
+        return;
+    }
     m_fileName->setText(text);
     m_fileName->setToolTip(toolTip);
 }
 
 void MainWindow::setFileNameBoxVisible(bool visible)
 {
-    m_fileName->setVisible(visible);
+    if (!visible && !m_fileName)
+        return;
+    QLineEdit *box = fileNameBox();
+    box->setVisible(visible);
     if (visible)
-        m_fileName->raise();
+        box->raise();
 }
 
 void MainWindow::setYearButtonColour(int index, const QColor &colour)

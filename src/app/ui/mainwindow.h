@@ -64,7 +64,7 @@ public:
     QLabel *lowResEmblem() const { return m_lowResEmblem; }
     Panel3D *titlePanel() const { return m_title; }
     Panel3D *counterPanel() const { return m_counter; }
-    QLineEdit *fileNameBox() const { return m_fileName; }
+    QLineEdit *fileNameBox();
     DetailsBox *detailsBox() const { return m_details; }
     // Brings the details box to the front below the button bar, at the Description button; hidden or shown
     // as it was.
@@ -181,7 +181,9 @@ private:
     QLabel *m_lowResEmblem = nullptr;
     Panel3D *m_title = nullptr;
     Panel3D *m_counter = nullptr;
-    QLineEdit *m_fileName = nullptr;
+    QLineEdit *m_fileName = nullptr; // see fileNameBox()
+    QString m_fileNameText;          // what it shows once made
+    QString m_fileNameToolTip;
     DetailsBox *m_details = nullptr;
     QAbstractButton *m_advance = nullptr;
     QAbstractButton *m_exit = nullptr;
