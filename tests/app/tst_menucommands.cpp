@@ -67,7 +67,7 @@ void TestMenuCommands::everyShownEntryAndButtonHasACommand()
     AppShell shell(platform.services(), context);
     QVERIFY(shell.start({m_root, m_dir.filePath(QStringLiteral("user")), {QStringLiteral("quelvarium")}}));
     QCOMPARE(platform.messages.count(), 0);
-    const MainMenus &menus = *shell.menus();
+    MainMenus &menus = *shell.menus();
     const MainWindow &form = *shell.mainWindow();
 
     // A misspelt name on either side of the table is named here, not only shown as a disabled entry.

@@ -13,6 +13,7 @@
 #include <QCursor>
 #include <QMenu>
 #include <QWidget>
+#include <utility>
 
 namespace quelvarium {
 
@@ -29,7 +30,6 @@ MainMenus::MainMenus(QWidget *window, const MenuServices &services, MenuHooks ho
     : m_window(window), m_services(services), m_hooks(std::move(hooks)),
       m_documents(documentMenuEntries(services.manifest))
 {
-    build(mainMenuTree(services.manifest));
     for (int index = 0; index <= 10; ++index) {
         if (std::function<void()> command = barCommandOf(index))
             m_barCommands.insert(index, std::move(command));
@@ -37,6 +37,24 @@ MainMenus::MainMenus(QWidget *window, const MenuServices &services, MenuHooks ho
 }
 
 MainMenus::~MainMenus() = default;
+
+void MainMenus::ensureBuilt()
+{
+    if (!std::exchange(m_built, true))
+        build(mainMenuTree(m_services.manifest));
+}
+
+QMenu *MainMenus::menu(const QString &path)
+{
+    ensureBuilt();
+    return m_menus.value(path);
+}
+
+QStringList MainMenus::commandProblems()
+{
+    ensureBuilt();
+    return m_hooks.commands.problems();
+}
 
 void MainMenus::build(const QList<MenuItem> &tree)
 {
@@ -134,8 +152,9 @@ std::function<void()> MainMenus::commandOf(const MenuItem &item)
     return lent(name);
 }
 
-QAction *MainMenus::action(const QString &name, int index) const
+QAction *MainMenus::action(const QString &name, int index)
 {
+    ensureBuilt();
     return m_actions.value(actionKey(name, index));
 }
 
@@ -173,7 +192,7 @@ void MainMenus::barButtonPressed(int index, QPoint popUpAt)
 {
     if (m_hooks.closePhotoTools)
         m_hooks.closePhotoTools();
-    if (QMenu *popUp = m_menus.value(barButtonMenu(index))) {
+    if (QMenu *popUp = menu(barButtonMenu(index))) {
         popUp->exec(popUpAt);
     } else if (const std::function<void()> command = m_barCommands.value(index)) {
         command();

@@ -67,18 +67,20 @@ public:
     bool barButtonHasCommand(int index) const;
     // The lent commands' names that missed: asked for and not lent, lent and never asked for, lent twice.
     // Every entry and bar button has asked by the time the menus are built.
-    QStringList commandProblems() const { return m_hooks.commands.problems(); }
+    QStringList commandProblems();
     // Where a bar button's menu pops up: at the mouse when it is over the button, else under the button.
     static QPoint popUpPlace(const QWidget *button);
 
-    QMenu *menu(const QString &path) const { return m_menus.value(path); }
-    QAction *action(const QString &name, int index = -1) const;
+    QMenu *menu(const QString &path);
+    QAction *action(const QString &name, int index = -1);
 
     // "Quelvane Website": the site of the title in panYear.
     void mnuWeb();
     void mnuAbout();
 
 private:
+    // The menus are built when first popped up or asked for: the first screen shows none of them.
+    void ensureBuilt();
     void build(const QList<MenuItem> &tree);
     QAction *addEntry(QMenu *menu, const MenuItem &item);
     std::function<void()> commandOf(const MenuItem &item);
@@ -89,6 +91,7 @@ private:
     MenuServices m_services;
     MenuHooks m_hooks;
     const QList<MenuDocument> m_documents; // made once: each document entry of the menus looks here
+    bool m_built = false;
     QHash<QString, QMenu *> m_menus;
     QHash<QString, QAction *> m_actions;
     // The commands of the bar buttons that pop up no menu, by button index.

@@ -9,32 +9,41 @@
 namespace quelvarium {
 
 DetailsBox::DetailsBox(const RichTextAreaFactory &makeTextArea, const ContentFiles &files, QWidget *parent)
-    : QWidget(parent), m_area(makeTextArea(this)), m_files(files)
+    : QWidget(parent), m_makeTextArea(makeTextArea), m_files(files)
 {
     setObjectName(QStringLiteral("rtbDetails"));
     setAccessibleName(QStringLiteral("Details"));
-    QWidget *text = m_area->widget();
-    text->installEventFilter(this);
-    // A scrolling box takes its clicks in the viewport.
-    if (auto *scrolling = qobject_cast<QAbstractScrollArea *>(text))
-        scrolling->viewport()->installEventFilter(this);
     hide();
 }
 
 DetailsBox::~DetailsBox() = default;
 
+RichTextArea &DetailsBox::textArea()
+{
+    if (!m_area) {
+        m_area = m_makeTextArea(this);
+        QWidget *text = m_area->widget();
+        text->setGeometry(rect());
+        text->installEventFilter(this);
+        // A scrolling box takes its clicks in the viewport.
+        if (auto *scrolling = qobject_cast<QAbstractScrollArea *>(text))
+            scrolling->viewport()->installEventFilter(this);
+    }
+    return *m_area;
+}
+
 void DetailsBox::place(int descriptionButtonLeft, int menuButtonBottom)
 {
     setGeometry(detailsBoxGeometry(descriptionButtonLeft, menuButtonBottom));
     // A hidden widget hears of its new size only when shown; the text must be laid out for it now.
-    m_area->widget()->setGeometry(rect());
+    textArea().widget()->setGeometry(rect());
     raise();
 }
 
 bool DetailsBox::load(const QString &folder, const QString &document)
 {
     const QString path = m_files.resolve(folder, document);
-    return !path.isEmpty() && m_area->load(path);
+    return !path.isEmpty() && textArea().load(path);
 }
 
 bool DetailsBox::eventFilter(QObject *watched, QEvent *event)
@@ -50,7 +59,8 @@ bool DetailsBox::eventFilter(QObject *watched, QEvent *event)
 void DetailsBox::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    m_area->widget()->setGeometry(rect());
+    if (m_area)
+        m_area->widget()->setGeometry(rect());
 }
 
 } // namespace quelvarium

@@ -26,7 +26,9 @@ public:
     // Loads folder/document, matched without regard to case; false when it cannot be loaded.
     bool load(const QString &folder, const QString &document);
 
-    RichTextArea &textArea() const { return *m_area; }
+    // Made when the box is first placed or loaded: it starts hidden, and a text area costs the first screen
+    // a font and a layout of its empty document.
+    RichTextArea &textArea();
 
 signals:
     void clicked();
@@ -36,6 +38,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    RichTextAreaFactory m_makeTextArea;
     std::unique_ptr<RichTextArea> m_area;
     const ContentFiles &m_files;
 };
