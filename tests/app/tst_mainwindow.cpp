@@ -31,6 +31,7 @@ class TestMainWindow : public QObject
 
 private slots:
     void buttonBarRow();
+    void buttonBarFitsItsCaptionsOnceExposed();
     void viewButtonRow();
     void yearButtonsAsLaidOut();
     void markedYearButtonGrows();
@@ -61,6 +62,25 @@ void TestMainWindow::buttonBarRow()
     QVERIFY(form.barButton(5)->x() < form.barButton(10)->x());
     QVERIFY(form.barButton(10)->x() < form.barButton(6)->x());
     QVERIFY(form.barButton(9)->isHidden());
+}
+
+void TestMainWindow::buttonBarFitsItsCaptionsOnceExposed()
+{
+    // Found by name, which does not ask the bar for its places: until the window is exposed no caption has
+    // been measured (the first screen loads no font before it is mapped) and the buttons share the row.
+    MainWindow form(files, false);
+    const auto *file = form.findChild<QAbstractButton *>(QStringLiteral("mnuButton0"));
+    const auto *maker = form.findChild<QAbstractButton *>(QStringLiteral("mnuButton10"));
+    QVERIFY(file && maker);
+    QCOMPARE(file->width(), maker->width());
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY2(maker->width() > 2 * file->width(), qPrintable(QString::number(maker->width())));
+    // The same places as a bar asked for them before it was shown.
+    MainWindow asked(files, false);
+    for (int index : ButtonBar::shownOrder())
+        QCOMPARE(form.findChild<QAbstractButton *>(QStringLiteral("mnuButton%1").arg(index))->geometry(),
+                 asked.barButton(index)->geometry());
 }
 
 void TestMainWindow::viewButtonRow()

@@ -412,7 +412,7 @@ void AppShell::createMenus()
                                                        m_services.desktop, m_services.messages},
                                           std::move(hooks));
     for (int i = 0; i < ButtonBar::Count; ++i)
-        m_form->barButton(i)->setEnabled(m_menus->barButtonHasCommand(i));
+        m_form->setBarButtonEnabled(i, m_menus->barButtonHasCommand(i));
     connect(m_form.get(), &MainWindow::barButtonPressed, this, [this](int index) {
         m_menus->barButtonPressed(index, MainMenus::popUpPlace(m_form->barButton(index)));
     });

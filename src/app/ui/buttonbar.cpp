@@ -6,6 +6,9 @@
 
 #include <QFontMetrics>
 
+#include <numeric>
+#include <utility>
+
 namespace quelvarium {
 
 ButtonBar::ButtonBar(QWidget *window) : QObject(window)
@@ -48,29 +51,41 @@ QString ButtonBar::caption(int index)
 
 void ButtonBar::layOut(int left, int top, int width, int height)
 {
-    const QList<int> &order = shownOrder();
+    m_row = QRect(left, top, width, height);
+    m_captionsFitted = false;
+    place(QList<int>(shownOrder().size(), 1));
+}
+
+void ButtonBar::fitCaptions()
+{
+    if (std::exchange(m_captionsFitted, true))
+        return;
     QList<int> natural;
-    int total = 0;
-    for (int index : order) {
+    for (int index : shownOrder()) {
         const QAbstractButton *button = m_buttons.at(index);
-        const int w = QFontMetrics(button->font()).horizontalAdvance(button->text()) + 28;
-        natural << w;
-        total += w;
+        natural << QFontMetrics(button->font()).horizontalAdvance(button->text()) + 28;
     }
+    place(natural);
+}
+
+void ButtonBar::place(const QList<int> &widths)
+{
+    const QList<int> &order = shownOrder();
+    const int total = std::accumulate(widths.begin(), widths.end(), 0);
     // The overlaps give back one pixel per joint.
-    const int available = width + int(order.size()) - 1;
-    int x = left;
+    const int available = m_row.width() + int(order.size()) - 1;
+    int x = m_row.left();
     int used = 0;
     for (int k = 0; k < order.size(); ++k) {
         const bool last = k == order.size() - 1;
-        const int w = last ? available - used : natural.at(k) * available / total;
-        m_buttons.at(order.at(k))->setGeometry(x, top, w, height);
+        const int w = last ? available - used : widths.at(k) * available / total;
+        m_buttons.at(order.at(k))->setGeometry(x, m_row.top(), w, m_row.height());
         x += w - 1;
         used += w;
     }
     // The hidden button is one pixel taller than the others in the design; the reduced column counts
     // its place from that height.
-    m_buttons.at(9)->setGeometry(left, top, 0, height + 1);
+    m_buttons.at(9)->setGeometry(m_row.left(), m_row.top(), 0, m_row.height() + 1);
 }
 
 } // namespace quelvarium

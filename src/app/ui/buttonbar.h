@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QRect>
 #include <QWidget>
 
 class QAbstractButton;
@@ -19,8 +20,13 @@ public:
     explicit ButtonBar(QWidget *window);
 
     // Places the shown buttons in one row from left, sharing width between them by the length of their
-    // captions, each overlapping its neighbour by one pixel.
+    // captions, each overlapping its neighbour by one pixel. The captions are measured by fitCaptions():
+    // until then the buttons share the row equally.
     void layOut(int left, int top, int width, int height);
+    // Shares the row by the captions' lengths, once. Measuring text loads the bar's font, which the window
+    // does not need to be mapped: the main window calls this when it is first exposed, before its first
+    // paint, or when its buttons' places are asked for.
+    void fitCaptions();
 
     QAbstractButton *button(int index) const { return m_buttons.at(index); }
     static const QList<int> &shownOrder();
@@ -30,7 +36,11 @@ signals:
     void pressed(int index);
 
 private:
+    void place(const QList<int> &widths);
+
     QList<QAbstractButton *> m_buttons;
+    QRect m_row;
+    bool m_captionsFitted = false;
 };
 
 } // namespace quelvarium

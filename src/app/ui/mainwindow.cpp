@@ -28,6 +28,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
+#include <QWindow>
 
 #include <utility>
 
@@ -223,6 +224,8 @@ void MainWindow::createMaintenanceButtons()
 
 QAbstractButton *MainWindow::barButton(int index) const
 {
+    // Whoever asks for a button may read its place.
+    m_bar->fitCaptions();
     return m_bar->button(index);
 }
 
@@ -440,6 +443,11 @@ void MainWindow::setViewButtonCaption(ViewButton button, const QString &caption)
     viewButton(button)->setText(caption);
 }
 
+void MainWindow::setBarButtonEnabled(int index, bool enabled)
+{
+    m_bar->button(index)->setEnabled(enabled);
+}
+
 void MainWindow::setWebCaption(const QString &caption)
 {
     m_bar->button(5)->setText(caption);
@@ -542,6 +550,9 @@ void MainWindow::moveEvent(QMoveEvent *event)
 void MainWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    // The bar's captions are measured once the window is mapped, before it is painted (see fitCaptions).
+    if (!std::exchange(m_watchingFirstExpose, true))
+        windowHandle()->installEventFilter(this);
     fitClientToOuterSize();
     // A window manager may add its decorations only after the window is mapped; fit again once it has.
     QTimer::singleShot(0, this, &MainWindow::fitClientToOuterSize);
@@ -559,6 +570,8 @@ void MainWindow::drawButtonsAhead()
 
 void MainWindow::paintEvent(QPaintEvent *event)
 {
+    // Drawn without having been exposed (grab(), render()): the buttons follow the window.
+    m_bar->fitCaptions();
     if (!std::exchange(m_painted, true)) {
         // The buttons are painted next, first to last: a worker draws their faces from the last on.
         drawButtonsAhead();
@@ -574,6 +587,11 @@ void MainWindow::paintEvent(QPaintEvent *event)
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed()) {
+        windowHandle()->removeEventFilter(this);
+        m_bar->fitCaptions();
+        return false;
+    }
     if (event->type() == QEvent::MouseButtonPress) {
         const auto *mouse = static_cast<QMouseEvent *>(event);
         if (watched == m_photo) {

@@ -54,6 +54,7 @@ public:
     ColorButton *yearButton(int index) const { return m_yearButtons.at(index); }
     QAbstractButton *exitButton() const { return m_exit; }
     QAbstractButton *barButton(int index) const;
+    void setBarButtonEnabled(int index, bool enabled);
     QAbstractButton *viewButton(ViewButton button) const { return m_viewButtons.at(int(button)); }
     QAbstractButton *stepButton(int index) const { return m_stepButtons.at(index); } // 0 "+1", 1 "-1"
     QAbstractButton *advanceButton() const { return m_advance; }
@@ -170,6 +171,7 @@ private:
     bool m_lowResMode = false;
     bool m_closing = false;
     bool m_painted = false;
+    bool m_watchingFirstExpose = false;
     QStringList m_aheadAfterFirstPaint; // real paths, decoded ahead once the window is first painted
     std::shared_ptr<ColorButtonFaces> m_buttonFaces;
     QSize m_outerSize;
