@@ -551,8 +551,8 @@ void MainWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     // The bar's captions are measured once the window is mapped, before it is painted (see fitCaptions).
-    if (!std::exchange(m_watchingFirstExpose, true))
-        windowHandle()->installEventFilter(this);
+    if (QWindow *window = windowHandle(); window && !std::exchange(m_watchingFirstExpose, true))
+        window->installEventFilter(this);
     fitClientToOuterSize();
     // A window manager may add its decorations only after the window is mapped; fit again once it has.
     QTimer::singleShot(0, this, &MainWindow::fitClientToOuterSize);
