@@ -570,7 +570,7 @@ void MainWindow::drawButtonsAhead()
 
 void MainWindow::paintEvent(QPaintEvent *event)
 {
-    // Drawn without having been exposed (grab(), render()): the buttons follow the window.
+    // A window drawn without having been exposed (grab(), render()) has its bar fitted here.
     m_bar->fitCaptions();
     if (!std::exchange(m_painted, true)) {
         // The buttons are painted next, first to last: a worker draws their faces from the last on.
