@@ -19,7 +19,7 @@ int main(int argc, char **argv)
         return 1;
     photo.show();
     // Like the real program: when its window is first exposed, and once the photo has been painted.
-    new quelvarium::ReportFirstExpose(photo.windowHandle());
+    quelvarium::reportFirstExpose(photo.windowHandle());
     new quelvarium::AfterFirstPaint(&photo, 10000, [&app] {
         std::printf("Photo shown\n");
         std::fflush(stdout);

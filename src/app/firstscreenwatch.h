@@ -1,6 +1,6 @@
 #pragma once
 
-// Watchers of a window's first appearance, for the checks and benches that time the start: the program
+// Watchers of a window's first appearance. The checks and benches that time the start use them: the program
 // under QUELVARIUM_EXIT_AFTER_FIRST_PHOTO and the minimal window the bench compares it with use the same.
 
 #include <QEvent>
@@ -45,23 +45,38 @@ private:
     std::function<void()> m_then;
 };
 
-// Says "Window exposed" on standard output when the window is first exposed (mapped, under X11), which is
-// before its first paint.
-class ReportFirstExpose : public QObject
+// Runs a function when the window is first exposed (mapped, under X11): at once, before the window is
+// painted for the first time.
+class AfterFirstExpose : public QObject
 {
 public:
-    explicit ReportFirstExpose(QWindow *window) : QObject(window) { window->installEventFilter(this); }
+    AfterFirstExpose(QWindow *window, std::function<void()> then) : QObject(window), m_then(std::move(then))
+    {
+        window->installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Expose && static_cast<QWindow *>(watched)->isExposed()) {
-            std::printf("Window exposed\n");
-            std::fflush(stdout);
+        if (event->type() == QEvent::Expose && static_cast<QWindow *>(watched)->isExposed() && m_then) {
             watched->removeEventFilter(this);
+            std::exchange(m_then, {})();
         }
         return false;
     }
+
+private:
+    std::function<void()> m_then;
 };
+
+// Says "Window exposed" on standard output when the window is first exposed, which is before its first
+// paint.
+inline void reportFirstExpose(QWindow *window)
+{
+    new AfterFirstExpose(window, [] {
+        std::printf("Window exposed\n");
+        std::fflush(stdout);
+    });
+}
 
 } // namespace quelvarium

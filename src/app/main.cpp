@@ -134,7 +134,7 @@ int main(int argc, char *argv[])
         // Once the photo is on the screen; at once when there is none to wait for, and in any case
         // after a few seconds, should the window never be painted.
         if (QWindow *window = shell.mainWindow() ? shell.mainWindow()->windowHandle() : nullptr)
-            new ReportFirstExpose(window);
+            reportFirstExpose(window);
         QLabel *photo = shell.mainWindow() ? shell.mainWindow()->photo() : nullptr;
         if (photo && photo->isVisible())
             new AfterFirstPaint(photo, 10000, report);

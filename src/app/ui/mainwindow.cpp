@@ -1,5 +1,6 @@
 #include "mainwindow.h"
 
+#include "app/firstscreenwatch.h"
 #include "app/photodecodecache.h"
 #include "app/ui/buttonbar.h"
 #include "app/ui/mainwindowlayout.h"
@@ -552,7 +553,7 @@ void MainWindow::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     // The bar's captions are measured once the window is mapped, before it is painted (see fitCaptions).
     if (QWindow *window = windowHandle(); window && !std::exchange(m_watchingFirstExpose, true))
-        window->installEventFilter(this);
+        new AfterFirstExpose(window, [bar = m_bar] { bar->fitCaptions(); });
     fitClientToOuterSize();
     // A window manager may add its decorations only after the window is mapped; fit again once it has.
     QTimer::singleShot(0, this, &MainWindow::fitClientToOuterSize);
@@ -587,11 +588,6 @@ void MainWindow::paintEvent(QPaintEvent *event)
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed()) {
-        windowHandle()->removeEventFilter(this);
-        m_bar->fitCaptions();
-        return false;
-    }
     if (event->type() == QEvent::MouseButtonPress) {
         const auto *mouse = static_cast<QMouseEvent *>(event);
         if (watched == m_photo) {
