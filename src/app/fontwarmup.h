@@ -9,8 +9,8 @@ namespace quelvarium {
 // The first caption the program measures makes fontconfig read its whole configuration (some forty XML
 // files and the font caches) and Qt list every installed font: about a third of the work before the first
 // screen, and none of it needs the window. This does it on the second core while the main thread builds
-// the application, reads the manifest and lists the photos, so that the fonts are ready when the first
-// button is sized.
+// the application and the main window, so that the fonts are ready when the bar's captions are first
+// measured, as the window is first exposed.
 //
 // Made before the QApplication: fontconfig needs nothing of Qt. Qt's own font list follows once
 // applicationCreated() says the application exists, and finish() must be called before it is destroyed.
