@@ -23,10 +23,11 @@ fi
 # What libFuzzer's exit codes mean; a run's own options set none of them otherwise.
 describe_exit() {
   case "$1" in
+    1) echo "AddressSanitizer or UndefinedBehaviorSanitizer reported an error" ;;
     70) echo "a single input ran longer than the time limit" ;;
-    71) echo "the process passed the memory limit (-rss_limit_mb)" ;;
-    77) echo "a crash, a sanitizer report, a leak, or one allocation over the memory limit" ;;
-    *) echo "the fuzzer itself failed" ;;
+    71) echo "out of memory: the process, or one allocation, passed the memory limit" ;;
+    77) echo "the target aborted (one of its own checks, an uncaught exception) or libFuzzer found a leak" ;;
+    *) echo "the fuzzer itself failed or was killed" ;;
   esac
 }
 
