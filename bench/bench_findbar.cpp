@@ -27,8 +27,9 @@ namespace {
 
 using namespace quelvarium;
 
-// Letters of a word found in every row, then one that narrows it down, at a brisk typist's pace.
-const QString kTyped = QStringLiteral("paint 2");
+// Letters of a word found in every row, then those that narrow it down to a quarter of them, at a brisk
+// typist's pace.
+const QString kTyped = QStringLiteral("code 1");
 constexpr qint64 kKeyIntervalNs = 80'000'000;
 constexpr qint64 kAfterLastKeyNs = 1'000'000'000;
 
