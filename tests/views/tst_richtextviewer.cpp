@@ -443,8 +443,11 @@ void RichTextViewerTest::findingInALargeDocumentSeesAllOfIt()
     TextForm *form = openLargeDocument(viewer);
     QVERIFY(form);
     form->highlightWords({QStringLiteral("finale")});
+    // The search goes on while the box reads the rest, and sees the rest once it is read.
+    QVERIFY(static_cast<RichTextBoxArea &>(form->textArea()).box()->loading());
+    QTRY_VERIFY(form->findBar()->searchComplete());
     QCOMPARE(form->findBar()->matchCount(), 1);
-    QVERIFY(!static_cast<RichTextBoxArea &>(form->textArea()).box()->loading());
+    QCOMPARE(form->findBar()->currentMatch(), 0);
     form->close();
 }
 

@@ -8,16 +8,38 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QShortcut>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace quelvarium {
 
 namespace {
 
+using namespace std::chrono_literals;
+
 const QColor kAllColour(255, 236, 120);
 const QColor kCurrentColour(255, 150, 50);
+// Searching between two turns of the event loop: with the box's own reading, a turn stays far below
+// what a person typing would notice.
+constexpr std::chrono::milliseconds kSearchSlice = 8ms;
+// Marks painted at most at once; a screen of single letters and its neighbours stay under it.
+constexpr int kMaxMarks = 1000;
+
+// key first, then the platform's own keys for the same command.
+QList<QKeySequence> keysFor(const QKeySequence &key, QKeySequence::StandardKey command)
+{
+    QList<QKeySequence> keys{key};
+    for (const QKeySequence &binding : QKeySequence::keyBindings(command)) {
+        if (!keys.contains(binding))
+            keys << binding;
+    }
+    return keys;
+}
 
 } // namespace
 
@@ -36,7 +58,6 @@ FindBar::FindBar(QTextEdit *text, QWidget *parent)
 
     m_field->setObjectName(QStringLiteral("txtFind"));
     m_field->setAccessibleName(QStringLiteral("Find in document"));
-    m_field->installEventFilter(this);
     m_next->setObjectName(QStringLiteral("cmdFindNext"));
     m_next->setAutoDefault(false);
     m_previous->setObjectName(QStringLiteral("cmdFindPrevious"));
@@ -46,8 +67,14 @@ FindBar::FindBar(QTextEdit *text, QWidget *parent)
     m_count->setObjectName(QStringLiteral("lblMatches"));
     m_count->setMinimumWidth(80);
     auto *close = new QToolButton(this);
+    close->setObjectName(QStringLiteral("cmdFindClose"));
     close->setText(QStringLiteral("x"));
     close->setAccessibleName(QStringLiteral("Close find bar"));
+    // The bar's keys are its own on every control of it: unhandled, Return and Escape would reach the
+    // window's default button and close the document.
+    for (QWidget *control :
+         std::initializer_list<QWidget *>{m_field, m_next, m_previous, m_highlightAll, close})
+        control->installEventFilter(this);
 
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(4, 2, 4, 2);
@@ -59,28 +86,59 @@ FindBar::FindBar(QTextEdit *text, QWidget *parent)
     layout->addWidget(close);
 
     connect(m_field, &QLineEdit::textChanged, this, [this](const QString &words) {
-        setPattern(words.isEmpty() ? QRegularExpression()
-                                   : QRegularExpression(QRegularExpression::escape(words),
-                                                        QRegularExpression::CaseInsensitiveOption));
-        if (!m_matches.isEmpty())
-            showCurrent();
+        find(words.isEmpty() ? QRegularExpression()
+                             : QRegularExpression(QRegularExpression::escape(words),
+                                                  QRegularExpression::CaseInsensitiveOption));
     });
     connect(m_next, &QPushButton::clicked, this, &FindBar::findNext);
     connect(m_previous, &QPushButton::clicked, this, &FindBar::findPrevious);
     connect(m_highlightAll, &QCheckBox::toggled, this, &FindBar::paint);
-    connect(close, &QToolButton::clicked, this, [this] {
-        hide();
-        m_text->setFocus();
-    });
+    connect(close, &QToolButton::clicked, this, &FindBar::closeBar);
+
+    m_searchTimer.setInterval(0);
+    connect(&m_searchTimer, &QTimer::timeout, this, &FindBar::searchSlice);
+    // The box's whole document takes the place of the top it showed: what was found there is found again.
+    if (auto *box = qobject_cast<RichTextBox *>(m_text))
+        connect(box, &RichTextBox::loadFinished, this, &FindBar::searchSlice);
+    // Marks are made for what is on screen, so they follow the view.
+    connect(m_text->verticalScrollBar(), &QScrollBar::valueChanged, this, &FindBar::paint);
+    connect(m_text->horizontalScrollBar(), &QScrollBar::valueChanged, this, &FindBar::paint);
+    m_text->viewport()->installEventFilter(this);
+
+    if (parent) {
+        auto *find = new QShortcut(QKeySequence::Find, parent);
+        connect(find, &QShortcut::activated, this, &FindBar::open);
+        auto *next = new QShortcut(parent);
+        next->setKeys(keysFor(QKeySequence(Qt::Key_F3), QKeySequence::FindNext));
+        connect(next, &QShortcut::activated, this, &FindBar::findNext);
+        auto *previous = new QShortcut(parent);
+        previous->setKeys(keysFor(QKeySequence(Qt::SHIFT | Qt::Key_F3), QKeySequence::FindPrevious));
+        connect(previous, &QShortcut::activated, this, &FindBar::findPrevious);
+    }
     hide();
 }
 
 void FindBar::open()
 {
+    // Typing goes on from the current match while it is on screen; from what is on screen otherwise.
+    if (!isVisible()) {
+        const auto [top, bottom] = positionsOnScreen();
+        const bool currentShown = m_current >= 0 && m_scan.document() == m_text->document() &&
+                                  m_scan.matches()[m_current].start >= top &&
+                                  m_scan.matches()[m_current].start <= bottom;
+        if (!currentShown)
+            m_origin = top;
+    }
     show();
     raise();
     m_field->setFocus();
     m_field->selectAll();
+}
+
+void FindBar::closeBar()
+{
+    hide();
+    m_text->setFocus();
 }
 
 void FindBar::highlightWords(const QStringList &words)
@@ -90,99 +148,231 @@ void FindBar::highlightWords(const QStringList &words)
         if (!word.isEmpty())
             escaped << QRegularExpression::escape(word);
     }
-    setPattern(escaped.isEmpty()
-                   ? QRegularExpression()
-                   : QRegularExpression(QStringLiteral("\\b(?:%1)\\b").arg(escaped.join(QLatin1Char('|'))),
-                                        QRegularExpression::CaseInsensitiveOption |
-                                            QRegularExpression::UseUnicodePropertiesOption));
-    showCurrent();
+    m_origin = 0;
+    find(escaped.isEmpty()
+             ? QRegularExpression()
+             : QRegularExpression(QStringLiteral("\\b(?:%1)\\b").arg(escaped.join(QLatin1Char('|'))),
+                                  QRegularExpression::CaseInsensitiveOption |
+                                      QRegularExpression::UseUnicodePropertiesOption));
 }
 
-void FindBar::setPattern(const QRegularExpression &pattern)
+void FindBar::find(const QRegularExpression &pattern)
 {
     m_pattern = pattern;
-    m_matches.clear();
     m_current = -1;
-    if (m_pattern.isValid() && !m_pattern.pattern().isEmpty()) {
-        // Matches are counted in the whole document, not in the top of it shown while the rest is read.
-        if (auto *box = qobject_cast<RichTextBox *>(m_text))
-            box->finishLoading();
-        const QTextDocument *document = m_text->document();
-        QTextCursor found = document->find(m_pattern, 0);
-        while (!found.isNull() && found.hasSelection()) {
-            m_matches << found;
-            found = document->find(m_pattern, found.selectionEnd());
+    m_keepView = false;
+    m_target = pattern.pattern().isEmpty() ? Target::None : Target::FirstFromOrigin;
+    m_scan.start(m_text->document(), m_pattern);
+    // The first slice at once: a document of a few pages is searched before the keystroke's turn ends.
+    searchSlice();
+}
+
+bool FindBar::searchComplete() const
+{
+    return m_scan.atEnd() && m_scan.document() == m_text->document() && !boxLoading();
+}
+
+bool FindBar::boxLoading() const
+{
+    const auto *box = qobject_cast<const RichTextBox *>(m_text);
+    return box && box->loading();
+}
+
+void FindBar::searchSlice()
+{
+    if (m_scan.document() != m_text->document()) {
+        // Another document in the box, the same text at the same places when it is the whole of the
+        // top that was searched: the current match is chosen again, where the view already is.
+        if (m_current >= 0) {
+            m_target = Target::FirstFromOrigin;
+            m_keepView = true;
         }
-        if (!m_matches.isEmpty())
-            m_current = 0;
+        m_current = -1;
+        m_scan.start(m_text->document(), m_pattern);
     }
+    if (m_scan.searchFor(kSearchSlice))
+        m_searchTimer.stop();
+    else if (!m_searchTimer.isActive())
+        m_searchTimer.start();
+    settleTarget();
     paint();
+    showCount();
+}
+
+void FindBar::settleTarget()
+{
+    const std::vector<TextMatch> &matches = m_scan.matches();
+    switch (m_target) {
+    case Target::None:
+        return;
+    case Target::FirstFromOrigin:
+        // The search goes from the top, so the first found from the origin on is the first there is.
+        if (const int index = m_scan.firstFrom(m_origin); index >= 0) {
+            makeCurrent(index);
+            return;
+        }
+        break;
+    case Target::Last:
+        break;
+    }
+    if (!searchComplete())
+        return;
+    if (matches.empty())
+        m_target = Target::None;
+    else
+        makeCurrent(m_target == Target::Last ? int(matches.size()) - 1 : 0); // past the end: from the top
+}
+
+void FindBar::makeCurrent(int index)
+{
+    m_current = index;
+    m_target = Target::None;
+    m_origin = m_scan.matches()[index].start;
+    if (!std::exchange(m_keepView, false))
+        showCurrent();
 }
 
 void FindBar::findNext()
 {
+    if (!isVisible()) {
+        if (m_pattern.pattern().isEmpty()) {
+            open();
+            return;
+        }
+        show();
+        raise();
+    }
     step(1);
 }
 
 void FindBar::findPrevious()
 {
+    if (!isVisible()) {
+        if (m_pattern.pattern().isEmpty()) {
+            open();
+            return;
+        }
+        show();
+        raise();
+    }
     step(-1);
 }
 
 void FindBar::step(int direction)
 {
-    if (m_matches.isEmpty())
+    // Without a current match the search is still on its way to the one asked for, or found none.
+    if (m_current < 0)
         return;
-    const int count = int(m_matches.size());
-    m_current = (m_current + direction + count) % count;
+    const int count = matchCount();
+    const int wanted = m_current + direction;
+    if (wanted >= 0 && wanted < count) {
+        makeCurrent(wanted);
+    } else if (searchComplete()) {
+        makeCurrent((wanted + count) % count);
+    } else if (direction > 0) {
+        // The next one is still to be found.
+        m_origin = m_scan.matches()[m_current].start + 1;
+        m_current = -1;
+        m_target = Target::FirstFromOrigin;
+    } else {
+        // Back from the first: the last one is known once the whole document is searched.
+        m_current = -1;
+        m_target = Target::Last;
+    }
     paint();
-    showCurrent();
+    showCount();
 }
 
 void FindBar::showCurrent()
 {
-    if (m_current < 0 || m_current >= m_matches.size())
+    if (m_current < 0 || m_scan.document() != m_text->document())
         return;
     QTextCursor cursor(m_text->document());
-    cursor.setPosition(m_matches.at(m_current).selectionStart());
+    cursor.setPosition(m_scan.matches()[m_current].start);
     m_text->setTextCursor(cursor);
     m_text->ensureCursorVisible();
+}
+
+std::pair<int, int> FindBar::positionsOnScreen() const
+{
+    const QRect area = m_text->viewport()->rect();
+    int top = m_text->cursorForPosition(area.topLeft()).position();
+    const int bottom = m_text->cursorForPosition(area.bottomRight()).position();
+    // A look at a table not laid out yet lays it out, and can misread it while it does: look again.
+    if (top > bottom)
+        top = std::min(m_text->cursorForPosition(area.topLeft()).position(), bottom);
+    return {top, bottom};
 }
 
 void FindBar::paint()
 {
     QList<QTextEdit::ExtraSelection> marks;
-    for (int i = 0; i < m_matches.size(); ++i) {
-        if (i != m_current && !m_highlightAll->isChecked())
-            continue;
-        QTextEdit::ExtraSelection mark;
-        mark.cursor = m_matches.at(i);
-        mark.format.setBackground(i == m_current ? kCurrentColour : kAllColour);
-        mark.format.setForeground(Qt::black);
-        marks << mark;
+    const std::vector<TextMatch> &matches = m_scan.matches();
+    const auto mark = [this, &matches, &marks](int index, const QColor &colour) {
+        QTextEdit::ExtraSelection selection;
+        selection.cursor = QTextCursor(m_text->document());
+        selection.cursor.setPosition(matches[index].start);
+        selection.cursor.setPosition(matches[index].start + matches[index].length, QTextCursor::KeepAnchor);
+        selection.format.setBackground(colour);
+        selection.format.setForeground(Qt::black);
+        marks << selection;
+    };
+    if (m_scan.document() == m_text->document()) {
+        if (m_highlightAll->isChecked()) {
+            // A screen's worth each way, so that a short scroll finds its marks made already.
+            const auto [top, bottom] = positionsOnScreen();
+            const int screen = bottom - top + 1;
+            const auto [first, end] = m_scan.overlapping(top - screen, bottom + screen);
+            for (int index = first; index < std::min(end, first + kMaxMarks); ++index) {
+                if (index != m_current)
+                    mark(index, kAllColour);
+            }
+        }
+        if (m_current >= 0)
+            mark(m_current, kCurrentColour);
     }
     m_text->setExtraSelections(marks);
+}
+
+void FindBar::showCount()
+{
+    const int found = matchCount();
+    const QString more = searchComplete() ? QString() : QStringLiteral("+");
     if (m_pattern.pattern().isEmpty())
         m_count->clear();
-    else if (m_matches.isEmpty())
-        m_count->setText(QStringLiteral("No matches"));
+    else if (found == 0)
+        m_count->setText(more.isEmpty() ? QStringLiteral("No matches") : QStringLiteral("Searching"));
+    else if (m_current < 0)
+        m_count->setText(QStringLiteral("%1%2 found").arg(found).arg(more));
     else
-        m_count->setText(QStringLiteral("%1 of %2").arg(m_current + 1).arg(m_matches.size()));
+        m_count->setText(QStringLiteral("%1 of %2%3").arg(m_current + 1).arg(found).arg(more));
+}
+
+bool FindBar::handleKey(QObject *watched, const QKeyEvent *key)
+{
+    switch (key->key()) {
+    case Qt::Key_Escape:
+        closeBar();
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (auto *button = qobject_cast<QAbstractButton *>(watched))
+            button->click(); // as Space does
+        else
+            step(key->modifiers() & Qt::ShiftModifier ? -1 : 1);
+        return true;
+    default:
+        return false;
+    }
 }
 
 bool FindBar::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_field && event->type() == QEvent::KeyPress) {
-        const auto *key = static_cast<QKeyEvent *>(event);
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-            step(key->modifiers() & Qt::ShiftModifier ? -1 : 1);
-            return true;
-        }
-        if (key->key() == Qt::Key_Escape) {
-            hide();
-            m_text->setFocus();
-            return true;
-        }
+    if (watched == m_text->viewport()) {
+        if (event->type() == QEvent::Resize)
+            paint();
+    } else if (event->type() == QEvent::KeyPress && handleKey(watched, static_cast<QKeyEvent *>(event))) {
+        return true;
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -12,7 +12,6 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QShortcut>
 #include <QTextEdit>
 
 namespace quelvarium {
@@ -68,8 +67,6 @@ TextForm::TextForm(ViewerContext &context, QWidget *parent)
     if (auto *text = qobject_cast<QTextEdit *>(textArea().widget())) {
         m_findBar = new FindBar(text, this);
         m_findBar->setGeometry(kFindBar);
-        auto *find = new QShortcut(QKeySequence::Find, this);
-        connect(find, &QShortcut::activated, m_findBar, &FindBar::open);
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include <QPainter>
 #include <QPointer>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -68,6 +69,7 @@ private slots:
     void doubleClickIsReported();
     void emptyBoxRendersOnePage();
     void noteMarkScrollsToItsNoteAndBack();
+    void noteLinksAreFollowedFromTheKeyboard();
     void largeDocumentEndsUpWhole_data();
     void largeDocumentEndsUpWhole();
     void wholeDocumentKeepsTheViewInPlace();
@@ -180,6 +182,53 @@ void TestRichTextBox::noteMarkScrollsToItsNoteAndBack()
 
     clickAt(note);
     QVERIFY(shown(mark));
+}
+
+void TestRichTextBox::noteLinksAreFollowedFromTheKeyboard()
+{
+    QByteArray rtf("{\\rtf1 Start\\chftn{\\footnote\\pard{\\super\\chftn} The note.}\\par ");
+    for (int i = 0; i < 80; ++i)
+        rtf += "A paragraph of the body.\\par ";
+    QWidget window;
+    auto *box = new RichTextBox(&window);
+    box->setGeometry(0, 0, 300, 200);
+    auto *after = new QPushButton(QStringLiteral("After"), &window);
+    after->setGeometry(0, 210, 100, 25);
+    QVERIFY(box->load(writeFile("keys.rtf", rtf + "}")));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    box->setFocus(Qt::TabFocusReason);
+
+    const auto shown = [box](int position) {
+        QTextCursor cursor(box->document());
+        cursor.setPosition(position);
+        return box->viewport()->rect().contains(box->cursorRect(cursor).center());
+    };
+    const auto selected = [box] { return box->textCursor().selectionStart(); };
+    const QString text = box->toPlainText();
+    const int mark = int(text.indexOf(u"1"));
+    const int note = int(text.lastIndexOf(u"1 The note."));
+
+    QTest::keyClick(box, Qt::Key_Tab); // onto the mark
+    QCOMPARE(selected(), mark);
+    QCOMPARE(box->textCursor().selectedText(), QStringLiteral("1"));
+    QTest::keyClick(box, Qt::Key_Return); // to the note, at its number, which leads back
+    QVERIFY(shown(note));
+    QVERIFY(!shown(mark));
+    QCOMPARE(selected(), note);
+    QTest::keyClick(box, Qt::Key_Enter);
+    QVERIFY(shown(mark));
+    QCOMPARE(selected(), mark);
+
+    QTest::keyClick(box, Qt::Key_Tab); // the note's number, the last link
+    QCOMPARE(selected(), note);
+    QVERIFY(box->hasFocus());
+    QTest::keyClick(box, Qt::Key_Tab); // and out of the box
+    QVERIFY(after->hasFocus());
+    QTest::keyClick(after, Qt::Key_Tab, Qt::ShiftModifier); // back in, and back to the mark
+    QVERIFY(box->hasFocus());
+    QTest::keyClick(box, Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(selected(), mark);
 }
 
 void TestRichTextBox::largeDocumentEndsUpWhole_data()

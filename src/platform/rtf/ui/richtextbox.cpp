@@ -4,11 +4,15 @@
 #include "platform/rtf/rtfreader.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextDocument>
 
 #include <chrono>
+#include <vector>
 
 namespace quelvarium {
 
@@ -22,6 +26,40 @@ constexpr qsizetype wholeReadBytes = 64 * 1024;
 constexpr int firstScreensCharacters = 3000;
 // Reading of the rest between two turns of the event loop: short enough to keep scrolling smooth.
 constexpr std::chrono::milliseconds readSlice = 8ms;
+
+// A stretch of text under one link within the document, [start, end); a link is often several fragments.
+struct LinkRun
+{
+    int start = 0;
+    int end = 0;
+    QString href;
+};
+
+std::vector<LinkRun> linksIn(const QTextBlock &block)
+{
+    std::vector<LinkRun> runs;
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+        const QTextFragment fragment = it.fragment();
+        const QTextCharFormat format = fragment.charFormat();
+        if (!format.isAnchor() || !format.anchorHref().startsWith(u'#'))
+            continue;
+        if (!runs.empty() && runs.back().end == fragment.position() &&
+            runs.back().href == format.anchorHref())
+            runs.back().end += fragment.length();
+        else
+            runs.push_back(
+                {fragment.position(), fragment.position() + fragment.length(), format.anchorHref()});
+    }
+    return runs;
+}
+
+QTextCursor selecting(QTextDocument *document, const LinkRun &run)
+{
+    QTextCursor cursor(document);
+    cursor.setPosition(run.start);
+    cursor.setPosition(run.end, QTextCursor::KeepAnchor);
+    return cursor;
+}
 
 } // namespace
 
@@ -62,6 +100,9 @@ bool RichTextBox::load(const QString &path, QString *error)
 void RichTextBox::showDocument(std::unique_ptr<QTextDocument> document)
 {
     m_renderer.release();
+    // Marks laid over the text (the find bar's) hold cursors into the document: they go with it, while
+    // it still exists.
+    setExtraSelections({});
     // The editor deletes a document of its own when it gets another; one loaded here is ours to delete.
     QTextDocument *previous = this->document()->parent() == this ? this->document() : nullptr;
     document->setParent(this);
@@ -152,6 +193,100 @@ void RichTextBox::mouseReleaseEvent(QMouseEvent *event)
         anchorAt(event->position().toPoint()) == pressed) {
         finishLoading(); // the notes come last
         scrollToAnchor(pressed.mid(1));
+    }
+}
+
+void RichTextBox::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (const QString href = selectedLink(); !href.isEmpty()) {
+            followLink(href);
+            return;
+        }
+    }
+    QTextEdit::keyPressEvent(event);
+}
+
+void RichTextBox::focusInEvent(QFocusEvent *event)
+{
+    // Tabbing in goes on from what is on screen: the first link selected is one the reader can see, not
+    // one the view would jump to.
+    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason) {
+        const QRect area = viewport()->rect();
+        if (!area.contains(cursorRect().center())) {
+            setTextCursor(cursorForPosition(event->reason() == Qt::TabFocusReason ? area.topLeft()
+                                                                                  : area.bottomRight()));
+        }
+    }
+    QTextEdit::focusInEvent(event);
+}
+
+bool RichTextBox::focusNextPrevChild(bool next)
+{
+    if (hasFocus()) {
+        if (const QTextCursor link = adjacentLink(next); !link.isNull()) {
+            setTextCursor(link);
+            return true;
+        }
+    }
+    return QTextEdit::focusNextPrevChild(next);
+}
+
+QTextCursor RichTextBox::adjacentLink(bool forward) const
+{
+    const QTextCursor current = textCursor();
+    if (forward) {
+        const int from = current.selectionEnd();
+        for (QTextBlock block = document()->findBlock(from); block.isValid(); block = block.next()) {
+            for (const LinkRun &run : linksIn(block)) {
+                if (run.start >= from)
+                    return selecting(document(), run);
+            }
+        }
+    } else {
+        const int before = current.selectionStart();
+        for (QTextBlock block = document()->findBlock(before); block.isValid(); block = block.previous()) {
+            const std::vector<LinkRun> runs = linksIn(block);
+            for (auto run = runs.rbegin(); run != runs.rend(); ++run) {
+                if (run->end <= before)
+                    return selecting(document(), *run);
+            }
+        }
+    }
+    return {};
+}
+
+QString RichTextBox::selectedLink() const
+{
+    const QTextCursor selection = textCursor();
+    if (!selection.hasSelection())
+        return {};
+    for (const LinkRun &run : linksIn(document()->findBlock(selection.selectionStart()))) {
+        if (run.start == selection.selectionStart() && run.end == selection.selectionEnd())
+            return run.href;
+    }
+    return {};
+}
+
+void RichTextBox::followLink(const QString &href)
+{
+    finishLoading(); // the notes come last
+    const QString name = href.mid(1);
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (!fragment.charFormat().anchorNames().contains(name))
+                continue;
+            QTextCursor there(document());
+            there.setPosition(fragment.position());
+            for (const LinkRun &run : linksIn(block)) {
+                if (run.start == fragment.position())
+                    there = selecting(document(), run);
+            }
+            setTextCursor(there);
+            scrollToAnchor(name);
+            return;
+        }
     }
 }
 

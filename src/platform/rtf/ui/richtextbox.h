@@ -16,7 +16,12 @@ class RtfChunkedReader;
 //
 // A large file shows its top at once: the box shows a document of its first screens while the whole
 // one is read from the event loop, a slice at a time, and then takes its place without moving what is
-// on screen. Whatever needs the whole document (its length, printing, finding) reads the rest first.
+// on screen. Whatever needs the whole document (its length, printing, following a note) reads the rest
+// first.
+//
+// The links within the document (a footnote's mark and its note) are followed with a click, or from the
+// keyboard: Tab and Shift+Tab select the next and the previous one, then leave the box; Return or Enter
+// follows the one selected.
 class RichTextBox : public QTextEdit
 {
     Q_OBJECT
@@ -51,11 +56,20 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void showDocument(std::unique_ptr<QTextDocument> document);
     void readMore();
     void showWholeDocument();
+    // Scrolls to where a link within the document leads; there the cursor selects the link back, if any.
+    void followLink(const QString &href);
+    // The in-document link after the cursor's selection (or before it), selected; null when none is.
+    QTextCursor adjacentLink(bool forward) const;
+    // The in-document link the selection covers exactly; empty when it covers none.
+    QString selectedLink() const;
 
     RichTextRenderer m_renderer;
     QString m_pressedAnchor; // the link within the document a click began on
