@@ -17,7 +17,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <QElapsedTimer>
+
 #include <csignal>
+#include <future>
 #include <sys/resource.h>
 
 using namespace quelvarium;
@@ -111,6 +114,7 @@ private slots:
     void theIndexIsTheOwnersAlone_data();
     void theIndexIsTheOwnersAlone();
     void withoutACacheFolderNothingIsWritten();
+    void aCancelEndsTheWorkInsideALongDocument();
 
 private:
     QString real(const QString &contentPath) { return m_files.resolve(m_root, contentPath); }
@@ -556,6 +560,40 @@ void TestSearchIndex::withoutACacheFolderNothingIsWritten()
     QCOMPARE(QDir::root().entryList(QDir::AllEntries | QDir::Hidden | QDir::System), atRootBefore);
     Searcher searcher(index);
     QVERIFY(!searcher.search(QStringLiteral("vole")).indexAvailable);
+}
+
+void TestSearchIndex::aCancelEndsTheWorkInsideALongDocument()
+{
+    QTemporaryDir dir;
+    const QString root = dir.filePath(QStringLiteral("tree"));
+    QVERIFY(QDir().mkpath(root + QStringLiteral("/Text")));
+    // Seconds of reading and indexing, even on a quick machine: paragraphs of words, many of them different.
+    QByteArray chronicle("{\\rtf1\\ansi ");
+    for (int i = 0; i < 100000; ++i) {
+        chronicle += "Entry " + QByteArray::number(i) + " of the chronicle: lap " +
+                     QByteArray::number(i * 7) + " in {\\b " + QByteArray::number(i * 13) +
+                     "} seconds, with more words.\\par\n";
+    }
+    QVERIFY(writeAll(root + QStringLiteral("/Text/long.rtf"), chronicle + "}"));
+    const QList<SearchEntry> entries{menuEntry(root, QStringLiteral("Text/long.rtf"))};
+    const SearchIndex index(root, dir.filePath(QStringLiteral("cache")));
+    std::atomic_bool cancel{false};
+    std::future<SearchIndexUpdate> running =
+        std::async(std::launch::async, [&] { return SearchIndex(index).update(entries, {}, &cancel); });
+    // Inside the document by then: reading it alone takes seconds.
+    QTest::qWait(300);
+    QVERIFY2(running.wait_for(std::chrono::seconds(0)) == std::future_status::timeout,
+             "the document was read before it could be cancelled inside");
+    QElapsedTimer clock;
+    clock.start();
+    cancel = true;
+    const SearchIndexUpdate result = running.get();
+    const qint64 elapsed = clock.elapsed();
+    QVERIFY(!result.ok);
+    QVERIFY(!index.isUsable());
+    QVERIFY(!QFileInfo::exists(index.buildingFolder()));
+    // A second is the aim; the bound leaves room for a loaded machine and the sanitizer build.
+    QVERIFY2(elapsed < 3000, qPrintable(QStringLiteral("%1 ms after the cancel").arg(elapsed)));
 }
 
 QTEST_MAIN(TestSearchIndex)
