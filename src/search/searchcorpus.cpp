@@ -59,7 +59,8 @@ SearchContent readSearchContent(const QString &root)
     return content;
 }
 
-QList<SearchEntry> searchCorpus(const SearchContent &content, ContentFiles &files)
+QList<SearchEntry> searchCorpus(const SearchContent &content, ContentFiles &files,
+                                const std::atomic_bool *cancel)
 {
     QList<SearchEntry> entries;
     if (!content.readable)
@@ -72,6 +73,9 @@ QList<SearchEntry> searchCorpus(const SearchContent &content, ContentFiles &file
     QSet<QString> seen;
 
     const ContentWalk::Sink document = [&](const WalkNeed &need) {
+        // Each need costs a look at the disc, which can be slow: a cancel skips the rest.
+        if (cancel && cancel->load(std::memory_order_relaxed))
+            return;
         if (need.kind != WalkNeed::Kind::Document || need.opening.via == WalkOpening::Via::None ||
             need.path.isEmpty())
             return;

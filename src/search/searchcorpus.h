@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <atomic>
 
 namespace quelvarium {
 
@@ -25,7 +26,9 @@ struct SearchContent
 SearchContent readSearchContent(const QString &root);
 
 // Every document the program can open in the tree, once each however many entry points reach it (the
-// first one names it), that is there to be read; and the titles of the years and collections.
-QList<SearchEntry> searchCorpus(const SearchContent &content, ContentFiles &files);
+// first one names it), that is there to be read; and the titles of the years and collections. cancel
+// (when given) ends the walk early, with what it had found.
+QList<SearchEntry> searchCorpus(const SearchContent &content, ContentFiles &files,
+                                const std::atomic_bool *cancel = nullptr);
 
 } // namespace quelvarium

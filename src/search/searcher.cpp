@@ -25,23 +25,110 @@ constexpr Xapian::termcount kMaxExpansion = 64;
 // About two lines of the results list.
 constexpr size_t kSnippetBytes = 200;
 
+// Stand-ins from Unicode's private use area, which no text of the program uses: the snippet's marks, and
+// the characters that mean something in HTML. The document's text reaches the snippet maker with nothing
+// that HTML would read as markup, so the only markup of the result is what is added here.
+constexpr char16_t kMarkStart = 0xE000;
+constexpr char16_t kMarkEnd = 0xE001;
+constexpr char16_t kAmpersand = 0xE002;
+constexpr char16_t kLessThan = 0xE003;
+constexpr char16_t kGreaterThan = 0xE004;
+
+// A word as the index keeps it: Xapian lower-cases one character at a time, so "İ" stays one letter.
+QString indexedForm(const QString &word)
+{
+    return QString::fromStdString(Xapian::Unicode::tolower(word.toStdString()));
+}
+
 bool hasUnknownWord(const Xapian::Database &db, const Xapian::Stem &stemmer, const QString &query)
 {
-    QRegularExpressionMatchIterator words = wordPattern().globalMatch(query.toLower());
+    // Positions are the query's own: a lower-cased copy can be longer than the query ("İ").
+    QRegularExpressionMatchIterator words = wordPattern().globalMatch(query);
     while (words.hasNext()) {
         const QRegularExpressionMatch match = words.next();
         if (match.capturedEnd() == query.size())
             continue; // still being typed
-        const std::string word = match.captured().toStdString();
+        const std::string word = indexedForm(match.captured()).toStdString();
         if (db.get_termfreq(word) == 0 && db.get_termfreq("Z" + stemmer(word)) == 0)
             return true;
     }
     return false;
 }
 
-QString htmlOf(const std::string &text)
+// Undoes the escaping Xapian gives its snippets. The text it was given had no '&', so every entity in
+// the snippet is Xapian's.
+QString unescaped(const QString &snippet)
 {
-    return QString::fromStdString(text);
+    static const QRegularExpression entity(
+        QStringLiteral("&(#[0-9]+|#[xX][0-9a-fA-F]+|amp|lt|gt|quot|apos);"));
+    QString plain;
+    qsizetype from = 0;
+    QRegularExpressionMatchIterator it = entity.globalMatch(snippet);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch match = it.next();
+        plain += QStringView(snippet).sliced(from, match.capturedStart() - from);
+        from = match.capturedEnd();
+        const QString name = match.captured(1);
+        char32_t code = 0;
+        if (name == QLatin1String("amp"))
+            code = '&';
+        else if (name == QLatin1String("lt"))
+            code = '<';
+        else if (name == QLatin1String("gt"))
+            code = '>';
+        else if (name == QLatin1String("quot"))
+            code = '"';
+        else if (name == QLatin1String("apos"))
+            code = '\'';
+        else if (name.startsWith(QLatin1String("#x"), Qt::CaseInsensitive))
+            code = name.mid(2).toUInt(nullptr, 16);
+        else
+            code = name.mid(1).toUInt();
+        if (code == 0 || code > 0x10FFFF || QChar::isSurrogate(code))
+            code = QChar::ReplacementCharacter;
+        plain += QString::fromUcs4(&code, 1);
+    }
+    plain += QStringView(snippet).sliced(from);
+    return plain;
+}
+
+// A passage of text around what the latest search matched, as HTML for the results list: the text as
+// text, whatever it holds, and the matched words in <b>.
+QString snippetHtml(const Xapian::MSet &matches, const QString &text, const Xapian::Stem &stemmer)
+{
+    QString guarded = text;
+    for (QChar &c : guarded) {
+        switch (c.unicode()) {
+        case kMarkStart:
+        case kMarkEnd:
+        case kAmpersand:
+        case kLessThan:
+        case kGreaterThan:
+            c = QLatin1Char(' ');
+            break;
+        case u'&':
+            c = QChar(kAmpersand);
+            break;
+        case u'<':
+            c = QChar(kLessThan);
+            break;
+        case u'>':
+            c = QChar(kGreaterThan);
+            break;
+        default:
+            break;
+        }
+    }
+    const std::string raw = matches.snippet(guarded.toStdString(), kSnippetBytes, stemmer, 0,
+                                            QString(QChar(kMarkStart)).toStdString(),
+                                            QString(QChar(kMarkEnd)).toStdString(), "...");
+    QString html = unescaped(QString::fromStdString(raw)).toHtmlEscaped();
+    html.replace(QChar(kAmpersand), QLatin1String("&amp;"));
+    html.replace(QChar(kLessThan), QLatin1String("&lt;"));
+    html.replace(QChar(kGreaterThan), QLatin1String("&gt;"));
+    html.replace(QChar(kMarkStart), QLatin1String("<b>"));
+    html.replace(QChar(kMarkEnd), QLatin1String("</b>"));
+    return html;
 }
 
 } // namespace
@@ -58,7 +145,7 @@ struct Searcher::Private
     {
         db.reset();
         for (const QString &path : {folder, building}) {
-            if (!QFileInfo(path).isDir())
+            if (path.isEmpty() || !QFileInfo(path).isDir())
                 continue;
             try {
                 db = std::make_unique<Xapian::Database>(path.toStdString());
@@ -87,28 +174,36 @@ void Searcher::reopen()
 QStringList Searcher::matchedWords(const QString &text, const QString &query)
 {
     Xapian::Stem stemmer("english");
+    const auto stem = [&stemmer](const QString &word) {
+        return QString::fromStdString(stemmer(word.toStdString()));
+    };
     QSet<QString> stems;
     QString partial;
-    QRegularExpressionMatchIterator words = wordPattern().globalMatch(query.toLower());
+    // Words are found in the query itself and lower-cased one at a time: a lower-cased copy of the whole
+    // query can be longer than the query ("İ" becomes two units), and its positions would not be the
+    // query's.
+    QRegularExpressionMatchIterator words = wordPattern().globalMatch(query);
     while (words.hasNext()) {
         const QRegularExpressionMatch match = words.next();
-        const QString word = match.captured();
-        stems.insert(QString::fromStdString(stemmer(word.toStdString())));
+        const QString word = indexedForm(match.captured());
+        stems.insert(stem(word));
         // The word being typed, or one ending in '*', also matches the words it begins.
         const qsizetype end = match.capturedEnd();
         if (end == query.size() || query.at(end) == QLatin1Char('*'))
             partial = word;
     }
+    // The words are given as the text spells them, so that the viewer finds them whatever their case
+    // mapping does.
     QStringList found;
     QSet<QString> seen;
     QRegularExpressionMatchIterator candidates = wordPattern().globalMatch(text);
     while (candidates.hasNext()) {
-        const QString word = candidates.next().captured().toLower();
+        const QString word = candidates.next().captured();
         if (seen.contains(word))
             continue;
         seen.insert(word);
-        if (stems.contains(QString::fromStdString(stemmer(word.toStdString()))) ||
-            (!partial.isEmpty() && word.startsWith(partial)))
+        const QString indexed = indexedForm(word);
+        if (stems.contains(stem(indexed)) || (!partial.isEmpty() && indexed.startsWith(partial)))
             found << word;
     }
     return found;
@@ -117,7 +212,7 @@ QStringList Searcher::matchedWords(const QString &text, const QString &query)
 QString Searcher::snippet(const QString &text) const
 {
     try {
-        return htmlOf(d->last.snippet(text.toStdString(), kSnippetBytes, d->stemmer, 0));
+        return snippetHtml(d->last, text, d->stemmer);
     } catch (const Xapian::Error &) {
         return {};
     }
@@ -167,8 +262,7 @@ SearchResults Searcher::search(const QString &query, int limit, int snippets)
                 hit.key = data.key;
                 hit.opening = data.opening;
                 if (results.hits.size() < snippets)
-                    hit.snippet =
-                        htmlOf(matches.snippet(data.text.toStdString(), kSnippetBytes, d->stemmer, 0));
+                    hit.snippet = snippetHtml(matches, data.text, d->stemmer);
                 hit.text = data.text;
                 results.hits << hit;
             }

@@ -26,7 +26,8 @@ public:
     // Reads the index again from disk (after an update was put in place).
     void reopen();
 
-    // The words of text that a query's words match: the same stem, or the start of the last word.
+    // The words of text that a query's words match (the same stem, or the start of the last word), spelt
+    // as in the text.
     static QStringList matchedWords(const QString &text, const QString &query);
 
     static constexpr int kMaxHits = 100;

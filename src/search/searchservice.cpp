@@ -11,12 +11,15 @@ SearchService::SearchService(SearchContent content, const QString &cacheFolder, 
     : QObject(parent), m_content(std::move(content)), m_index(m_content.root, cacheFolder),
       m_searcher(std::make_unique<Searcher>(m_index))
 {
+    if (m_index.folder().isEmpty())
+        m_last.error = QStringLiteral("There is no cache folder to keep the index in.");
 }
 
 SearchService::~SearchService()
 {
     if (m_thread) {
-        // A build cut short leaves the old index; the next start finishes the work.
+        // A build cut short leaves the old index; the next start finishes the work. Every step of the
+        // worker looks at the flag within moments, so quitting does not wait for the index.
         m_cancel = true;
         m_thread->wait();
         delete m_thread;
@@ -25,7 +28,7 @@ SearchService::~SearchService()
 
 void SearchService::startAfter(int delayMs)
 {
-    if (m_thread)
+    if (m_thread || m_index.folder().isEmpty())
         return;
     m_updating = true;
     QTimer::singleShot(delayMs, this, &SearchService::start);
@@ -33,12 +36,13 @@ void SearchService::startAfter(int delayMs)
 
 void SearchService::start()
 {
-    if (m_thread)
+    // Without a cache folder there is nothing to update, and nothing is written anywhere.
+    if (m_thread || m_index.folder().isEmpty())
         return;
     m_updating = true;
     m_thread = QThread::create([this] {
         ContentFiles files;
-        const QList<SearchEntry> entries = searchCorpus(m_content, files);
+        const QList<SearchEntry> entries = searchCorpus(m_content, files, &m_cancel);
         const SearchIndexUpdate result = m_index.update(
             entries,
             [this](int done, int total) {

@@ -13,8 +13,15 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <QElapsedTimer>
+
+#include <csignal>
+#include <future>
+#include <sys/resource.h>
 
 using namespace quelvarium;
 
@@ -39,6 +46,48 @@ QStringList keysOf(const SearchResults &results)
     return keys;
 }
 
+QStringList keysFound(const SearchIndex &index, const QString &query)
+{
+    Searcher searcher(index);
+    return keysOf(searcher.search(query));
+}
+
+// A document of a small tree of the test's own, as the walk would give it: the file's state when walked.
+SearchEntry menuEntry(const QString &root, const QString &relative)
+{
+    const QFileInfo info(root + QLatin1Char('/') + relative);
+    SearchEntry entry;
+    entry.key = QStringLiteral("doc:") + relative;
+    entry.realPath = info.filePath();
+    entry.size = info.size();
+    entry.modified = info.exists() ? info.lastModified().toMSecsSinceEpoch() : -1;
+    entry.opening.via = WalkOpening::Via::Menu;
+    entry.opening.windowTitle = QStringLiteral("Article");
+    entry.opening.place = QStringLiteral("Literature");
+    return entry;
+}
+
+// Rewrites a document so that a later walk sees it changed.
+bool rewrite(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size() &&
+           file.setFileTime(QDateTime::currentDateTimeUtc().addSecs(60), QFileDevice::FileModificationTime);
+}
+
+QString largestFileIn(const QString &folder)
+{
+    QFileInfo largest;
+    for (const QFileInfo &file : QDir(folder).entryInfoList(QDir::Files)) {
+        if (file.size() > largest.size())
+            largest = file;
+    }
+    return largest.filePath();
+}
+
+constexpr QFile::Permissions kGroupOrOthers = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                              QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+
 } // namespace
 
 // The small sample tree, indexed into a cache of the test's own; documents are rewritten to hold known words.
@@ -50,10 +99,22 @@ private slots:
     void initTestCase();
     void walkIndexesWhatTheProgramOpens_data();
     void walkIndexesWhatTheProgramOpens();
-    void queriesFindStemsPhrasesAndRankTitlesFirst_data();
-    void queriesFindStemsPhrasesAndRankTitlesFirst();
+    void queriesFindStemsAndPhrases_data();
+    void queriesFindStemsAndPhrases();
+    void aTitleWordOutranksTheSameWordInABody();
+    void aMisspeltWordGetsASpelling();
+    void caseMappingThatChangesLength_data();
+    void caseMappingThatChangesLength();
     void laterStartsFollowChangedAndRemovedDocuments();
     void aDamagedIndexIsRebuilt();
+    void aDocumentThatCannotBeIndexedCostsOnlyItself_data();
+    void aDocumentThatCannotBeIndexedCostsOnlyItself();
+    void aFailedRefreshKeepsTheIndexInService_data();
+    void aFailedRefreshKeepsTheIndexInService();
+    void theIndexIsTheOwnersAlone_data();
+    void theIndexIsTheOwnersAlone();
+    void withoutACacheFolderNothingIsWritten();
+    void aCancelEndsTheWorkInsideALongDocument();
 
 private:
     QString real(const QString &contentPath) { return m_files.resolve(m_root, contentPath); }
@@ -110,6 +171,12 @@ void TestSearchIndex::initTestCase()
     QVERIFY(writeAll(real(yearDocument(YearTextView::Options)),
                      rtf(QStringLiteral("Wire wheels and a quokka mascot were offered."))));
     QVERIFY(writeAll(m_root + QStringLiteral("/Text/unlisted.rtf"), rtf(QStringLiteral("A stray wombat."))));
+    // "Nostalgia" stands in the caption of the year's nostalgia page and not in its text, and three times in
+    // the text of its statistics and not in their caption.
+    QVERIFY(writeAll(real(nostalgiaDocument(m_year)), rtf(QStringLiteral("A drive-in at dusk."))));
+    QVERIFY(
+        writeAll(real(yearDocument(YearTextView::Statistics)),
+                 rtf(QStringLiteral("Nostalgia sells: nostalgia for the fins, nostalgia for the roar."))));
     const SearchIndexUpdate first = update();
     QVERIFY2(first.ok, qPrintable(first.error));
     QVERIFY(first.rebuilt);
@@ -199,7 +266,7 @@ void TestSearchIndex::walkIndexesWhatTheProgramOpens()
         QCOMPARE(int(found->opening.via), via);
 }
 
-void TestSearchIndex::queriesFindStemsPhrasesAndRankTitlesFirst_data()
+void TestSearchIndex::queriesFindStemsAndPhrases_data()
 {
     QTest::addColumn<QString>("query");
     QTest::addColumn<bool>("found");
@@ -212,7 +279,7 @@ void TestSearchIndex::queriesFindStemsPhrasesAndRankTitlesFirst_data()
     QTest::newRow("all words needed") << "racing quokka" << false << QStringList{};
 }
 
-void TestSearchIndex::queriesFindStemsPhrasesAndRankTitlesFirst()
+void TestSearchIndex::queriesFindStemsAndPhrases()
 {
     QFETCH(QString, query);
     QFETCH(bool, found);
@@ -229,17 +296,53 @@ void TestSearchIndex::queriesFindStemsPhrasesAndRankTitlesFirst()
         QCOMPARE(hit.opening.windowTitle,
                  yearTextDocument(YearTextView::Description, m_year, m_content.manifest)->title);
     }
+}
 
-    // A word of a document's caption puts that document above one that only mentions it.
-    const SearchEntry *nostalgia = entry(keyOf(nostalgiaDocument(m_year)));
-    QVERIFY(nostalgia);
-    const SearchResults byTitle = search(QStringLiteral("nostalgia"));
-    QVERIFY(!byTitle.hits.isEmpty());
-    QCOMPARE(int(byTitle.hits.first().opening.via), int(WalkOpening::Via::Nostalgia));
+void TestSearchIndex::aTitleWordOutranksTheSameWordInABody()
+{
+    const QStringList keys = keysOf(search(QStringLiteral("nostalgia")));
+    const qsizetype inCaption = keys.indexOf(keyOf(nostalgiaDocument(m_year)));
+    const qsizetype inText = keys.indexOf(keyOf(yearDocument(YearTextView::Statistics)));
+    QVERIFY2(inCaption >= 0 && inText >= 0, qPrintable(keys.join(QLatin1Char(' '))));
+    QVERIFY2(inCaption < inText, qPrintable(keys.join(QLatin1Char(' '))));
+}
 
+void TestSearchIndex::aMisspeltWordGetsASpelling()
+{
     const SearchResults misspelt = search(QStringLiteral("roadstr "));
     QVERIFY(misspelt.hits.isEmpty());
     QCOMPARE(misspelt.suggestion, QStringLiteral("roadster "));
+}
+
+void TestSearchIndex::caseMappingThatChangesLength_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<QStringList>("words");
+    // "İ" lower-cases to two units, "ß" and "ﬁ" upper-case to two letters, "Σ" lower-cases by its place.
+    QTest::newRow("dotted capital I") << "Through İstanbul at dawn"
+                                      << "İstanbul" << QStringList{"İstanbul"};
+    QTest::newRow("dotted capitals before the words") << "The 1956 hardtop"
+                                                      << "İİİİİİİİ OR 1956" << QStringList{"1956"};
+    QTest::newRow("dotted capital being typed") << "Through İstanbul at dawn"
+                                                << "İst" << QStringList{"İstanbul"};
+    QTest::newRow("sharp s") << "Along the Straße"
+                             << "STRAßE" << QStringList{"Straße"};
+    QTest::newRow("ligature") << "A ﬁne finish"
+                              << "ﬁne" << QStringList{"ﬁne"};
+    QTest::newRow("final sigma") << "ΟΔΟΣ"
+                                 << "ΟΔΟΣ" << QStringList{"ΟΔΟΣ"};
+}
+
+void TestSearchIndex::caseMappingThatChangesLength()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, query);
+    QFETCH(QStringList, words);
+    QCOMPARE(Searcher::matchedWords(text, query), words);
+    // What the viewer is given to mark is in the text as it stands.
+    for (const QString &word : words)
+        QVERIFY(text.contains(word));
 }
 
 void TestSearchIndex::laterStartsFollowChangedAndRemovedDocuments()
@@ -292,6 +395,205 @@ void TestSearchIndex::aDamagedIndexIsRebuilt()
     QVERIFY(repaired.rebuilt);
     QVERIFY(SearchIndex(m_root, m_cache).isUsable());
     QVERIFY(!search(QStringLiteral("zeppelin")).hits.isEmpty());
+}
+
+void TestSearchIndex::aDocumentThatCannotBeIndexedCostsOnlyItself_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes"); // null: the file went after the walk
+    QTest::addColumn<bool>("indexed");
+    QTest::newRow("a name of 240 characters") << QString(236, QLatin1Char('n')) + QStringLiteral(".rtf")
+                                              << rtf(QStringLiteral("A walrus.")) << true;
+    QTest::newRow("a path longer than a term may be")
+        << QString(200, QLatin1Char('d')) + QLatin1Char('/') + QString(200, QLatin1Char('n')) +
+               QStringLiteral(".rtf")
+        << rtf(QStringLiteral("A walrus.")) << true;
+    QTest::newRow("not RTF") << QStringLiteral("plain.rtf") << QByteArray("Just words.") << false;
+    QTest::newRow("gone before it was read") << QStringLiteral("gone.rtf") << QByteArray() << false;
+}
+
+void TestSearchIndex::aDocumentThatCannotBeIndexedCostsOnlyItself()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, indexed);
+    QTemporaryDir dir;
+    const QString root = dir.filePath(QStringLiteral("tree"));
+    const QString relative = QStringLiteral("Text/") + name;
+    QVERIFY(QDir().mkpath(QFileInfo(root + QLatin1Char('/') + relative).path()));
+    QVERIFY(writeAll(root + QStringLiteral("/Text/before.rtf"), rtf(QStringLiteral("An otter."))));
+    QVERIFY(writeAll(root + QStringLiteral("/Text/after.rtf"), rtf(QStringLiteral("A heron."))));
+    if (!bytes.isNull())
+        QVERIFY(writeAll(root + QLatin1Char('/') + relative, bytes));
+    // Its neighbours are added in the same batch: a document refused by the index would take them along.
+    QList<SearchEntry> entries{menuEntry(root, QStringLiteral("Text/before.rtf")), menuEntry(root, relative),
+                               menuEntry(root, QStringLiteral("Text/after.rtf"))};
+    const SearchIndex index(root, dir.filePath(QStringLiteral("cache")));
+
+    const SearchIndexUpdate first = SearchIndex(index).update(entries);
+    QVERIFY2(first.ok, qPrintable(first.error));
+    QCOMPARE(keysFound(index, QStringLiteral("otter")), QStringList{"doc:Text/before.rtf"});
+    QCOMPARE(keysFound(index, QStringLiteral("heron")), QStringList{"doc:Text/after.rtf"});
+    if (indexed) {
+        QVERIFY(first.failed.isEmpty());
+        QCOMPARE(keysFound(index, QStringLiteral("walrus")), QStringList{QStringLiteral("doc:") + relative});
+        return;
+    }
+    QCOMPARE(first.added, 2);
+    QCOMPARE(first.failed.size(), 1);
+    QCOMPARE(first.failed.first().name(), relative);
+    QVERIFY(!first.failed.first().reason.isEmpty());
+
+    // A later start does not read it again while it is as it was, and still names it.
+    const SearchIndexUpdate again = SearchIndex(index).update(entries);
+    QVERIFY2(again.ok, qPrintable(again.error));
+    QCOMPARE(again.added, 0);
+    QCOMPARE(again.unchanged, 3);
+    QCOMPARE(again.failed.size(), 1);
+
+    // Mended, it is indexed.
+    QVERIFY(rewrite(root + QLatin1Char('/') + relative, rtf(QStringLiteral("A badger."))));
+    entries[1] = menuEntry(root, relative);
+    const SearchIndexUpdate mended = SearchIndex(index).update(entries);
+    QVERIFY2(mended.ok, qPrintable(mended.error));
+    QCOMPARE(mended.added, 1);
+    QVERIFY(mended.failed.isEmpty());
+    QCOMPARE(keysFound(index, QStringLiteral("badger")), QStringList{QStringLiteral("doc:") + relative});
+}
+
+void TestSearchIndex::aFailedRefreshKeepsTheIndexInService_data()
+{
+    QTest::addColumn<bool>("diskFull");
+    QTest::newRow("the disk fills while the index is copied") << true;
+    QTest::newRow("the copy's place cannot be made") << false;
+}
+
+void TestSearchIndex::aFailedRefreshKeepsTheIndexInService()
+{
+    QFETCH(bool, diskFull);
+    QTemporaryDir dir;
+    const QString root = dir.filePath(QStringLiteral("tree"));
+    const QString path = root + QStringLiteral("/Text/a.rtf");
+    QVERIFY(QDir().mkpath(root + QStringLiteral("/Text")));
+    QVERIFY(writeAll(path, rtf(QStringLiteral("A marmot."))));
+    const SearchIndex index(root, dir.filePath(QStringLiteral("cache")));
+    QVERIFY(SearchIndex(index).update({menuEntry(root, QStringLiteral("Text/a.rtf"))}).ok);
+    QVERIFY(rewrite(path, rtf(QStringLiteral("A lemming."))));
+    const QList<SearchEntry> changed{menuEntry(root, QStringLiteral("Text/a.rtf"))};
+
+    SearchIndexUpdate failed;
+    if (diskFull) {
+        // A limit on the size of the files this process writes stands in for a full disk, even for root.
+        const QFileInfo largest(largestFileIn(index.folder()));
+        QVERIFY(largest.size() > 1024);
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit before{};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &before), 0);
+        rlimit limit = before;
+        limit.rlim_cur = rlim_t(largest.size() / 2);
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &limit), 0);
+        failed = SearchIndex(index).update(changed);
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &before), 0);
+    } else {
+        QVERIFY(writeAll(index.buildingFolder(), "in the way"));
+        failed = SearchIndex(index).update(changed);
+        QVERIFY(QFile::remove(index.buildingFolder()));
+    }
+    QVERIFY(!failed.ok);
+    QVERIFY2(failed.error.contains(index.folder()), qPrintable(failed.error));
+    QVERIFY(index.isUsable());
+    QCOMPARE(keysFound(index, QStringLiteral("marmot")), QStringList{"doc:Text/a.rtf"});
+    QVERIFY(keysFound(index, QStringLiteral("lemming")).isEmpty());
+
+    const SearchIndexUpdate later = SearchIndex(index).update(changed);
+    QVERIFY2(later.ok, qPrintable(later.error));
+    QCOMPARE(keysFound(index, QStringLiteral("lemming")), QStringList{"doc:Text/a.rtf"});
+}
+
+void TestSearchIndex::theIndexIsTheOwnersAlone_data()
+{
+    QTest::addColumn<bool>("cacheThere");
+    QTest::newRow("a cache folder the index makes") << false;
+    QTest::newRow("a cache folder open to all") << true;
+}
+
+void TestSearchIndex::theIndexIsTheOwnersAlone()
+{
+    QFETCH(bool, cacheThere);
+    QTemporaryDir dir;
+    const QString root = dir.filePath(QStringLiteral("tree"));
+    QVERIFY(QDir().mkpath(root + QStringLiteral("/Text")));
+    QVERIFY(writeAll(root + QStringLiteral("/Text/a.rtf"), rtf(QStringLiteral("A secret."))));
+    const QString cache = dir.filePath(QStringLiteral("home/.cache/quelvarium"));
+    if (cacheThere) {
+        QVERIFY(QDir().mkpath(cache));
+        QVERIFY(QFile::setPermissions(cache, QFile::permissions(cache) | QFile::ReadOther | QFile::ExeOther));
+    }
+    const SearchIndex index(root, cache);
+    const SearchIndexUpdate built =
+        SearchIndex(index).update({menuEntry(root, QStringLiteral("Text/a.rtf"))});
+    QVERIFY2(built.ok, qPrintable(built.error));
+    QCOMPARE(QFile::permissions(index.folder()) & kGroupOrOthers, QFile::Permissions());
+    if (!cacheThere)
+        QCOMPARE(QFile::permissions(cache) & kGroupOrOthers, QFile::Permissions());
+}
+
+void TestSearchIndex::withoutACacheFolderNothingIsWritten()
+{
+    QTemporaryDir dir;
+    const QString root = dir.filePath(QStringLiteral("tree"));
+    const QString work = dir.filePath(QStringLiteral("work"));
+    QVERIFY(QDir().mkpath(root + QStringLiteral("/Text")));
+    QVERIFY(QDir().mkpath(work));
+    QVERIFY(writeAll(root + QStringLiteral("/Text/a.rtf"), rtf(QStringLiteral("A vole."))));
+    const QStringList atRootBefore = QDir::root().entryList(QDir::AllEntries | QDir::Hidden | QDir::System);
+    const QString current = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(work));
+    const auto back = qScopeGuard([&current] { QDir::setCurrent(current); });
+
+    const SearchIndex index(root, QString());
+    QVERIFY(index.folder().isEmpty());
+    const SearchIndexUpdate none = SearchIndex(index).update({menuEntry(root, QStringLiteral("Text/a.rtf"))});
+    QVERIFY(!none.ok);
+    QVERIFY(!none.error.isEmpty());
+    QVERIFY(QDir(work).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
+    QCOMPARE(QDir::root().entryList(QDir::AllEntries | QDir::Hidden | QDir::System), atRootBefore);
+    Searcher searcher(index);
+    QVERIFY(!searcher.search(QStringLiteral("vole")).indexAvailable);
+}
+
+void TestSearchIndex::aCancelEndsTheWorkInsideALongDocument()
+{
+    QTemporaryDir dir;
+    const QString root = dir.filePath(QStringLiteral("tree"));
+    QVERIFY(QDir().mkpath(root + QStringLiteral("/Text")));
+    // Seconds of reading and indexing, even on a quick machine: paragraphs of words, many of them different.
+    QByteArray chronicle("{\\rtf1\\ansi ");
+    for (int i = 0; i < 100000; ++i) {
+        chronicle += "Entry " + QByteArray::number(i) + " of the chronicle: lap " +
+                     QByteArray::number(i * 7) + " in {\\b " + QByteArray::number(i * 13) +
+                     "} seconds, with more words.\\par\n";
+    }
+    QVERIFY(writeAll(root + QStringLiteral("/Text/long.rtf"), chronicle + "}"));
+    const QList<SearchEntry> entries{menuEntry(root, QStringLiteral("Text/long.rtf"))};
+    const SearchIndex index(root, dir.filePath(QStringLiteral("cache")));
+    std::atomic_bool cancel{false};
+    std::future<SearchIndexUpdate> running =
+        std::async(std::launch::async, [&] { return SearchIndex(index).update(entries, {}, &cancel); });
+    // Inside the document by then: reading it alone takes seconds.
+    QTest::qWait(300);
+    QVERIFY2(running.wait_for(std::chrono::seconds(0)) == std::future_status::timeout,
+             "the document was read before it could be cancelled inside");
+    QElapsedTimer clock;
+    clock.start();
+    cancel = true;
+    const SearchIndexUpdate result = running.get();
+    const qint64 elapsed = clock.elapsed();
+    QVERIFY(!result.ok);
+    QVERIFY(!index.isUsable());
+    QVERIFY(!QFileInfo::exists(index.buildingFolder()));
+    // A second is the aim; the bound leaves room for a loaded machine and the sanitizer build.
+    QVERIFY2(elapsed < 3000, qPrintable(QStringLiteral("%1 ms after the cancel").arg(elapsed)));
 }
 
 QTEST_MAIN(TestSearchIndex)

@@ -3,18 +3,23 @@
 #include "platform/contentfiles.h"
 #include "sample/samplegenerator.h"
 #include "search/searchservice.h"
+#include "search/ui/searchhitdelegate.h"
 #include "search/ui/searchwindow.h"
 #include "views/yeartextdocuments.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProgressBar>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
 
 using namespace quelvarium;
 
@@ -27,28 +32,59 @@ private slots:
     void initTestCase();
     void resultsFollowTheTypingAndOpenByKeyboard();
     void saysWhenNothingIsFoundAndSuggestsASpelling();
+    void markupInADocumentShowsAsText_data();
+    void markupInADocumentShowsAsText();
+    void onlyTheWindowsOwnMarksFormatAResult();
+    void namesTheDocumentsThatCouldNotBeIndexed();
+    void saysWhyThereIsNoIndex();
+    void saysWhyTheIndexIsNotCurrent();
 
 private:
+    // Where a document of the year is, relative to the tree.
+    QString yearDocument(YearTextView view) const
+    {
+        const QString real = m_files.resolve(
+            m_root, QStringLiteral("Text/") + yearTextDocument(view, m_year, m_manifest)->document);
+        return QDir(m_root).relativeFilePath(real);
+    }
+    bool writeYearDocument(YearTextView view, const QByteArray &bytes)
+    {
+        QFile file(m_root + QLatin1Char('/') + yearDocument(view));
+        return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+    }
+    // The first result of a query as the results list shows it.
+    std::unique_ptr<QTextDocument> shownResult(const QString &query);
+
     QTemporaryDir m_dir;
+    QString m_root;
+    Manifest m_manifest;
+    ContentFiles m_files;
     std::unique_ptr<SearchService> m_service;
     QString m_year;
 };
 
+namespace {
+
+// Markup in a document's text, none of which may act as markup in the results.
+const QString kMarkupText =
+    QStringLiteral("Quaggas rode on <b>bold</b> seats &amp; <img src=\"file:///nowhere/x.png\"> "
+                   "by <a href=\"http://example.com/\">links</a>, 3 < 4.");
+
+} // namespace
+
 void TestSearchWindow::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    const QString root = m_dir.filePath(QStringLiteral("content"));
+    m_root = m_dir.filePath(QStringLiteral("content"));
     SampleGenerator generator({true, false, {}});
-    QVERIFY(generator.generate(root));
-    SearchContent content = readSearchContent(root);
+    QVERIFY(generator.generate(m_root));
+    SearchContent content = readSearchContent(m_root);
+    m_manifest = content.manifest;
     m_year = QStringLiteral("1963");
-    ContentFiles files;
-    QFile description(files.resolve(
-        root, QStringLiteral("Text/") +
-                  yearTextDocument(YearTextView::Description, m_year, content.manifest)->document));
-    QVERIFY(description.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    description.write("{\\rtf1 The coupe wore a marzipan hood of polished quillon.\\par}");
-    description.close();
+    QVERIFY(writeYearDocument(YearTextView::Description,
+                              "{\\rtf1 The coupe wore a marzipan hood of polished quillon.\\par}"));
+    QVERIFY(writeYearDocument(YearTextView::Options, "{\\rtf1 " + kMarkupText.toLatin1() + "\\par}"));
+    QVERIFY(writeYearDocument(YearTextView::Colors, "Not RTF at all"));
 
     m_service = std::make_unique<SearchService>(std::move(content), m_dir.filePath(QStringLiteral("cache")));
     QSignalSpy updated(m_service.get(), &SearchService::updated);
@@ -56,6 +92,18 @@ void TestSearchWindow::initTestCase()
     QVERIFY(m_service->isUpdating());
     QVERIFY(updated.wait(backgroundWaitMs()));
     QVERIFY2(m_service->lastUpdate().ok, qPrintable(m_service->lastUpdate().error));
+}
+
+std::unique_ptr<QTextDocument> TestSearchWindow::shownResult(const QString &query)
+{
+    SearchWindow window(*m_service);
+    window.queryField()->setText(query);
+    window.searchNow();
+    if (window.resultList()->count() != 1)
+        return nullptr;
+    auto shown = std::make_unique<QTextDocument>();
+    shown->setHtml(window.resultList()->item(0)->data(SearchHitDelegate::HtmlRole).toString());
+    return shown;
 }
 
 void TestSearchWindow::resultsFollowTheTypingAndOpenByKeyboard()
@@ -106,6 +154,99 @@ void TestSearchWindow::saysWhenNothingIsFoundAndSuggestsASpelling()
     QVERIFY2(window.messageLine()->text().contains(QStringLiteral("Did you mean")),
              qPrintable(window.messageLine()->text()));
     emit window.messageLine()->linkActivated(QStringLiteral("marzipan "));
+    QCOMPARE(window.resultList()->count(), 1);
+}
+
+void TestSearchWindow::markupInADocumentShowsAsText_data()
+{
+    QTest::addColumn<QString>("markup");
+    QTest::newRow("bold") << "<b>bold</b>";
+    QTest::newRow("an entity") << "&amp;";
+    QTest::newRow("a picture") << "<img src=\"file:///nowhere/x.png\">";
+    QTest::newRow("a link") << "<a href=\"http://example.com/\">links</a>";
+    QTest::newRow("a stray less-than") << "3 < 4";
+}
+
+void TestSearchWindow::markupInADocumentShowsAsText()
+{
+    QFETCH(QString, markup);
+    const std::unique_ptr<QTextDocument> shown = shownResult(QStringLiteral("quaggas"));
+    QVERIFY(shown);
+    QVERIFY2(shown->toPlainText().contains(markup), qPrintable(shown->toPlainText()));
+}
+
+void TestSearchWindow::onlyTheWindowsOwnMarksFormatAResult()
+{
+    const std::unique_ptr<QTextDocument> shown = shownResult(QStringLiteral("quaggas"));
+    QVERIFY(shown);
+    const QString caption = yearTextDocument(YearTextView::Options, m_year, m_manifest)->title;
+    QStringList bold;
+    for (QTextBlock block = shown->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            QVERIFY2(!format.isImageFormat(), qPrintable(it.fragment().text()));
+            QVERIFY2(!format.isAnchor(), qPrintable(it.fragment().text()));
+            if (format.fontWeight() >= QFont::Bold)
+                bold << it.fragment().text();
+        }
+    }
+    // The caption, and the word found.
+    QCOMPARE(bold.size(), 2);
+    QVERIFY2(caption.endsWith(bold.first()), qPrintable(bold.first()));
+    QCOMPARE(bold.last(), QStringLiteral("Quaggas"));
+}
+
+void TestSearchWindow::namesTheDocumentsThatCouldNotBeIndexed()
+{
+    SearchWindow window(*m_service);
+    window.open();
+    QVERIFY(window.indexStatusLine()->isVisible());
+    QCOMPARE(window.indexStatusLine()->text(),
+             QStringLiteral("1 document could not be indexed: ") + yearDocument(YearTextView::Colors));
+    // The others are found.
+    window.queryField()->setText(QStringLiteral("quillon"));
+    window.searchNow();
+    QCOMPARE(window.resultList()->count(), 1);
+}
+
+void TestSearchWindow::saysWhyThereIsNoIndex()
+{
+    SearchService service(readSearchContent(m_root), QString());
+    service.start();
+    QVERIFY(!service.isUpdating());
+    SearchWindow window(service);
+    window.open();
+    QVERIFY2(window.indexStatusLine()->text().contains(QStringLiteral("no cache folder")),
+             qPrintable(window.indexStatusLine()->text()));
+    window.queryField()->setText(QStringLiteral("marzipan"));
+    window.searchNow();
+    QCOMPARE(window.messageLine()->text(), QStringLiteral("There is no index to search."));
+}
+
+void TestSearchWindow::saysWhyTheIndexIsNotCurrent()
+{
+    // A change to bring in, and a file where the refresh would copy the index.
+    QVERIFY(writeYearDocument(YearTextView::Description, "{\\rtf1 A sable hood.\\par}"));
+    QFile(m_root + QLatin1Char('/') + yearDocument(YearTextView::Description))
+        .setFileTime(QDateTime::currentDateTimeUtc().addSecs(60), QFileDevice::FileModificationTime);
+    const QString building = m_service->index().buildingFolder();
+    QFile blocker(building);
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const auto unblock = qScopeGuard([&building] { QFile::remove(building); });
+
+    SearchService service(readSearchContent(m_root), m_dir.filePath(QStringLiteral("cache")));
+    QSignalSpy updated(&service, &SearchService::updated);
+    service.start();
+    QVERIFY(updated.wait(backgroundWaitMs()));
+    SearchWindow window(service);
+    window.open();
+    const QString status = window.indexStatusLine()->text();
+    QVERIFY2(status.contains(QStringLiteral("not up to date")), qPrintable(status));
+    QVERIFY2(status.contains(service.index().folder()), qPrintable(status));
+    // The last complete index answers meanwhile.
+    window.queryField()->setText(QStringLiteral("marzipan"));
+    window.searchNow();
     QCOMPARE(window.resultList()->count(), 1);
 }
 

@@ -348,7 +348,8 @@ bool RtfDocumentBuilder::destinationWord(QByteArrayView name)
         setDestination(current == Destination::Text && m_out.frameToReplace >= 0 ? Destination::Alternative
                                                                                  : Destination::Skip);
     } else if (name == "pict") {
-        if ((current == Destination::Text || current == Destination::Alternative) && !top().chars.hidden) {
+        if (m_pictures && (current == Destination::Text || current == Destination::Alternative) &&
+            !top().chars.hidden) {
             m_picture.emplace();
             setDestination(Destination::Picture);
         } else {

@@ -33,6 +33,8 @@ public:
 
     // False once the document has ended (its outer group closed): the rest of the input is ignored.
     bool handle(const RtfToken &token);
+    // False leaves pictures out: their data is skipped, never decoded. Set before the first token.
+    void setPictures(bool pictures) { m_pictures = pictures; }
     std::unique_ptr<QTextDocument> finish();
     // The characters of the document so far.
     int characterCount() const;
@@ -151,6 +153,7 @@ private:
     int m_overflowDepth = 0; // groups past the nesting limit, counted but not kept
     bool m_started = false;
     bool m_ended = false;
+    bool m_pictures = true;
     bool m_ignorableNext = false;
     int m_skipRemaining = 0;
 

@@ -34,6 +34,28 @@ RtfResult RtfReader::read(QByteArrayView data)
     return readBeginning(data, std::numeric_limits<int>::max(), &whole);
 }
 
+RtfResult RtfReader::read(QByteArrayView data, const RtfReadOptions &options)
+{
+    if (!looksLikeRtf(data))
+        return {nullptr, QStringLiteral("The file is not an RTF document.")};
+    RtfDocumentBuilder builder;
+    builder.setPictures(options.pictures);
+    RtfTokenizer tokenizer(data);
+    // Tokens between looks at the cancel flag: a look costs far less than these take to read.
+    constexpr int tokensPerLook = 4096;
+    int untilLook = tokensPerLook;
+    for (RtfToken token = tokenizer.next(); token.type != RtfToken::End; token = tokenizer.next()) {
+        if (--untilLook == 0) {
+            untilLook = tokensPerLook;
+            if (options.cancel && options.cancel->load(std::memory_order_relaxed))
+                return {nullptr, QStringLiteral("The reading was cancelled.")};
+        }
+        if (!builder.handle(token))
+            break;
+    }
+    return {builder.finish(), {}};
+}
+
 RtfResult RtfReader::readBeginning(QByteArrayView data, int characters, bool *whole)
 {
     *whole = true;

@@ -33,11 +33,36 @@ QString hitText(const SearchHit &hit)
     return hit.opening.windowTitle + QStringLiteral(", ") + hit.opening.place;
 }
 
+// A name cut in the middle when long: a file name of 240 characters would widen the window past the
+// screen.
+QString shortName(const QString &name)
+{
+    constexpr qsizetype kMost = 60;
+    if (name.size() <= kMost)
+        return name;
+    return name.left(kMost / 2) + QChar(0x2026) + name.right(kMost / 2 - 1);
+}
+
+QString failedText(const QList<SearchIndexFailure> &failed)
+{
+    constexpr qsizetype kNamed = 3;
+    QStringList names;
+    for (qsizetype i = 0; i < failed.size() && i < kNamed; ++i)
+        names << shortName(failed.at(i).name());
+    QString list = names.join(QStringLiteral(", "));
+    if (failed.size() > kNamed)
+        list += QStringLiteral(" and %1 more").arg(failed.size() - kNamed);
+    if (failed.size() == 1)
+        return QStringLiteral("1 document could not be indexed: %1").arg(list);
+    return QStringLiteral("%1 documents could not be indexed: %2").arg(QString::number(failed.size()), list);
+}
+
 } // namespace
 
 SearchWindow::SearchWindow(SearchService &service, QWidget *parent)
     : QWidget(parent, Qt::Window), m_service(service), m_query(new QLineEdit(this)),
-      m_progress(new QProgressBar(this)), m_message(new QLabel(this)), m_list(new QListWidget(this))
+      m_progress(new QProgressBar(this)), m_message(new QLabel(this)), m_status(new QLabel(this)),
+      m_list(new QListWidget(this))
 {
     setObjectName(QStringLiteral("frmSearch"));
     setWindowTitle(QStringLiteral("Search the Quelvarium"));
@@ -65,6 +90,12 @@ SearchWindow::SearchWindow(SearchService &service, QWidget *parent)
         m_query->setFocus();
     });
 
+    // File names and error texts are shown as they are, never read as markup.
+    m_status->setObjectName(QStringLiteral("lblIndexStatus"));
+    m_status->setTextFormat(Qt::PlainText);
+    m_status->setWordWrap(true);
+    m_status->hide();
+
     m_list->setObjectName(QStringLiteral("lstResults"));
     m_list->setAccessibleName(QStringLiteral("Results"));
     m_list->setItemDelegate(new SearchHitDelegate(m_list));
@@ -79,6 +110,7 @@ SearchWindow::SearchWindow(SearchService &service, QWidget *parent)
     layout->addWidget(m_query);
     layout->addWidget(m_progress);
     layout->addWidget(m_message);
+    layout->addWidget(m_status);
     layout->addWidget(m_list, 1);
 
     m_typing.setSingleShot(true);
@@ -95,14 +127,17 @@ SearchWindow::SearchWindow(SearchService &service, QWidget *parent)
     });
     connect(&m_service, &SearchService::updated, this, [this] {
         showProgress();
+        showIndexStatus();
         searchNow();
     });
     showProgress();
+    showIndexStatus();
 }
 
 void SearchWindow::open()
 {
     showProgress();
+    showIndexStatus();
     show();
     raise();
     activateWindow();
@@ -120,6 +155,29 @@ void SearchWindow::showProgress()
     }
 }
 
+void SearchWindow::showIndexStatus()
+{
+    QStringList lines;
+    const SearchIndexUpdate &last = m_service.lastUpdate();
+    if (!m_service.isUpdating()) {
+        if (!last.failed.isEmpty())
+            lines << failedText(last.failed);
+        if (!last.ok && !last.error.isEmpty()) {
+            lines << (m_service.index().isUsable()
+                          ? QStringLiteral(
+                                "The index is not up to date; searches use the last complete one. %1")
+                          : QStringLiteral("There is no index to search. %1"))
+                         .arg(last.error);
+        }
+    }
+    QStringList tip;
+    for (const SearchIndexFailure &failure : last.failed)
+        tip << failure.name() + QStringLiteral(": ") + failure.reason;
+    m_status->setText(lines.join(QLatin1Char('\n')));
+    m_status->setToolTip(tip.join(QLatin1Char('\n')));
+    m_status->setVisible(!lines.isEmpty());
+}
+
 void SearchWindow::searchNow()
 {
     m_typing.stop();
@@ -134,9 +192,12 @@ void SearchWindow::searchNow()
     }
     QStringList lines;
     if (!query.trimmed().isEmpty() && m_hits.isEmpty()) {
-        lines << (results.indexAvailable || !m_service.isUpdating()
-                      ? QStringLiteral("No documents contain \"%1\".").arg(query.trimmed().toHtmlEscaped())
-                      : QStringLiteral("The index is being built; try again in a moment."));
+        if (results.indexAvailable)
+            lines << QStringLiteral("No documents contain \"%1\".").arg(query.trimmed().toHtmlEscaped());
+        else if (m_service.isUpdating())
+            lines << QStringLiteral("The index is being built; try again in a moment.");
+        else
+            lines << QStringLiteral("There is no index to search.");
     }
     if (!results.suggestion.isEmpty())
         lines << QStringLiteral("Did you mean <a href=\"%1\">%2</a>?")

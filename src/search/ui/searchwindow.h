@@ -31,6 +31,8 @@ public:
     QLineEdit *queryField() const { return m_query; }
     QListWidget *resultList() const { return m_list; }
     QLabel *messageLine() const { return m_message; }
+    // What keeps the index from being whole or current, when something does.
+    QLabel *indexStatusLine() const { return m_status; }
     QProgressBar *progressBar() const { return m_progress; }
     const QList<SearchHit> &hits() const { return m_hits; }
 
@@ -44,6 +46,7 @@ protected:
 
 private:
     void showProgress();
+    void showIndexStatus();
     void openRow(int row);
     // Gives a few more results their snippets; runs when the window is idle until all have one.
     void fillSnippets();
@@ -52,6 +55,7 @@ private:
     QLineEdit *m_query;
     QProgressBar *m_progress;
     QLabel *m_message;
+    QLabel *m_status;
     QListWidget *m_list;
     QTimer m_typing;
     QTimer m_filling;

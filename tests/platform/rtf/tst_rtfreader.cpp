@@ -176,6 +176,9 @@ private slots:
     void pictures_data();
     void pictures();
     void pictureOfShapeShownOnce();
+    void readersOfTheTextDecodeNoPicture_data();
+    void readersOfTheTextDecodeNoPicture();
+    void aCancelledReadGivesNoDocument();
     void badInputEnds_data();
     void badInputEnds();
     void hugeDocumentLoads();
@@ -746,6 +749,38 @@ void TestRtfReader::pictureOfShapeShownOnce()
     cursor.setPosition(2);
     const QString name = cursor.charFormat().toImageFormat().name();
     QVERIFY2(name.startsWith("rtfimage:"), qPrintable(name));
+}
+
+void TestRtfReader::readersOfTheTextDecodeNoPicture_data()
+{
+    QTest::addColumn<QByteArray>("rtf");
+    const QByteArray png = imageBytes(testImage(QSize(40, 20), Qt::red), "PNG");
+    QTest::newRow("png") << pictureRtf("pngblip", png, "\\picwgoal1500\\pichgoal750");
+    QTest::newRow("binary data") << "{\\rtf1 a{\\pict\\pngblip\\bin" + QByteArray::number(png.size()) + " " +
+                                        png + "}b}";
+    QTest::newRow("shape picture and its stand-in")
+        << "{\\rtf1 a{\\*\\shppict{\\pict\\emfblip 0102}}{\\nonshppict{\\pict\\pngblip " + png.toHex() +
+               "}}b}";
+}
+
+void TestRtfReader::readersOfTheTextDecodeNoPicture()
+{
+    QFETCH(QByteArray, rtf);
+    const RtfResult result = RtfReader::read(rtf, RtfReadOptions{false, nullptr});
+    QVERIFY(result.ok());
+    QCOMPARE(result.document->toPlainText(), QStringLiteral("ab"));
+    QVERIFY(
+        result.document->resource(QTextDocument::ImageResource, QUrl(QStringLiteral("rtfimage:1"))).isNull());
+}
+
+void TestRtfReader::aCancelledReadGivesNoDocument()
+{
+    const std::atomic_bool cancel{true};
+    const QByteArray rtf = "{\\rtf1 " + QByteArray("{\\b a}").repeated(10000) + "}";
+    QVERIFY(RtfReader::read(rtf, RtfReadOptions{true, nullptr}).ok());
+    const RtfResult cancelled = RtfReader::read(rtf, RtfReadOptions{true, &cancel});
+    QVERIFY(!cancelled.ok());
+    QVERIFY(!cancelled.error.isEmpty());
 }
 
 void TestRtfReader::badInputEnds_data()
