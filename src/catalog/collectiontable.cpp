@@ -128,6 +128,15 @@ const CollectionInfo *specialtyEntry(int n)
     return nullptr;
 }
 
+const CollectionInfo *museumEntry(int n)
+{
+    for (const CollectionInfo &info : Collections) {
+        if (info.entry == CollectionSource::Miscellaneous && info.menuIndex == n)
+            return &info;
+    }
+    return nullptr;
+}
+
 QString yearCode(const QString &twoCharacters)
 {
     if (twoCharacters.size() != 2 || !isDigit(twoCharacters[0]) || !isDigit(twoCharacters[1]))

@@ -53,6 +53,8 @@ const CollectionInfo *findCollection(const QString &code);
 const CollectionInfo &yearRow(bool is2014);
 // The collection of Specialty entry n (0..21); nullptr for a hidden entry.
 const CollectionInfo *specialtyEntry(int n);
+// The collection of museum entry n (1..3); nullptr for the entry that selects none.
+const CollectionInfo *museumEntry(int n);
 
 // Year code of the two characters taken from a year title: "05" -> "A5", "10" -> "AA", "14" -> "AE";
 // "53".."99" and anything not made of two digits stay as they are.

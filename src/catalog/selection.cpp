@@ -202,10 +202,10 @@ void Selection::selectMiscellany()
 
 void Selection::selectMuseum(int entry)
 {
-    const char *code = entry == 1 ? "MN" : entry == 3 ? "MA" : nullptr;
-    if (!code)
+    const CollectionInfo *museum = museumEntry(entry);
+    if (!museum)
         return;
-    selectMiscellaneous(code, "ER009");
+    selectMiscellaneous(museum->code, "ER009");
     for (ViewButton button : {ViewButton::Options, ViewButton::Colors, ViewButton::ClipArt,
                               ViewButton::Script, ViewButton::Emblem, ViewButton::EmbRear,
                               ViewButton::EmbSide, ViewButton::Brochure, ViewButton::Nostalgia})

@@ -101,8 +101,8 @@ void ContentWalk::title(const QString &title, const Sink &sink) const
                 opening.via = WalkOpening::Via::Details;
                 opening.title = title;
                 opening.view = view.view;
-                opening.photo = photo;
-                opening.windowTitle = title.trimmed() + QStringLiteral(", ") + photoFileName(photo);
+                opening.photo = photoFileName(photo);
+                opening.windowTitle = title.trimmed() + QStringLiteral(", ") + opening.photo;
                 opening.place = title.trimmed() + QStringLiteral(" / Details");
                 sink({WalkNeed::Kind::Document, detailsDocument(code, photo),
                       QStringLiteral("details box of ") + label + QStringLiteral(", photo ") +
@@ -162,18 +162,21 @@ void ContentWalk::title(const QString &title, const Sink &sink) const
 void ContentWalk::menus(const Sink &sink) const
 {
     for (const MenuDocument &entry : documentMenuEntries(m_manifest)) {
-        if (!entry.shown || entry.caption.isEmpty())
+        // An entry without a caption is left out of the menus; a hidden one is there, unseen, and what it
+        // opens is read all the same: the search opens it through the entry's own command.
+        if (entry.caption.isEmpty())
             continue;
         const QString menu = withoutAmpersands(entry.menu);
         const QString caption = withoutAmpersands(entry.caption);
-        const QString neededBy = QStringLiteral("menu %1: %2").arg(menu, caption);
+        const QString hidden = entry.shown ? QString() : QStringLiteral(" (not shown in the menu)");
+        const QString neededBy = QStringLiteral("menu %1: %2%3").arg(menu, caption, hidden);
         WalkOpening opening;
         opening.via = WalkOpening::Via::Menu;
         opening.control = entry.control;
         opening.index = entry.index;
         opening.windowTitle = entry.windowTitle();
-        opening.place =
-            QString(menu).replace(QLatin1Char('/'), QStringLiteral(" / ")) + QStringLiteral(" / ") + caption;
+        opening.place = QString(menu).replace(QLatin1Char('/'), QStringLiteral(" / ")) +
+                        QStringLiteral(" / ") + caption + hidden;
         if (entry.kind == MenuDocument::Kind::AdvertisingList) {
             for (int tab = 0; tab < kAdvertisingTabCount; ++tab) {
                 if (tab > 0 && !m_manifest.advertisingTab(tab))
@@ -188,8 +191,9 @@ void ContentWalk::menus(const Sink &sink) const
             }
             continue;
         }
+        // Nobody can miss what no menu shows: a hidden entry's document may be absent.
         sink({WalkNeed::Kind::Document,
-              entry.file.isEmpty() ? QString() : QStringLiteral("Text/") + entry.file, neededBy, false,
+              entry.file.isEmpty() ? QString() : QStringLiteral("Text/") + entry.file, neededBy, !entry.shown,
               opening});
     }
 }

@@ -20,7 +20,7 @@ struct WalkOpening
         YearView,  // a view button below the photo of a year or collection
         Details,   // the details box of a photo of a details collection
         Nostalgia, // the Nostalgia button of a year
-        Menu,      // a document entry of the menus (an advertising list tab when tab >= 0)
+        Menu,      // a document entry of the menus, hidden ones too (an advertising list tab when tab >= 0)
         Series,    // the biography button of the illustrated series
         Selection, // the year button or menu entry that selects a year or collection: no document
     };
@@ -28,7 +28,7 @@ struct WalkOpening
     Via via = Via::None;
     QString title; // the year or collection selected in panYear
     YearTextView view = YearTextView::Description;
-    QString photo;   // Details: the photo on show
+    QString photo;   // Details: the file name of the photo on show, which names it whatever the photos' root
     QString control; // Menu: the menu control and its index
     int index = -1;
     int tab = -1;        // Menu: the advertising list's tab

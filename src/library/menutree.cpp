@@ -5,6 +5,8 @@
 #include "library/documentmenu.h"
 #include "platform/escapeampersands.h"
 
+#include <algorithm>
+
 namespace quelvarium {
 
 namespace {
@@ -33,6 +35,13 @@ public:
         item.caption = QString::fromLatin1(caption);
         item.hidden = hidden;
         m_items << item;
+    }
+
+    // An entry whose command selects the collection of code.
+    void selection(const QString &menu, const char *name, const char *caption, const char *code)
+    {
+        entry(menu, name, caption);
+        m_items.last().selects = QString::fromLatin1(code);
     }
 
     void separator(const QString &menu)
@@ -88,14 +97,29 @@ public:
         m_items << item;
     }
 
-    void fromMenuEntry(const QString &menu, const char *name, int index, const MenuEntry *row, bool reachable)
+    // An entry of the Specialty menu or the museums: the collection of the table's row, when it has one.
+    void fromMenuEntry(const QString &menu, const char *name, int index, const MenuEntry *row,
+                       const CollectionInfo *collection)
     {
         MenuItem item;
         item.menu = menu;
         item.name = QString::fromLatin1(name);
         item.index = index;
         item.caption = row ? row->caption : QString();
-        item.hidden = !row || row->hidden || !reachable || item.caption.isEmpty();
+        item.hidden = !row || row->hidden || !collection || item.caption.isEmpty();
+        if (collection)
+            item.selects = QString::fromLatin1(collection->code);
+        m_items << item;
+    }
+
+    // The series entry: a caption from the manifest, no collection.
+    void seriesEntry(const QString &menu, const char *name, const QString &caption)
+    {
+        MenuItem item;
+        item.menu = menu;
+        item.name = QString::fromLatin1(name);
+        item.caption = caption;
+        item.hidden = caption.isEmpty();
         m_items << item;
     }
 
@@ -133,14 +157,12 @@ void fileMenu(TreeBuilder &t)
 
 void literatureMenu(TreeBuilder &t)
 {
-    const SeriesInfo &series = t.manifest().series;
-    const MenuEntry seriesEntry{0, series.name, false};
-    t.fromMenuEntry(kLiterature, "mnuMarrick", -1, &seriesEntry, true);
+    t.seriesEntry(kLiterature, "mnuMarrick", t.manifest().series.name);
     t.separator(kLiterature);
     const QString press = t.submenu(kLiterature, "mnuPressReleases", QStringLiteral("Press Releases"));
     t.documents(press, "mnuPress");
     t.documents(kLiterature, "mnuPeople");
-    t.entry(kLiterature, "mnuTopTen", "Top Ten Quelvane &People");
+    t.selection(kLiterature, "mnuTopTen", "Top Ten Quelvane &People", "TT");
     t.separator(kLiterature);
     t.documents(kLiterature, "mnuInterview1");
     t.documents(kLiterature, "mnuInterview2");
@@ -160,24 +182,23 @@ void miscMenu(TreeBuilder &t)
     t.documents(kMisc, "mnuADs");
     t.documents(kMisc, "mnuEngines");
     t.separator(kMisc);
-    t.entry(kMisc, "mnuEmblems", "Quelvane Em&blems");
+    t.selection(kMisc, "mnuEmblems", "Quelvane Em&blems", "EM");
     t.documents(kMisc, "mnuGlossary");
-    t.entry(kMisc, "mnuMiscellany", "&Miscellany");
+    t.selection(kMisc, "mnuMiscellany", "&Miscellany", "MS");
     const QString museums = t.submenu(kMisc, "mnuMuseums", QStringLiteral("Quelvane M&useums"), true);
     for (int i = 1; i <= 3; ++i)
-        t.fromMenuEntry(museums, "mnuMus", i, t.manifest().museumEntry(i), i != 2);
+        t.fromMenuEntry(museums, "mnuMus", i, t.manifest().museumEntry(i), museumEntry(i));
     t.separator(kMisc);
     t.documents(kMisc, "mnuFacts");
     t.documents(kMisc, "MnuIDBrint");
-    t.entry(kMisc, "mnuStamps", "Quelvane Philatel&y");
+    t.selection(kMisc, "mnuStamps", "Quelvane Philatel&y", "ZZ");
     t.documents(kMisc, "mnuTimeLine");
 }
 
 void specialtyMenu(TreeBuilder &t)
 {
     for (int i = 0; i <= 21; ++i)
-        t.fromMenuEntry(kSpecial, "mnuSpecialty", i, t.manifest().specialtyEntry(i),
-                        specialtyEntry(i) != nullptr);
+        t.fromMenuEntry(kSpecial, "mnuSpecialty", i, t.manifest().specialtyEntry(i), specialtyEntry(i));
 }
 
 void helpMenu(TreeBuilder &t)
@@ -216,6 +237,18 @@ QList<MenuItem> mainMenuTree(const Manifest &manifest)
     specialtyMenu(tree);
     helpMenu(tree);
     return tree.items();
+}
+
+std::optional<MenuItem> menuEntrySelecting(const QList<MenuItem> &tree, const QString &code)
+{
+    if (code.isEmpty())
+        return std::nullopt;
+    const auto it = std::find_if(tree.cbegin(), tree.cend(), [&](const MenuItem &item) {
+        return item.kind == MenuItem::Kind::Entry && item.selects == code;
+    });
+    if (it == tree.cend())
+        return std::nullopt;
+    return *it;
 }
 
 QString barButtonMenu(int index)

@@ -29,6 +29,8 @@ private slots:
     void focusGoesBackAfterADismissedPopUp_data();
     void focusGoesBackAfterADismissedPopUp();
     void chosenEntryRunsBeforeThePopUpReturns();
+    void entrySelectingACollectionIsChosenAsFromItsMenu_data();
+    void entrySelectingACollectionIsChosenAsFromItsMenu();
     void commandsNobodyLentAreDisabled();
     void misspeltCommandNamesAreReported();
     void lentCommandsRun();
@@ -162,6 +164,44 @@ void MainMenusTest::chosenEntryRunsBeforeThePopUpReturns()
     // The Specialty entry selected its collection before the focus went back.
     QCOMPARE(m_log, (QStringList{"close photo tools", "focus Brandt First "}));
     QCOMPARE(m_view.title, QStringLiteral("Brandt First "));
+}
+
+void MainMenusTest::entrySelectingACollectionIsChosenAsFromItsMenu_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<bool>("selected");
+    QTest::newRow("Specialty entry") << "BB" << true;
+    QTest::newRow("Top Ten") << "TT" << true;
+    QTest::newRow("Emblems") << "EM" << true;
+    QTest::newRow("Miscellany") << "MS" << true;
+    QTest::newRow("museum of the hidden submenu") << "MA" << true;
+    QTest::newRow("Philately") << "ZZ" << true;
+    QTest::newRow("a model year") << "56" << false;
+    QTest::newRow("a collection no entry selects") << "GS" << false;
+}
+
+// The search selects a collection through the entry that selects it, as a person picks it from the pop-up.
+void MainMenusTest::entrySelectingACollectionIsChosenAsFromItsMenu()
+{
+    QFETCH(QString, code);
+    QFETCH(bool, selected);
+    if (m_manifest.titleForCode(code).isEmpty()) {
+        CollectionEntry collection;
+        collection.code = code;
+        collection.title = QStringLiteral("Collection ") + code;
+        m_manifest.collections << collection;
+    }
+    m_state.browser.Title = QStringLiteral("1965");
+    QCOMPARE(menus().chooseSelecting(code), selected);
+    if (!selected) {
+        QVERIFY(m_log.isEmpty());
+        QCOMPARE(m_state.browser.Title, QStringLiteral("1965"));
+        return;
+    }
+    const QString title = m_manifest.titleForCode(code);
+    QCOMPARE(m_state.browser.Title, title);
+    QCOMPARE(m_state.browser.CollectionCode, code);
+    QCOMPARE(m_log, (QStringList{"close photo tools", "focus " + title}));
 }
 
 void MainMenusTest::commandsNobodyLentAreDisabled()

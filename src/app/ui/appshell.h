@@ -139,9 +139,10 @@ private:
     // command.
     void hideFileNames(bool enableCommand);
     void startSearchIndex(const QString &cacheFolder);
-    // Selects a year or collection as its year button or menu entry does; false for an unknown title.
+    // Selects a year or collection as its year button, menu entry or tour stop does.
     bool selectTitle(const QString &title);
-    // Steps through the selection's photos to the given one; false when it is not among them.
+    // One step onto the selection's photo of that file name; false, after a message, when the catalogue
+    // in force has no such photo of the selection, or after the step's own report when it cannot be shown.
     bool showPhotoOfSelection(const QString &photo);
 
     PlatformServices m_services;

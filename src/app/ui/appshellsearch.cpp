@@ -4,11 +4,14 @@
 #include "app/appcontext.h"
 #include "app/ui/mainwindow.h"
 #include "catalog/collectiontable.h"
+#include "catalog/photobyname.h"
+#include "catalog/photocatalog.h"
 #include "catalog/selection.h"
 #include "catalog/yearbrowser.h"
 #include "catalog/yearbuttons.h"
-#include "library/documentmenus.h"
+#include "library/ui/mainmenus.h"
 #include "library/ui/seriesbrowser.h"
+#include "platform/messageboxes.h"
 #include "platform/qt/placewindow.h"
 #include "search/searchservice.h"
 #include "search/ui/searchwindow.h"
@@ -75,48 +78,28 @@ bool AppShell::selectTitle(const QString &title)
             return true;
         }
     }
-    const QString code = codeOfTitle(title, m_context.manifest);
-    for (int entry = 0; entry <= 21; ++entry) {
-        const CollectionInfo *row = specialtyEntry(entry);
-        if (row && QLatin1String(row->code) == code) {
-            m_selection->selectSpecialty(entry);
-            return true;
-        }
-    }
-    if (code == QLatin1String("TT"))
-        m_selection->selectTopTen();
-    else if (code == QLatin1String("EM"))
-        m_selection->selectEmblems();
-    else if (code == QLatin1String("MS"))
-        m_selection->selectMiscellany();
-    else if (code == QLatin1String("MN"))
-        m_selection->selectMuseum(1);
-    else if (code == QLatin1String("MA"))
-        m_selection->selectMuseum(3);
-    else if (code == QLatin1String("ZZ"))
-        m_selection->selectStamps();
-    else {
-        // The collections the advance tour reaches: selected as the tour's menu stops are.
-        browser.Title = title;
-        m_form->setTitle(title);
-        m_selection->SelectFromMenu();
-    }
+    // The menu entry that selects the collection, as a person would choose it.
+    if (m_menus->chooseSelecting(codeOfTitle(title, m_context.manifest)))
+        return true;
+    // A collection no year button or menu entry selects: selected as the tour's stops of the menus are.
+    browser.Title = title;
+    m_form->setTitle(title);
+    m_selection->SelectFromMenu();
     return true;
 }
 
 bool AppShell::showPhotoOfSelection(const QString &photo)
 {
-    // The +1 button, as a person would press it; it stays within the selection's photos.
-    const BrowserState &browser = m_context.catalog.browser;
-    const QString title = browser.Title;
-    const QString first = browser.CurrentPhotoPath;
-    for (qsizetype steps = 0; steps < m_context.catalog.catalog.Photos.size(); ++steps) {
-        if (browser.CurrentPhotoPath == photo)
-            return true;
-        m_browser->NextPhoto();
-        if (browser.Title != title || browser.CurrentPhotoPath == first)
-            return false; // round once without finding it
-    }
+    // Found by its file name in the catalogue in force, which a completed photo copy moves to another
+    // folder; one step lands on it, as the overview's does, without reading the photos before it.
+    CatalogState &catalog = m_context.catalog;
+    const int index = photoIndexByName(catalog.catalog, photo);
+    if (index > 0 && photoCode(catalog.catalog.photo(index)) == catalog.browser.CollectionCode)
+        return m_browser->stepToPhoto(index);
+    m_services.messages.show({QString(),
+                              QStringLiteral("The photo %1 is no longer among the photos of %2.")
+                                  .arg(photoFileName(photo), catalog.browser.Title.trimmed()),
+                              MessageIcon::Exclamation, MessageButtons::Ok});
     return false;
 }
 
@@ -158,8 +141,7 @@ void AppShell::openSearchResult(const SearchHit &hit)
         break;
     case WalkOpening::Via::Menu:
         m_viewer->highlightOnNextOpening(hit.words);
-        m_documentMenus->choose(opening.control, opening.index);
-        ReturnToMainWindow();
+        m_menus->choose(opening.control, opening.index);
         break;
     case WalkOpening::Via::Series:
         m_viewer->highlightOnNextOpening(hit.words);

@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QCursor>
 #include <QMenu>
+#include <QPointer>
 #include <QWidget>
 #include <utility>
 
@@ -40,8 +41,10 @@ MainMenus::~MainMenus() = default;
 
 void MainMenus::ensureBuilt()
 {
-    if (!std::exchange(m_built, true))
-        build(mainMenuTree(m_services.manifest));
+    if (std::exchange(m_built, true))
+        return;
+    m_tree = mainMenuTree(m_services.manifest);
+    build(m_tree);
 }
 
 QMenu *MainMenus::menu(const QString &path)
@@ -99,8 +102,10 @@ QAction *MainMenus::addEntry(QMenu *menu, const MenuItem &item)
         action->setObjectName(actionKey(item.name, item.index));
         const std::function<void()> command = commandOf(item);
         action->setEnabled(bool(command));
-        if (command)
+        if (command) {
             connect(action, &QAction::triggered, this, [command] { command(); });
+            m_entryCommands.insert(actionKey(item.name, item.index), command);
+        }
     }
     action->setVisible(!item.hidden);
     m_actions.insert(actionKey(item.name, item.index), action);
@@ -156,6 +161,29 @@ QAction *MainMenus::action(const QString &name, int index)
 {
     ensureBuilt();
     return m_actions.value(actionKey(name, index));
+}
+
+bool MainMenus::choose(const QString &name, int index)
+{
+    ensureBuilt();
+    const std::function<void()> command = m_entryCommands.value(actionKey(name, index));
+    if (!command)
+        return false;
+    if (m_hooks.closePhotoTools)
+        m_hooks.closePhotoTools();
+    // A document entry waits in its viewer's loop: the menus may be gone when it returns.
+    const QPointer<MainMenus> self(this);
+    command();
+    if (self && m_hooks.returnToMainWindow)
+        m_hooks.returnToMainWindow();
+    return true;
+}
+
+bool MainMenus::chooseSelecting(const QString &code)
+{
+    ensureBuilt();
+    const std::optional<MenuItem> entry = menuEntrySelecting(m_tree, code);
+    return entry && choose(entry->name, entry->index);
 }
 
 bool MainMenus::barButtonHasCommand(int index) const

@@ -74,6 +74,14 @@ public:
     QMenu *menu(const QString &path);
     QAction *action(const QString &name, int index = -1);
 
+    // Runs the command of entry name (with its index for the control arrays) as a pick from its bar
+    // button's pop-up does: the photo tools closed first, the focus back to the year button after. Hidden
+    // entries run too, for the search opens what they open. False, with nothing run, for an entry the tree
+    // does not have or whose command nobody lent.
+    bool choose(const QString &name, int index = -1);
+    // Chooses the entry that selects the collection of code; false when no entry selects it.
+    bool chooseSelecting(const QString &code);
+
     // "Quelvane Website": the site of the title in panYear.
     void mnuWeb();
     void mnuAbout();
@@ -92,6 +100,9 @@ private:
     MenuHooks m_hooks;
     const QList<MenuDocument> m_documents; // made once: each document entry of the menus looks here
     bool m_built = false;
+    QList<MenuItem> m_tree;
+    // The command of each entry that has one, by control name and index.
+    QHash<QString, std::function<void()>> m_entryCommands;
     QHash<QString, QMenu *> m_menus;
     QHash<QString, QAction *> m_actions;
     // The commands of the bar buttons that pop up no menu, by button index.
