@@ -46,8 +46,7 @@ bool SlideHandBack::handBack(int position)
     m_view.loadPhotoToolsPreview(path);
     LookupCodeCount(catalog, photoCode(path), browser.CodeCountText);
     m_view.setCounterText(catalog.ordinal(position) + QStringLiteral(" of ") + browser.CodeCountText);
-    browser.Title = SlideTitleForPhoto(path, m_manifest);
-    m_view.setTitle(browser.Title);
+    setMainTitle(SlideTitleForPhoto(path, m_manifest));
     m_view.setPhotoVisible(true);
     browser.CurrentPhotoPath = path;
     browser.CurrentPhotoIndex = position;
@@ -63,6 +62,12 @@ bool SlideHandBack::handBack(int position)
     bringYearStateToPhoto();
     m_view.updateSaverButtons();
     return true;
+}
+
+void SlideHandBack::setMainTitle(const QString &title)
+{
+    m_state.browser.Title = title;
+    m_view.setTitle(title);
 }
 
 void SlideHandBack::bringYearStateToPhoto()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 namespace quelvarium {
 
 struct CatalogState;
@@ -19,6 +21,8 @@ public:
     // Photo position (1-based) to the main window. False when there is no such photo or it cannot be
     // shown; what was changed before stays.
     bool handBack(int position);
+    // The main window's title, as the browser keeps it and as its title panel shows it.
+    void setMainTitle(const QString &title);
 
 private:
     void bringYearStateToPhoto();

@@ -91,6 +91,7 @@ struct SlideScreen
 
     QString title; // panYear
     bool titleVisible = true;
+    QPoint titlePos;     // panYear in SSPanel1
     QString photoNumber; // pnlPhotoNumber
     bool photoNumberVisible = true;
     QString interval; // panInterval
@@ -131,6 +132,13 @@ inline constexpr QPoint kPanelBack{220, 11460};
 inline constexpr QRect kFileName{255, 10920, 1335, 285};
 inline constexpr QRect kFullPicture{140, 40, 11640, 7050};
 inline constexpr int kClipArtTop = 1000;
+// The title panel panYear in SSPanel1 as the window is made, and the two lines it moves to: level with the
+// first generation button, aligned with the panel " The  Quelvane " (PnlCoStar) beneath it. The buttons
+// begin at kButtonsLeft; a title further right would lie under them.
+inline constexpr QRect kTitle{0, 15, 4380, 405};
+inline constexpr int kGenerationTop = 0;
+inline constexpr int kCoStarLeft = 0;
+inline constexpr int kButtonsLeft = 4440;
 } // namespace slidelayout
 
 inline const QString kEnterFullScreen = QStringLiteral("Enter Full Screen Mode");

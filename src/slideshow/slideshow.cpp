@@ -14,6 +14,7 @@
 
 #include <QLocale>
 #include <QtGlobal>
+#include <algorithm>
 
 namespace quelvarium {
 
@@ -68,12 +69,14 @@ SlideShow::SlideShow(const SlideShowContext &context, SlideShowHooks hooks, Slid
     for (SlidePicture *small : {&m_screen.picture2, &m_screen.picture3, &m_screen.picture4})
         small->visible = false;
     m_screen.panelPos = slidelayout::kPanel.topLeft();
+    m_screen.titlePos = slidelayout::kTitle.topLeft();
     m_screen.window = QRect(QPoint(0, 0), slidelayout::kDesignSize);
 }
 
 void SlideShow::open()
 {
     m_closeSilently = true;
+    m_mainTitleAtOpening = m_context.state.browser.Title;
     m_screen.setEnabled(SlideControl::Spin, true);
     m_delay = OpeningSlideDelay;
     m_screen.interval = openingSlideDelayCaption();
@@ -238,6 +241,9 @@ void SlideShow::step(Step step)
     const bool shown = photos ? showPhoto(m_position) : showClipArt(m_position);
     if (!photos)
         m_screen.image1.visible = true;
+    // Clip art's "+1" takes the title to the control panel's corner, wherever the switch to clip art left it.
+    if (!photos && step == Step::ForwardOne)
+        m_screen.titlePos = QPoint(0, 0);
     if (!shown)
         report(Codes[int(step)]);
     m_screen.titleVisible = true;
@@ -341,6 +347,8 @@ void SlideShow::JumpToGeneration(int g)
         if (photoCode(catalog.photo(k)) == code) {
             m_position = k;
             showPhoto(k);
+            if (m_hooks.setMainTitle)
+                m_hooks.setMainTitle(m_screen.title);
             break;
         }
     }
@@ -390,6 +398,7 @@ void SlideShow::showInsigniaSet(int year, bool fixedJump)
             m_screen.title = m_screen.title.trimmed();
     }
 
+    m_screen.titlePos.setX(slidelayout::kCoStarLeft);
     const int w = m_screen.window.width();
     const auto sizeOf = [](const SlidePicture &p) { return p.size(); };
     m_screen.image1.pos = QPoint(qRound((w * 0.5 - sizeOf(m_screen.image1).width()) * 0.5), 60);
@@ -543,6 +552,7 @@ void SlideShow::SetSlideMode(SlideMode mode)
         image.clear();
         image.visible = true;
         image.stretch = true;
+        m_screen.titlePos = QPoint(slidelayout::kCoStarLeft, slidelayout::kGenerationTop);
         m_screen.titleVisible = false;
         image.controlSize = slidelayout::kImage1.size();
         JumpToBeginning();
@@ -554,6 +564,10 @@ void SlideShow::SetSlideMode(SlideMode mode)
             m_screen.setEnabled(generationControl(g), false);
         m_screen.title = QStringLiteral("1953");
         m_screen.titleVisible = false;
+        // The title goes to the left of the picture clip art replaces, as far as the room left of the
+        // buttons goes: under them its caption would be hidden.
+        m_screen.titlePos.setX(
+            std::clamp(image.pos.x(), 0, slidelayout::kButtonsLeft - slidelayout::kTitle.width()));
         image.clear();
         image.visible = true;
         image.pos = slidelayout::kFullPicture.topLeft();
@@ -577,6 +591,7 @@ void SlideShow::SetSlideMode(SlideMode mode)
         loadFullPicture("/graphics/insignia.jpg");
         LayoutSlidePicture();
         m_screen.title = QStringLiteral("1953");
+        m_screen.titlePos = QPoint(slidelayout::kCoStarLeft, slidelayout::kGenerationTop);
         m_screen.image1InFront = true;
         break;
     }
@@ -707,8 +722,11 @@ bool SlideShow::keyPressed(int key)
 
 bool SlideShow::closeRequested()
 {
-    if (m_closeSilently)
+    if (m_closeSilently) {
+        if (m_hooks.setMainTitle && m_context.state.browser.Title != m_mainTitleAtOpening)
+            m_hooks.setMainTitle(m_mainTitleAtOpening);
         return true;
+    }
     const MessageAnswer answer =
         m_context.messages.show({QStringLiteral("The Quelvarium"), QStringLiteral("Exit the Quelvarium?"),
                                  MessageIcon::Question, MessageButtons::OkCancel});

@@ -35,6 +35,8 @@ struct SlideShowHooks
     QSize screen;     // the screen, 1/1440 inch
     // Hands photo position p back to the main window (ExitSlideShow steps 4 to 7); false when it failed.
     std::function<bool(int position)> handBack;
+    // Gives the main window's title a text; a generation jump shows its photo's title there too.
+    std::function<void(const QString &title)> setMainTitle;
     // Refreshes the main window's view buttons without a photo (the main window has shown nothing yet).
     std::function<void()> refreshMainWindow;
     // Back to "Show File &Names" with the main window's file-name box hidden.
@@ -98,7 +100,9 @@ public:
     bool keyPressed(int key);
     void tick(PlayTimer timer);
     void statusClockTick();
-    // A close asked for by the system: true to let the window close.
+    // A close asked for by the system: true to let the window close. Before the hand-back it closes
+    // without a question and takes back the title a generation jump gave the main window, which would
+    // otherwise name a year whose photo it does not show.
     bool closeRequested();
 
     // State for the window's accessibility texts and for tests.
@@ -144,6 +148,7 @@ private:
     int m_delay = 0;
     bool m_playing = false;
     bool m_closeSilently = false;
+    QString m_mainTitleAtOpening;
     // A report is on screen: ticks arriving meanwhile are dropped, so a failing picture does not pile up
     // one message box per delay.
     bool m_reporting = false;

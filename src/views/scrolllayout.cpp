@@ -45,4 +45,15 @@ int centredPictureLeft(int space, int pictureWidth)
     return std::max((space - pictureWidth) / 2, 0);
 }
 
+QPoint picturePlace(const ScrollViewerLayout &layout, QSize picture, QPoint barValues)
+{
+    const auto scrolled = [](const ScrollBarSetting &bar, int value) {
+        return -std::clamp(value, 0, bar.maximum);
+    };
+    const int left = layout.horizontal.enabled ? scrolled(layout.horizontal, barValues.x())
+                                               : centredPictureLeft(layout.viewport.width(), picture.width());
+    const int top = layout.vertical.enabled ? scrolled(layout.vertical, barValues.y()) : 0;
+    return {left, top};
+}
+
 } // namespace quelvarium

@@ -39,4 +39,9 @@ ScrollViewerLayout LayoutScrollViewer(QSize inner, int barThickness, QSize pictu
 // that the horizontal bar reaches all of it.
 int centredPictureLeft(int space, int pictureWidth);
 
+// Where the picture lies in the viewport, for the bars' values: along a bar that is enabled, where that bar
+// has scrolled it; otherwise centred across the viewport and at its top. The bars and the picture thus
+// never disagree, and a picture that no bar can move is never cut by the viewport's edge.
+QPoint picturePlace(const ScrollViewerLayout &layout, QSize picture, QPoint barValues);
+
 } // namespace quelvarium

@@ -425,19 +425,24 @@ void TestViewWiring::slideShowOpensOverTheMainWindowAndHandsBack()
     form.yearButton(2)->click(); // 1954: photo 3 of the catalogue on show
     QRect slideGeometry;
     QString opening;
-    // The show is modal: step and leave it from inside its own event loop.
+    QString mainTitleAfterJump;
+    // The show is modal: jump, step and leave it from inside its own event loop.
     QTimer::singleShot(0, [&] {
         auto *show = qobject_cast<SlideShowWindow *>(QApplication::activeModalWidget());
         QVERIFY(show);
         slideGeometry = show->geometry();
         opening = show->titlePanel()->caption();
-        static_cast<QAbstractButton *>(show->control(SlideControl::StepBackOne))->click();
+        static_cast<QAbstractButton *>(show->control(generationControl(0)))->click();
+        mainTitleAfterJump = form.titlePanel()->caption();
+        static_cast<QAbstractButton *>(show->control(SlideControl::StepForwardOne))->click();
         static_cast<QAbstractButton *>(show->control(SlideControl::ExitSlideShow))->click();
     });
     form.barButton(7)->click();
     QVERIFY(!QApplication::activeModalWidget());
     QCOMPARE(slideGeometry, form.frameGeometry());
     QCOMPARE(opening, QString("1954"));
+    // The jump to the first generation titles the main window at once, before any hand-back.
+    QCOMPARE(mainTitleAfterJump, QString("1953"));
     // Photo 2 of 1953 handed back, with its year's state.
     const BrowserState &browser = run.context.catalog.browser;
     QCOMPARE(browser.Title, QString("1953"));

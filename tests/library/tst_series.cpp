@@ -261,13 +261,13 @@ void SeriesTest::drawingOpensCentredOrAtTheLeft()
     QCOMPARE(window->picChild()->size(), size);
     QCOMPARE(window->ssCommand1()->text(), QStringLiteral("X"));
     QCOMPARE(window->picChild()->toolTip(), QStringLiteral("Click the Right mouse button to close."));
-    const int bar = window->barThickness();
     if (wider) {
         QCOMPARE(window->picChild()->pos(), QPoint(0, 0));
         QVERIFY(window->hScroll1()->isEnabled());
         QCOMPARE(window->hScroll1()->maximum(), size.width() - window->picParent()->width());
     } else {
-        QCOMPARE(window->picChild()->pos(), QPoint((1000 - 400 - bar) / 2, 0));
+        // Centred across the viewport: the screen less the window's frame and the vertical bar.
+        QCOMPARE(window->picChild()->pos(), QPoint((window->picParent()->width() - 400) / 2, 0));
         QVERIFY(!window->hScroll1()->isEnabled());
     }
     // The close button fills the corner right of the horizontal bar.

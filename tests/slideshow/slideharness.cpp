@@ -64,6 +64,7 @@ SlideShowHooks SlideHarness::hooks()
     hooks.mainWindow = QRect(100 * kTwipsPerPixel, 50 * kTwipsPerPixel, 18480, 13120);
     hooks.screen = QSize(1600 * kTwipsPerPixel, 1200 * kTwipsPerPixel);
     hooks.handBack = [this](int position) { return handBack.handBack(position); };
+    hooks.setMainTitle = [this](const QString &title) { handBack.setMainTitle(title); };
     hooks.refreshMainWindow = [this] { selection.RefreshViewButtons(); };
     hooks.resetMainFileNames = [this] { ++fileNameResets; };
     hooks.random = [this] { return randoms.isEmpty() ? 0.0f : randoms.takeFirst(); };

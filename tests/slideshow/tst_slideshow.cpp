@@ -20,6 +20,8 @@ private slots:
     void jumps();
     void generationJumps_data();
     void generationJumps();
+    void titlePlaces_data();
+    void titlePlaces();
     void insignias();
     void clipArt();
     void fullScreen();
@@ -257,6 +259,68 @@ void TestSlideShow::generationJumps()
     QCOMPARE(h.screen().title, title);
     QCOMPARE(h.screen().photoNumber, QStringLiteral("Photo %1 of 14").arg(position));
     QCOMPARE(h.screen().focus, SlideControl::Beginning);
+    // The main window's title takes the jump's title while the show is still open; a jump that finds
+    // nothing leaves it with the year it showed.
+    const QString mainTitle = generation == 6 ? QStringLiteral("1953") : title;
+    QCOMPARE(h.main.title, mainTitle);
+    QCOMPARE(h.state.browser.Title, mainTitle);
+}
+
+void TestSlideShow::titlePlaces_data()
+{
+    // Operations in order, then where panYear ends in the control panel (1/1440 inch). The show opens on
+    // photo 2, 1800 wide at its own size: its left is (18000 - 1800) / 2 + 220. The title, 4380 wide, has
+    // room up to 60 left of the buttons, which begin at 4440.
+    QTest::addColumn<QStringList>("operations");
+    QTest::addColumn<QPoint>("place");
+    const int roomLeft = 4440 - 4380;
+    QTest::newRow("as made") << QStringList() << QPoint(0, 15);
+    QTest::newRow("Photos: level with Q1, over PnlCoStar") << QStringList{"Photos"} << QPoint(0, 0);
+    QTest::newRow("Insignias") << QStringList{"Insignias"} << QPoint(0, 0);
+    QTest::newRow("Insignias, then a set") << QStringList{"Insignias", "+1", "+20"} << QPoint(0, 0);
+    // Clip art takes the left of the picture it replaces as far as there is room, and keeps the top.
+    QTest::newRow("ClipArt after the opening photo") << QStringList{"ClipArt"} << QPoint(roomLeft, 15);
+    QTest::newRow("ClipArt after stretched photos")
+        << QStringList{"Photos", "ClipArt"} << QPoint(roomLeft, 0);
+    // 1953 has no rear emblem: the empty picture keeps the full picture's width, its left is below 0.
+    QTest::newRow("ClipArt after a picture left of the window")
+        << QStringList{"Insignias", "+1", "ClipArt"} << QPoint(0, 0);
+    QTest::newRow("ClipArt, -1 and jumps stay")
+        << QStringList{"ClipArt", "-1", "Beginning", "Middle"} << QPoint(roomLeft, 15);
+    QTest::newRow("ClipArt, +1 to the corner") << QStringList{"ClipArt", "-1", "+1"} << QPoint(0, 0);
+    QTest::newRow("ClipArt, full stop to the corner") << QStringList{"ClipArt", "."} << QPoint(0, 0);
+    QTest::newRow("ClipArt, then Insignias") << QStringList{"ClipArt", "Insignias"} << QPoint(0, 0);
+}
+
+void TestSlideShow::titlePlaces()
+{
+    QFETCH(QStringList, operations);
+    QFETCH(QPoint, place);
+    SlideHarness h;
+    SlideShow &show = h.open(2);
+    for (const QString &operation : operations) {
+        if (operation == QLatin1String("Photos"))
+            show.SetSlideMode(SlideMode::Photos);
+        else if (operation == QLatin1String("ClipArt"))
+            show.SetSlideMode(SlideMode::ClipArt);
+        else if (operation == QLatin1String("Insignias"))
+            show.SetSlideMode(SlideMode::Insignias);
+        else if (operation == QLatin1String("+1"))
+            show.StepForwardOne();
+        else if (operation == QLatin1String("-1"))
+            show.StepBackOne();
+        else if (operation == QLatin1String("+20"))
+            show.StepForwardTwenty();
+        else if (operation == QLatin1String("."))
+            QVERIFY(show.keyPressed(Qt::Key_Period));
+        else if (operation == QLatin1String("Beginning"))
+            show.JumpToBeginning();
+        else if (operation == QLatin1String("Middle"))
+            show.JumpToFraction(2);
+        else
+            QFAIL(qPrintable(operation));
+    }
+    QCOMPARE(h.screen().titlePos, place);
 }
 
 void TestSlideShow::insignias()

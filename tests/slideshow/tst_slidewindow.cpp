@@ -19,6 +19,7 @@ class TestSlideWindow : public QObject
 
 private slots:
     void opening();
+    void titlePanelMoves();
     void playPauseAndTimers();
     void keysAndMouse();
     void exitHandsBack();
@@ -73,6 +74,25 @@ void TestSlideWindow::opening()
     QCOMPARE(window.titlePanel()->caption(), QString("1953 "));
     QVERIFY(window.picture(4)->isVisible());
     QVERIFY(!window.picture(1)->isVisible()); // no rear emblem for 1953
+}
+
+void TestSlideWindow::titlePanelMoves()
+{
+    SlideHarness h;
+    h.showInMainWindow(6);
+    SlideShowWindow window(h.context(), h.hooks());
+    window.begin();
+    QCOMPARE(window.titlePanel()->pos(), QPoint(0, 1));
+    // Clip art moves it right, towards the left of the photo it replaces, but never under the buttons;
+    // "+1" takes it into the panel's corner.
+    QTest::mouseClick(button(window, SlideControl::ClipArt), Qt::LeftButton);
+    QTest::mouseClick(button(window, SlideControl::StepBackOne), Qt::LeftButton);
+    QVERIFY(window.titlePanel()->isVisible());
+    QVERIFY(window.titlePanel()->x() > 0);
+    QVERIFY(window.titlePanel()->geometry().right() < button(window, generationControl(0))->x());
+    QVERIFY(window.titlePanel()->geometry().right() < button(window, SlideControl::Beginning)->x());
+    QTest::mouseClick(button(window, SlideControl::StepForwardOne), Qt::LeftButton);
+    QCOMPARE(window.titlePanel()->pos(), QPoint(0, 0));
 }
 
 void TestSlideWindow::playPauseAndTimers()
@@ -143,15 +163,20 @@ void TestSlideWindow::exitHandsBack()
 
 void TestSlideWindow::systemClose()
 {
-    // Before any hand-back a close by the system asks nothing and hands nothing back.
+    // Before any hand-back a close by the system asks nothing and hands nothing back: the title a
+    // generation jump gave the main window goes back to the one of the photo it still shows.
     SlideHarness h;
     h.showInMainWindow(7);
     SlideShowWindow window(h.context(), h.hooks());
     window.begin();
+    QTest::mouseClick(button(window, generationControl(1)), Qt::LeftButton);
+    QCOMPARE(h.main.title, QString("1963"));
     QVERIFY(window.close());
     QVERIFY(!window.isVisible());
     QCOMPARE(h.messages.count(), 0);
     QCOMPARE(h.main.title, QString("1953"));
+    QCOMPARE(h.state.browser.Title, QString("1953"));
+    QCOMPARE(h.main.photo.section('/', -1), QString("53001.JPG"));
 }
 
 QTEST_MAIN(TestSlideWindow)

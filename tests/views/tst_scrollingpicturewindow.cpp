@@ -18,6 +18,7 @@ private slots:
     void barsFollowThePicture_data();
     void barsFollowThePicture();
     void scrollingMovesThePicture();
+    void pictureKeepsToItsBarsAcrossResizes();
     void rightPressAndCloseButtonClose();
     void oneWindowAtATime();
 
@@ -81,6 +82,26 @@ void ScrollingPictureWindowTest::scrollingMovesThePicture()
     window.hScroll1()->setValue(120);
     window.vScroll1()->setValue(70);
     QCOMPARE(window.picChild()->pos(), QPoint(-120, -70));
+}
+
+void ScrollingPictureWindowTest::pictureKeepsToItsBarsAcrossResizes()
+{
+    ScrollingPictureWindow window;
+    window.setPicture(picture(QSize(800, 300)));
+    window.setOuterGeometry(QRect(0, 0, 640, 480));
+    window.hScroll1()->show();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.hScroll1()->setValue(100);
+    QCOMPARE(window.picChild()->x(), -100);
+    // Wide enough for the whole picture: the bar closes and the picture is centred again, not left at 0.
+    window.setOuterGeometry(QRect(0, 0, 1200, 480));
+    QVERIFY(!window.hScroll1()->isEnabled());
+    QCOMPARE(window.picChild()->x(), (window.picParent()->width() - 800) / 2);
+    // Narrow again: the picture goes back to where the bar starts.
+    window.setOuterGeometry(QRect(0, 0, 640, 480));
+    QVERIFY(window.hScroll1()->isEnabled());
+    QCOMPARE(window.picChild()->x(), -window.hScroll1()->value());
 }
 
 void ScrollingPictureWindowTest::rightPressAndCloseButtonClose()

@@ -17,6 +17,8 @@ private slots:
     void closeButtonStaysInALowWindow();
     void centring_data();
     void centring();
+    void picturePlaceFollowsTheBars_data();
+    void picturePlaceFollowsTheBars();
 };
 
 void ScrollLayoutTest::bar_data()
@@ -83,6 +85,35 @@ void ScrollLayoutTest::centring()
     QFETCH(int, width);
     QFETCH(int, left);
     QCOMPARE(centredPictureLeft(space, width), left);
+}
+
+void ScrollLayoutTest::picturePlaceFollowsTheBars_data()
+{
+    // A 1232 x 846 window with bars of 16: the viewport is 1216 x 830.
+    QTest::addColumn<QSize>("picture");
+    QTest::addColumn<QPoint>("barValues");
+    QTest::addColumn<QPoint>("place");
+    QTest::newRow("fits: centred across, at the top") << QSize(600, 400) << QPoint(0, 0) << QPoint(308, 0);
+    QTest::newRow("as wide as the viewport") << QSize(1216, 400) << QPoint(0, 0) << QPoint(0, 0);
+    // Wider than the viewport but not than the window: centring in the window would leave it at 4 while
+    // its bar reads 0, and would cut off its right edge.
+    QTest::newRow("a little wider: where the bar starts") << QSize(1224, 400) << QPoint(0, 0) << QPoint(0, 0);
+    QTest::newRow("wider, scrolled") << QSize(2000, 400) << QPoint(120, 0) << QPoint(-120, 0);
+    QTest::newRow("taller, scrolled") << QSize(600, 2000) << QPoint(0, 70) << QPoint(308, -70);
+    QTest::newRow("both, scrolled") << QSize(2000, 2000) << QPoint(5, 6) << QPoint(-5, -6);
+    // A bar left above the maximum of a larger viewport: the picture's far edge meets the viewport's.
+    QTest::newRow("value past the maximum") << QSize(2000, 900) << QPoint(900, 90) << QPoint(-784, -70);
+    // A bar disabled with a value left from before still centres.
+    QTest::newRow("fits, stale values") << QSize(600, 400) << QPoint(50, 60) << QPoint(308, 0);
+}
+
+void ScrollLayoutTest::picturePlaceFollowsTheBars()
+{
+    QFETCH(QSize, picture);
+    QFETCH(QPoint, barValues);
+    QFETCH(QPoint, place);
+    const ScrollViewerLayout l = LayoutScrollViewer(QSize(1232, 846), 16, picture);
+    QCOMPARE(picturePlace(l, picture, barValues), place);
 }
 
 QTEST_GUILESS_MAIN(ScrollLayoutTest)

@@ -38,6 +38,8 @@ class YearMaterialViewsTest : public QObject
 private slots:
     void init();
     void brochureOpens();
+    void brochureStartsWhereItsBarsSay_data();
+    void brochureStartsWhereItsBarsSay();
     void brochureMissing_data();
     void brochureMissing();
     void nostalgia_data();
@@ -82,8 +84,8 @@ void YearMaterialViewsTest::brochureOpens()
     QVERIFY(window->isVisible());
     QCOMPARE(window->windowTitle(), QStringLiteral("The Quelvarium    1963 Marketing Brochure Cover"));
     QCOMPARE(window->picChild()->picture().size(), QSize(300, 500));
-    // Centred in the main window's width; the box runs to 900 so the cover scrolls past its foot.
-    QCOMPARE(window->picChild()->geometry(), QRect((700 - 300) / 2, 0, 300, 900));
+    // Centred across the viewport; the box runs to 900 so the cover scrolls past its foot.
+    QCOMPARE(window->picChild()->geometry(), QRect((window->picParent()->width() - 300) / 2, 0, 300, 900));
     QVERIFY(window->vScroll1()->isVisible() && window->vScroll1()->isEnabled());
     QVERIFY(!window->hScroll1()->isEnabled());
     QCOMPARE(window->picChild()->toolTip(), QStringLiteral("Click the Right mouse button to close."));
@@ -94,6 +96,46 @@ void YearMaterialViewsTest::brochureOpens()
     QVERIFY(views.brochureWindow() != window);
     QVERIFY(reporter.codes.isEmpty());
     QCOMPARE(m_messages.count(), 0);
+}
+
+void YearMaterialViewsTest::brochureStartsWhereItsBarsSay_data()
+{
+    // The main window is 700 wide; the viewport is that less the vertical bar.
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("scrolls");
+    QTest::newRow("narrower than the viewport") << 300 << false;
+    QTest::newRow("wider than the viewport, narrower than the window") << 690 << true;
+    QTest::newRow("wider than the window") << 1000 << true;
+}
+
+void YearMaterialViewsTest::brochureStartsWhereItsBarsSay()
+{
+    QFETCH(int, width);
+    QFETCH(bool, scrolls);
+    QImage image(width, 500, QImage::Format_RGB32);
+    image.fill(Qt::darkGreen);
+    QVERIFY(image.save(m_dir.filePath(QStringLiteral("brochures/BR1963.jpg")), "JPEG"));
+    QWidget main;
+    main.setGeometry(10, 20, 700, 600);
+    RecordingReporter reporter(m_state.browser);
+    ScrollingPictureOwner owner(&main);
+    YearMaterialViews views(owner, m_state, m_files, m_messages, reporter);
+    m_state.browser.Title = QStringLiteral("1963");
+    views.ShowBrochureCover(m_host);
+    ScrollingPictureWindow *window = views.brochureWindow();
+    QVERIFY(window);
+    QTest::qWait(0); // a window manager's frame, if any, is fitted after the show
+    const QScrollBar *bar = window->hScroll1();
+    const int view = window->picParent()->width();
+    QCOMPARE(bar->isEnabled(), scrolls);
+    if (scrolls) {
+        // The cover starts where its bar does, and the bar's far end shows its right edge.
+        QCOMPARE(bar->value(), 0);
+        QCOMPARE(window->picChild()->x(), 0);
+        QCOMPARE(bar->maximum(), width - view);
+    } else {
+        QCOMPARE(window->picChild()->x(), (view - width) / 2);
+    }
 }
 
 void YearMaterialViewsTest::brochureMissing_data()

@@ -12,7 +12,6 @@
 #include "platform/waitcursor.h"
 #include "views/documentviewer.h"
 #include "views/picturefiles.h"
-#include "views/scrolllayout.h"
 #include "views/ui/picturebox.h"
 #include "views/ui/scrollingpictureowner.h"
 #include "views/ui/scrollingpicturewindow.h"
@@ -135,7 +134,7 @@ void SeriesBrowser::OpenSeriesPicture(int index)
     window->hScroll1()->show();
     window->vScroll1()->show();
     window->ssCommand1()->setText(QStringLiteral("X"));
-    window->picChild()->move(centredPictureLeft(screen.width() - window->barThickness(), picture.width()), 0);
+    // Laying the window out centres the drawing, or puts a wider one at the left edge where its bar starts.
     window->setCloseButtonInCorner(true);
     const QPoint at = window->picChild()->pos();
     window->image1()->setGeometry(at.x(), at.y(), kImage1Width, window->picParent()->height());

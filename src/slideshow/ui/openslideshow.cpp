@@ -28,6 +28,7 @@ void OpenSlideShow(const SlideShowContext &context, SlideHandBack &handBack,
     const QSize screen = window->screen() ? window->screen()->geometry().size() : system.screenSize();
     hooks.screen = QSize(twipsFromPixels(screen.width()), twipsFromPixels(screen.height()));
     hooks.handBack = [&handBack](int position) { return handBack.handBack(position); };
+    hooks.setMainTitle = [&handBack](const QString &title) { handBack.setMainTitle(title); };
     hooks.refreshMainWindow = mainWindow.refresh;
     hooks.resetMainFileNames = mainWindow.resetFileNames;
     // Single precision as drawn, kept below 1 so that no draw lands past the last picture.

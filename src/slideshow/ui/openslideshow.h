@@ -24,7 +24,8 @@ struct SlideShowMainWindow
 // Bar button "Slide Show": the slide show over the main window, modal, stepping at random from the real
 // random source and showing the real clock. Returns once it has closed, with the photo it stopped on handed
 // back through handBack and SlideShowOpen set, so that the main window re-evaluates its views when it next
-// loses the focus. The screen is the main window's, or the platform's when the window has none yet.
+// loses the focus. A generation jump titles the main window through handBack while the show is still open.
+// The screen is the main window's, or the platform's when the window has none yet.
 void OpenSlideShow(const SlideShowContext &context, SlideHandBack &handBack,
                    const SlideShowMainWindow &mainWindow, const SystemInfo &system);
 

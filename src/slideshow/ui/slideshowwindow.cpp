@@ -106,7 +106,7 @@ void SlideShowWindow::buildPanel()
     panel->setGeometry(pixelsOf(slidelayout::kPanel));
     m_panel = panel;
 
-    m_panYear = addPanel({0, 15, 4380, 405});
+    m_panYear = addPanel(slidelayout::kTitle);
     m_panYear->setObjectName(QStringLiteral("panYear"));
     m_photoNumber = addPanel({0, 495, 4380, 405});
     m_photoNumber->setObjectName(QStringLiteral("pnlPhotoNumber"));
@@ -121,7 +121,7 @@ void SlideShowWindow::buildPanel()
     }
 
     const int generationWidth[] = {990, 990, 990, 1020, 1020, 1020, 1140, 1305};
-    int left = 4440;
+    int left = slidelayout::kButtonsLeft;
     for (int g = 0; g < GenerationCount; ++g) {
         addButton(generationControl(g), generationCaption(g), {left, 0, generationWidth[g], 285},
                   generationToolTip(g));
@@ -279,6 +279,7 @@ void SlideShowWindow::refresh()
         m_pictures[i]->setAccessibleName(s.title.trimmed());
 
     m_panYear->setCaption(s.title);
+    m_panYear->move(pixelsOf(s.titlePos));
     m_panYear->setVisible(s.titleVisible);
     m_photoNumber->setCaption(s.photoNumber);
     m_photoNumber->setVisible(s.photoNumberVisible);

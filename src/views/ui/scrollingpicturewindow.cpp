@@ -149,6 +149,7 @@ void ScrollingPictureWindow::LayoutScrollViewer()
     m_viewport->setGeometry(l.viewport);
     applyBar(m_horizontal, l.horizontalBar, l.horizontal);
     applyBar(m_vertical, l.verticalBar, l.vertical);
+    m_picture->move(picturePlace(l, m_picture->size(), QPoint(m_horizontal->value(), m_vertical->value())));
     if (m_cornerClose)
         m_close->setGeometry(l.horizontalBar.right() + 1, l.horizontalBar.top(), kCornerCloseWidth,
                              l.horizontalBar.height());

@@ -7,7 +7,6 @@
 #include "platform/waitcursor.h"
 #include "views/documentviewer.h"
 #include "views/picturefiles.h"
-#include "views/scrolllayout.h"
 #include "views/ui/picturebox.h"
 #include "views/ui/scrollingpictureowner.h"
 #include "views/ui/scrollingpicturewindow.h"
@@ -75,10 +74,11 @@ void YearMaterialViews::ShowBrochureCover(YearPictureHost &host)
     // The bars are hidden at design; a cover taller or wider than the window needs them to be seen whole.
     window->hScroll1()->show();
     window->vScroll1()->show();
-    const int left = centredPictureLeft(place.width(), picture.width());
-    window->picChild()->setGeometry(left, 0, picture.width(), std::max(kBrochureBoxHeight, picture.height()));
+    // The layout centres the cover across the viewport, or leaves it where the bar says when it is wider.
+    window->picChild()->resize(picture.width(), std::max(kBrochureBoxHeight, picture.height()));
     window->LayoutScrollViewer();
-    window->image1()->setGeometry(left, kBrochureTop, kImage1Width, window->picParent()->height());
+    window->image1()->setGeometry(window->picChild()->x(), kBrochureTop, kImage1Width,
+                                  window->picParent()->height());
     hourglass.restore();
     window->show();
 }

@@ -365,6 +365,35 @@ void TestRichTextRenderer::notesArePrinted()
     QVERIFY(run.inkOnEveryPage);
     QVERIFY(run.starts.size() >= 2);
     QVERIFY(run.starts.last() <= footnote);
+
+    // What the pages received: each note's words drawn whole, once, on the body's last page or after it.
+    RichTextRenderer renderer;
+    const int length = document->characterCount() - 1;
+    QMap<QString, QList<int>> pagesOf; // word -> the pages it was drawn whole on
+    int first = 0;
+    for (int page = 0; first < length && page < 100; ++page) {
+        RecordingPage paper;
+        QPainter painter(&paper);
+        const int next = renderer.render(painter, drawTwips, pageTwips, first, *document);
+        painter.end();
+        for (auto it = paper.engine.seen.cbegin(); it != paper.engine.seen.cend(); ++it) {
+            QVERIFY2(it->sliced == 0, qPrintable(it.key()));
+            for (int i = 0; i < it->whole; ++i)
+                pagesOf[it.key()].append(page);
+        }
+        QVERIFY(next > first);
+        first = next;
+    }
+    const QList<int> end = pagesOf.value(QStringLiteral("End"));
+    QCOMPARE(end.size(), 1);
+    for (const QString &word : {QStringLiteral("footnote."), QStringLiteral("endnote.")}) {
+        const QList<int> pages = pagesOf.value(word);
+        QVERIFY2(pages.size() == 1,
+                 qPrintable(QStringLiteral("%1: drawn %2 times").arg(word).arg(pages.size())));
+        QVERIFY2(pages.first() >= end.first(), qPrintable(word));
+    }
+    QVERIFY(pagesOf.value(QStringLiteral("footnote.")).first() <=
+            pagesOf.value(QStringLiteral("endnote.")).first());
 }
 
 void TestRichTextRenderer::tableLinesLandWholeOnOnePage_data()
