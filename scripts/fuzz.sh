@@ -13,7 +13,7 @@ shift $(($# > 2 ? 2 : $#))
 scripts/setup.sh fuzz
 scripts/build.sh fuzz
 
-all_targets=(rtfreader manifest photonames)
+all_targets=(rtfreader manifest photonames searchquery)
 if [ "$target" = all ]; then
   targets=("${all_targets[@]}")
 else
@@ -62,6 +62,11 @@ report_failure() {
   [ "$found" = 1 ] || echo "-------- no input was kept (the failure came outside a single input)"
   echo "======== end of the report for '$t'"
 }
+
+# AddressSanitizer holds back 256 MB of freed blocks by default to catch use after free; it counts the bytes
+# asked for, so with the targets' many tiny strings the red zones make that 1 GB and more of resident memory
+# after a few minutes. 64 MB still covers everything one input frees.
+export ASAN_OPTIONS="${ASAN_OPTIONS:-quarantine_size_mb=64}"
 
 status=0
 for t in "${targets[@]}"; do
