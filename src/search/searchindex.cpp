@@ -34,6 +34,9 @@ constexpr Xapian::valueno kSignatureSlot = 1;
 constexpr int kCommitEvery = 64;
 // Xapian refuses a longer term, and with it every document added since the last commit.
 constexpr std::size_t kMaxTermBytes = 245;
+// What is indexed of a document, and kept for its snippets: far more than any document of the reference
+// holds, and little enough that indexing one, or dropping it at a cancel, takes moments and not seconds.
+constexpr qsizetype kMaxIndexedText = 1024 * 1024;
 // A long document's text goes to the term generator this much at a time, so a cancel is seen inside it.
 constexpr qsizetype kTextSlice = 256 * 1024;
 // What is copied at a time when the index is copied for a refresh.
@@ -168,6 +171,7 @@ Outcome indexEntry(Xapian::WritableDatabase &db, Xapian::TermGenerator &terms, c
             return Outcome::Cancelled;
         if (!reason->isEmpty())
             return Outcome::Failed;
+        text.truncate(kMaxIndexedText);
     }
     Xapian::Document document;
     try {
@@ -391,6 +395,9 @@ SearchIndexUpdate SearchIndex::build(const QList<SearchEntry> &entries, const Pr
     try {
         Xapian::WritableDatabase db(utf8(building), Xapian::DB_CREATE_OR_OVERWRITE);
         Xapian::TermGenerator terms = termGenerator(db);
+        // What is added since the last commit is kept in a transaction, so that a cancel throws it away:
+        // closing a database, or letting it go, commits what it holds, which can take seconds.
+        db.begin_transaction();
         const int total = int(entries.size());
         for (int i = 0; i < total; ++i) {
             const SearchEntry &entry = entries.at(i);
@@ -398,6 +405,7 @@ SearchIndexUpdate SearchIndex::build(const QList<SearchEntry> &entries, const Pr
             const Outcome outcome =
                 isCancelled(cancel) ? Outcome::Cancelled : indexEntry(db, terms, entry, cancel, &reason);
             if (outcome == Outcome::Cancelled) {
+                db.cancel_transaction();
                 db.close();
                 return fail(kCancelled);
             }
@@ -406,13 +414,14 @@ SearchIndexUpdate SearchIndex::build(const QList<SearchEntry> &entries, const Pr
             else
                 ++result.added;
             if ((i + 1) % kCommitEvery == 0) {
-                db.commit();
+                db.commit_transaction();
+                db.begin_transaction();
                 if (progress)
                     progress(i + 1, total);
             }
         }
         markComplete(db, m_root, failures);
-        db.commit();
+        db.commit_transaction();
         db.close();
     } catch (const Xapian::Error &error) {
         return fail(QStringLiteral("%1: %2").arg(building, describe(error)));
@@ -490,6 +499,8 @@ SearchIndexUpdate SearchIndex::refresh(const QList<SearchEntry> &entries, const 
     try {
         Xapian::WritableDatabase db(utf8(building), Xapian::DB_OPEN);
         Xapian::TermGenerator terms = termGenerator(db);
+        // In a transaction, as a build's batches are: a cancel throws the changes away unwritten.
+        db.begin_transaction();
         for (const QString &key : gone) {
             db.delete_document(uniqueTerm(key));
             ++result.removed;
@@ -501,6 +512,7 @@ SearchIndexUpdate SearchIndex::refresh(const QList<SearchEntry> &entries, const 
             const Outcome outcome =
                 isCancelled(cancel) ? Outcome::Cancelled : indexEntry(db, terms, entry, cancel, &reason);
             if (outcome == Outcome::Cancelled) {
+                db.cancel_transaction();
                 db.close();
                 return fail(kCancelled);
             }
@@ -512,11 +524,15 @@ SearchIndexUpdate SearchIndex::refresh(const QList<SearchEntry> &entries, const 
                 failures.remove(entry.key);
                 ++result.added;
             }
-            if (progress && (i + 1) % kCommitEvery == 0)
-                progress(i + 1, total);
+            if ((i + 1) % kCommitEvery == 0) {
+                db.commit_transaction();
+                db.begin_transaction();
+                if (progress)
+                    progress(i + 1, total);
+            }
         }
         markComplete(db, m_root, failures);
-        db.commit();
+        db.commit_transaction();
         db.close();
     } catch (const Xapian::Error &error) {
         return fail(QStringLiteral("%1: %2").arg(building, describe(error)));

@@ -53,9 +53,9 @@ public:
     // no complete index.
     QString buildingFolder() const;
 
-    // Brings the index up to date with entries: documents that changed or appeared are read, those gone
-    // are dropped. cancel (when given) stops the work within moments, wherever it is; the old index stays
-    // as it was.
+    // Brings the index up to date with entries: documents that changed or appeared are read (their first
+    // million characters), those gone are dropped. cancel (when given) stops the work within moments,
+    // wherever it is; the old index stays as it was.
     SearchIndexUpdate update(const QList<SearchEntry> &entries, const Progress &progress = {},
                              const std::atomic_bool *cancel = nullptr);
 

@@ -114,6 +114,7 @@ private slots:
     void theIndexIsTheOwnersAlone_data();
     void theIndexIsTheOwnersAlone();
     void withoutACacheFolderNothingIsWritten();
+    void aCancelEndsTheWorkInsideALongDocument_data();
     void aCancelEndsTheWorkInsideALongDocument();
 
 private:
@@ -562,28 +563,50 @@ void TestSearchIndex::withoutACacheFolderNothingIsWritten()
     QVERIFY(!searcher.search(QStringLiteral("vole")).indexAvailable);
 }
 
+void TestSearchIndex::aCancelEndsTheWorkInsideALongDocument_data()
+{
+    QTest::addColumn<bool>("reading");
+    QTest::newRow("while it is read") << true;
+    QTest::newRow("while its words are indexed") << false;
+}
+
 void TestSearchIndex::aCancelEndsTheWorkInsideALongDocument()
 {
+    QFETCH(bool, reading);
     QTemporaryDir dir;
     const QString root = dir.filePath(QStringLiteral("tree"));
     QVERIFY(QDir().mkpath(root + QStringLiteral("/Text")));
-    // Seconds of reading and indexing, even on a quick machine: paragraphs of words, many of them different.
+    // Seconds of reading and then of indexing, even on a quick machine: paragraphs of words, many of
+    // them different. A few short documents before it are added and not yet committed when it is cut.
     QByteArray chronicle("{\\rtf1\\ansi ");
     for (int i = 0; i < 100000; ++i) {
         chronicle += "Entry " + QByteArray::number(i) + " of the chronicle: lap " +
                      QByteArray::number(i * 7) + " in {\\b " + QByteArray::number(i * 13) +
                      "} seconds, with more words.\\par\n";
     }
+    QList<SearchEntry> entries;
+    for (int i = 0; i < 8; ++i) {
+        const QString name = QStringLiteral("Text/short%1.rtf").arg(i);
+        QVERIFY(writeAll(root + QLatin1Char('/') + name, rtf(QStringLiteral("A short note."))));
+        entries << menuEntry(root, name);
+    }
     QVERIFY(writeAll(root + QStringLiteral("/Text/long.rtf"), chronicle + "}"));
-    const QList<SearchEntry> entries{menuEntry(root, QStringLiteral("Text/long.rtf"))};
+    entries << menuEntry(root, QStringLiteral("Text/long.rtf"));
+    // How long reading it takes here: past that, the worker is indexing its words.
+    QElapsedTimer readingTime;
+    readingTime.start();
+    QVERIFY(!SearchIndex::documentText(root + QStringLiteral("/Text/long.rtf")).isEmpty());
+    const qint64 readingMs = readingTime.elapsed();
     const SearchIndex index(root, dir.filePath(QStringLiteral("cache")));
+
     std::atomic_bool cancel{false};
     std::future<SearchIndexUpdate> running =
         std::async(std::launch::async, [&] { return SearchIndex(index).update(entries, {}, &cancel); });
-    // Inside the document by then: reading it alone takes seconds.
-    QTest::qWait(300);
-    QVERIFY2(running.wait_for(std::chrono::seconds(0)) == std::future_status::timeout,
-             "the document was read before it could be cancelled inside");
+    QTest::qWait(reading ? 300 : int(readingMs) + 100);
+    if (running.wait_for(std::chrono::seconds(0)) != std::future_status::timeout) {
+        QVERIFY2(!reading, "reading it alone takes seconds");
+        QSKIP("the document was indexed before it could be cancelled");
+    }
     QElapsedTimer clock;
     clock.start();
     cancel = true;
