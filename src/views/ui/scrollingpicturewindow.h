@@ -35,7 +35,8 @@ public:
     // The drawings' close button sits in the corner between the two bars instead of over the picture.
     void setCloseButtonInCorner(bool corner);
 
-    // Places the viewport, the bars and the close button for the window's size; run on every resize.
+    // Places the viewport, the bars, the picture (as picturePlace says) and the close button for the window's
+    // size; run on every resize.
     void LayoutScrollViewer();
 
     QWidget *picParent() const { return m_viewport; }
