@@ -44,7 +44,7 @@ QList<QKeySequence> keysFor(const QKeySequence &key, QKeySequence::StandardKey c
 } // namespace
 
 FindBar::FindBar(QTextEdit *text, QWidget *parent)
-    : QWidget(parent), m_text(text), m_field(new QLineEdit(this)),
+    : QWidget(parent), m_text(text), m_viewport(text->viewport()), m_field(new QLineEdit(this)),
       m_next(new QPushButton(QStringLiteral("&Next"), this)),
       m_previous(new QPushButton(QStringLiteral("&Previous"), this)),
       m_highlightAll(new QCheckBox(QStringLiteral("Highlight &all"), this)), m_count(new QLabel(this))
@@ -103,7 +103,7 @@ FindBar::FindBar(QTextEdit *text, QWidget *parent)
     // Marks are made for what is on screen, so they follow the view.
     connect(m_text->verticalScrollBar(), &QScrollBar::valueChanged, this, &FindBar::paint);
     connect(m_text->horizontalScrollBar(), &QScrollBar::valueChanged, this, &FindBar::paint);
-    m_text->viewport()->installEventFilter(this);
+    m_viewport->installEventFilter(this);
 
     if (parent) {
         auto *find = new QShortcut(QKeySequence::Find, parent);
@@ -368,7 +368,7 @@ bool FindBar::handleKey(QObject *watched, const QKeyEvent *key)
 
 bool FindBar::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_text->viewport()) {
+    if (watched == m_viewport) {
         if (event->type() == QEvent::Resize)
             paint();
     } else if (event->type() == QEvent::KeyPress && handleKey(watched, static_cast<QKeyEvent *>(event))) {

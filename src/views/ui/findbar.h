@@ -83,6 +83,8 @@ private:
     bool boxLoading() const;
 
     QTextEdit *m_text;
+    // Compared with, never called: the filter still sees events while the text area is half destroyed.
+    QWidget *m_viewport;
     QLineEdit *m_field;
     QPushButton *m_next;
     QPushButton *m_previous;
