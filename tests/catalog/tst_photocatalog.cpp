@@ -1,4 +1,5 @@
 #include "catalog/catalogloader.h"
+#include "catalog/photobyname.h"
 #include "catalog/photocatalog.h"
 #include "catalogfixture.h"
 #include "platform/contentfiles.h"
@@ -30,6 +31,8 @@ private slots:
     void neighbourPhotosCases();
     void fileNameBoxTextCases_data();
     void fileNameBoxTextCases();
+    void photoByNameCases_data();
+    void photoByNameCases();
 };
 
 static QString countsText(const PhotoCatalog &catalog)
@@ -287,6 +290,27 @@ void TestPhotoCatalog::fileNameBoxTextCases()
     QFETCH(QString, path);
     QFETCH(QString, shown);
     QCOMPARE(fileNameBoxText(path), shown);
+}
+
+void TestPhotoCatalog::photoByNameCases_data()
+{
+    QTest::addColumn<QString>("photo");
+    QTest::addColumn<int>("index");
+    QTest::newRow("the name as the catalogue spells it") << "53B.JPG" << 3;
+    QTest::newRow("another letter case") << "53a1.jpg" << 2;
+    // A search index made before the photos were copied names them by their old full path.
+    QTest::newRow("a path in another photo folder") << "/old/root/quelvanes/54A.JPG" << 4;
+    QTest::newRow("a name that is not a whole file name") << "53A" << 0;
+    QTest::newRow("no name") << "/c/quelvanes/" << 0;
+}
+
+void TestPhotoCatalog::photoByNameCases()
+{
+    QFETCH(QString, photo);
+    QFETCH(int, index);
+    const PhotoCatalog catalog =
+        buildPhotoCatalog("/c/quelvanes/", {"53A.JPG", "53A1.JPG", "53B.JPG", "54A.JPG"});
+    QCOMPARE(photoIndexByName(catalog, photo), index);
 }
 
 QTEST_GUILESS_MAIN(TestPhotoCatalog)
