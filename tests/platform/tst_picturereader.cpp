@@ -197,26 +197,33 @@ void PictureReaderTest::limit()
 
 void PictureReaderTest::refusals_data()
 {
-    QTest::addColumn<QByteArray>("file"); // null: no file at all
+    QTest::addColumn<QByteArray>("file"); // null: read `path` instead
+    QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("problem"); // how it begins
     const QByteArray colour = jpegOf(pattern(false), false);
-    QTest::newRow("missing") << QByteArray() << QStringLiteral("cannot be read (");
-    QTest::newRow("empty") << QByteArray("") << QStringLiteral("cannot be decoded as a picture (no data)");
-    QTest::newRow("cut off") << colour.left(colour.size() - 40)
+    QTest::newRow("missing") << QByteArray() << m_dir.filePath(QStringLiteral("missing.jpg"))
+                             << QStringLiteral("cannot be read (");
+    // The kernel answers a read of a process's memory where nothing is mapped, here its first page, with
+    // an I/O error: what a read from a disc taken out gets.
+    QTest::newRow("a read that fails") << QByteArray() << QStringLiteral("/proc/self/mem")
+                                       << QStringLiteral("cannot be read (Input/output error)");
+    QTest::newRow("empty") << QByteArray("") << QString()
+                           << QStringLiteral("cannot be decoded as a picture (no data)");
+    QTest::newRow("cut off") << colour.left(colour.size() - 40) << QString()
                              << QStringLiteral("cut off: the JPEG data ends early");
-    QTest::newRow("rubbish after a start marker") << QByteArray("\xff\xd8\xff\xe0", 4) + QByteArray(500, 'x')
-                                                  << QStringLiteral("cannot be decoded as a picture (");
-    QTest::newRow("text") << QByteArray("not a picture at all\n")
+    QTest::newRow("rubbish after a start marker")
+        << QByteArray("\xff\xd8\xff\xe0", 4) + QByteArray(500, 'x') << QString()
+        << QStringLiteral("cannot be decoded as a picture (");
+    QTest::newRow("text") << QByteArray("not a picture at all\n") << QString()
                           << QStringLiteral("cannot be decoded as a picture (");
 }
 
 void PictureReaderTest::refusals()
 {
     QFETCH(QByteArray, file);
+    QFETCH(QString, path);
     QFETCH(QString, problem);
-    const QString path = file.isNull() ? m_dir.filePath(QStringLiteral("missing.jpg"))
-                                       : write(QStringLiteral("refused.jpg"), file);
-    PictureReader reader(path);
+    PictureReader reader(file.isNull() ? path : write(QStringLiteral("refused.jpg"), file));
     QVERIFY(reader.read().isNull());
     QVERIFY2(reader.problem().startsWith(problem), qPrintable(reader.problem()));
 }
