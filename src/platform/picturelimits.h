@@ -7,8 +7,9 @@
 
 namespace quelvarium {
 
-// Pictures above this many bytes decoded are refused rather than allowed to exhaust the memory. It is
-// also Qt's own allocation limit for its image readers, which therefore never refuse what this allows.
+// Pictures above this many bytes decoded are refused rather than allowed to exhaust the memory. Qt's
+// image readers have the same allocation limit by default, so the two agree on a 32-bit picture; but Qt
+// checks only what it allocates itself, the scaled picture, which is why every decode asks here first.
 inline constexpr qint64 kMaxDecodedPictureBytes = 128LL * 1024 * 1024;
 // A picture file is read whole into memory: no picture that passes the limit above needs more bytes than
 // its pixels hold, with room for headers, a palette and a camera's extra data.
