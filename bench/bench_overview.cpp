@@ -6,6 +6,9 @@
 //   cold_ms, warm_ms    from the window's construction to every tile on screen filled in
 //   cold/500ms, warm/50ms   against the targets: each under 1
 //   cold/decodes        the cold screen against decoding its photos whole, one after another
+//   close_ms, close/100ms   closing the window while its thumbnails are being made, from an empty cache:
+//                       against the target, under 1 (the jobs running go on in the background)
+//   close/thumb         the same against making one thumbnail: waiting for the jobs would cost several
 #include "overview/overviewlist.h"
 #include "overview/overviewmodel.h"
 #include "overview/thumbnailfetch.h"
@@ -21,6 +24,7 @@
 #include <QEventLoop>
 #include <QImageReader>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QTimer>
 #include <benchmark/benchmark.h>
 
@@ -135,6 +139,8 @@ std::pair<double, int> firstScreen(const ThumbnailStore &store)
     const double ms = double(timer.nsecsElapsed()) / 1e6;
     const auto [first, last] = window->grid()->visibleRows();
     delete window;
+    // The jobs the window left running finish before the next measure begins.
+    QThreadPool::globalInstance()->waitForDone();
     return {ms, last - first + 1};
 }
 
@@ -169,6 +175,36 @@ void FirstScreen(benchmark::State &bench)
     bench.counters["warm/decodes"] = median(warm) / median(decode);
 }
 BENCHMARK(FirstScreen)->Unit(benchmark::kMillisecond)->Iterations(15);
+
+// Closes the overview once its first thumbnail has arrived, when every worker is busy and more wait.
+void CloseWhileMaking(benchmark::State &bench)
+{
+    std::vector<double> close, thumb;
+    for (auto _ : bench) {
+        QTemporaryDir cache;
+        auto *window = new PhotoOverview(year().list(), false,
+                                         ThumbnailStore(cache.path(), QStringLiteral("bench")), [](int) {});
+        window->resize(1100, 760);
+        window->show();
+        QEventLoop wait;
+        QObject::connect(window->model(), &QAbstractItemModel::dataChanged, &wait, &QEventLoop::quit);
+        QTimer::singleShot(20000, &wait, &QEventLoop::quit);
+        wait.exec();
+        QElapsedTimer timer;
+        timer.start();
+        delete window;
+        close.push_back(double(timer.nsecsElapsed()) / 1e6);
+        QThreadPool::globalInstance()->waitForDone();
+
+        timer.start();
+        benchmark::DoNotOptimize(makeThumbnail(year().photos.at(0), 128).constBits());
+        thumb.push_back(double(timer.nsecsElapsed()) / 1e6);
+    }
+    bench.counters["close_ms"] = median(close);
+    bench.counters["close/100ms"] = median(close) / 100.0;
+    bench.counters["close/thumb"] = median(close) / median(thumb);
+}
+BENCHMARK(CloseWhileMaking)->Unit(benchmark::kMillisecond)->Iterations(15);
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "overview/thumbnailloader.h"
 
-#include <QFutureWatcher>
+#include <QSet>
+#include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
 namespace quelvarium {
@@ -12,8 +13,12 @@ ThumbnailLoader::ThumbnailLoader(ThumbnailStore store, ThumbnailFlavour flavour,
 
 ThumbnailLoader::~ThumbnailLoader()
 {
-    m_queue.clear();
-    m_pool.waitForDone();
+    // The pool outlives the loader: waiting here for a running decode is what made closing the overview
+    // wait. A cancelled job that has not begun returns at once when a worker takes it.
+    for (QFutureWatcher<ThumbnailResult> *watcher : std::as_const(m_running)) {
+        watcher->disconnect(this);
+        watcher->cancel();
+    }
 }
 
 void ThumbnailLoader::want(const QList<ThumbnailRequest> &requests)
@@ -33,11 +38,12 @@ void ThumbnailLoader::startMore()
 {
     // Two jobs a worker: one to run and one waiting in the pool, so a worker never idles while the
     // owner's thread is busy painting the last arrival.
-    while (!m_queue.empty() && m_running.size() < 2 * m_pool.maxThreadCount()) {
+    QThreadPool *pool = QThreadPool::globalInstance();
+    while (!m_queue.empty() && m_running.size() < 2 * pool->maxThreadCount()) {
         const ThumbnailRequest request = m_queue.front();
         m_queue.pop_front();
-        m_running.insert(request.key);
         auto *watcher = new QFutureWatcher<ThumbnailResult>(this);
+        m_running.insert(request.key, watcher);
         connect(watcher, &QFutureWatcher<ThumbnailResult>::finished, this,
                 [this, watcher, key = request.key] {
                     const ThumbnailResult result = watcher->result();
@@ -48,7 +54,7 @@ void ThumbnailLoader::startMore()
                 });
         // The job holds copies only: it never reaches back into the loader.
         watcher->setFuture(
-            QtConcurrent::run(&m_pool, [store = m_store, flavour = m_flavour, path = request.path] {
+            QtConcurrent::run(pool, [store = m_store, flavour = m_flavour, path = request.path] {
                 return fetchThumbnail(store, path, flavour);
             }));
     }

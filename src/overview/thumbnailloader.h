@@ -3,11 +3,11 @@
 #include "overview/thumbnailfetch.h"
 #include "overview/thumbnailstore.h"
 
+#include <QFutureWatcher>
+#include <QHash>
 #include <QList>
 #include <QObject>
-#include <QSet>
 #include <QString>
-#include <QThreadPool>
 
 #include <deque>
 
@@ -20,16 +20,18 @@ struct ThumbnailRequest
     QString path;
 };
 
-// Makes thumbnails in a pool of worker threads, most wanted first, and hands each over in the thread
-// that owns the loader as it arrives. Only a few jobs are handed to the workers at a time, so a new list
-// of wanted photos (the grid scrolled) takes effect at once instead of after the old queue.
+// Makes thumbnails in Qt's shared pool of worker threads, most wanted first, and hands each over in the
+// thread that owns the loader as it arrives. Only a few jobs are handed to the workers at a time, so a new
+// list of wanted photos (the grid scrolled) takes effect at once instead of after the old queue.
 class ThumbnailLoader : public QObject
 {
     Q_OBJECT
 
 public:
     ThumbnailLoader(ThumbnailStore store, ThumbnailFlavour flavour, QObject *parent = nullptr);
-    // Waits for the jobs already running (one photo each), dropping the queue.
+    // Returns at once, whatever is queued or running: jobs not yet begun are dropped, and those running
+    // finish in the background (a photo on a slow disc may take long), their results let go. A job
+    // holds copies of what it needs and never reaches back into the loader.
     ~ThumbnailLoader() override;
 
     ThumbnailFlavour flavour() const { return m_flavour; }
@@ -48,9 +50,8 @@ private:
     const ThumbnailStore m_store;
     const ThumbnailFlavour m_flavour;
     std::deque<ThumbnailRequest> m_queue;
-    QSet<int> m_running;
-    // Last member: destroyed first, waiting for the workers while the rest is still whole.
-    QThreadPool m_pool;
+    // The jobs handed to the pool, by key; children of the loader.
+    QHash<int, QFutureWatcher<ThumbnailResult> *> m_running;
 };
 
 } // namespace quelvarium

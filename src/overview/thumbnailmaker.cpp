@@ -1,8 +1,6 @@
 #include "overview/thumbnailmaker.h"
 
-#include "platform/picturelimits.h"
-
-#include <QImageReader>
+#include "platform/picturereader.h"
 
 #include <algorithm>
 
@@ -24,38 +22,23 @@ QSize thumbnailDecodeSize(QSize original, int edge)
 
 QImage makeThumbnail(const QString &path, int edge, QString *problem)
 {
-    auto fail = [problem](const QString &why) {
-        if (problem)
-            *problem = why;
-        return QImage();
-    };
-    QImageReader reader(path);
-    reader.setAutoTransform(true);
-    const QByteArray format = reader.format();
+    PictureReader reader(path);
     const QSize size = reader.size();
-    if (!size.isValid())
-        return fail(QStringLiteral("cannot be read as a picture (%1)").arg(reader.errorString()));
-    // Only a format that cannot decode scaled down (JPEG allocates just the scaled size) meets the limit.
-    const bool scaledDecode = reader.supportsOption(QImageIOHandler::ScaledSize);
-    if (!scaledDecode && qint64(size.width()) * size.height() * 4 > kMaxDecodedPictureBytes)
-        return fail(QStringLiteral("too large (%1 x %2 pixels)").arg(size.width()).arg(size.height()));
-    if (scaledDecode) {
-        const QSize decodeSize = thumbnailDecodeSize(size, edge);
-        if (decodeSize != size) {
-            reader.setScaledSize(decodeSize);
-            // The decoder's quick inverse transform and chroma: the smooth scale below to the
-            // thumbnail's size hides the difference, and it saves a good part of the decode.
-            reader.setQuality(49);
-        }
+    if (const QSize decodeSize = thumbnailDecodeSize(size, edge); decodeSize != size) {
+        reader.setCoverSize(decodeSize);
+        // The quick inverse transform and chroma: the smooth scale below to the thumbnail's size hides
+        // the difference, and it saves a good part of the decode.
+        reader.setQuick(true);
     }
     QImage image = reader.read();
-    if (image.isNull())
-        return fail(QStringLiteral("cannot be decoded (%1)").arg(reader.errorString()));
-    if (format == "jpeg" && !jpegIsComplete(path))
-        return fail(QStringLiteral("cut off: the JPEG data ends early"));
+    if (image.isNull()) {
+        if (problem)
+            *problem = reader.problem();
+        return {};
+    }
     // The original's size as shown, turned by its orientation like the thumbnail. The thumbnail's shape
     // comes from it, not from the decoded fraction, whose sides are rounded each on its own.
-    const bool turned = reader.transformation() & QImageIOHandler::TransformationRotate90;
+    const bool turned = reader.turned();
     const QSize target = (turned ? size.transposed() : size).scaled(edge, edge, Qt::KeepAspectRatio);
     if (image.width() > target.width() || image.height() > target.height())
         image = image.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);

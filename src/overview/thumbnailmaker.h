@@ -14,7 +14,8 @@ QSize thumbnailDecodeSize(QSize original, int edge);
 // Makes a thumbnail of a picture file: decoded at thumbnailDecodeSize, scaled smoothly to fit an
 // edge x edge square (never enlarged), turned as its EXIF orientation says. The picture's own size is
 // put into the Thumb::Image::Width and Height text. Null, with the reason in `problem`, for a missing,
-// undecodable or cut-off file.
+// undecodable or cut-off file, and for one whose whole size passes the limit of every decode: decoding
+// a fraction of it is no cheaper where it counts (a progressive JPEG holds the whole at full size).
 QImage makeThumbnail(const QString &path, int edge, QString *problem = nullptr);
 
 } // namespace quelvarium

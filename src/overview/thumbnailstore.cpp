@@ -1,10 +1,11 @@
 #include "overview/thumbnailstore.h"
 
+#include "platform/picturereader.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QImageWriter>
 #include <QStandardPaths>
 #include <QTemporaryFile>
@@ -96,8 +97,8 @@ QImage ThumbnailStore::find(const ThumbnailOriginal &original, ThumbnailFlavour 
     // they may not see.
     if (!original.readable || original.mtime < 0)
         return {};
-    QImageReader reader(thumbnailPath(original.uri, flavour), "png");
-    QImage image = reader.read();
+    // Read under the limits of every picture: other programs write this cache too.
+    QImage image = PictureReader(thumbnailPath(original.uri, flavour)).read();
     if (!describes(image, original))
         return {};
     return image;
@@ -107,8 +108,7 @@ bool ThumbnailStore::hasFailure(const ThumbnailOriginal &original) const
 {
     if (!original.readable || original.mtime < 0)
         return false;
-    QImageReader reader(failurePath(original.uri), "png");
-    return describes(reader.read(), original);
+    return describes(PictureReader(failurePath(original.uri)).read(), original);
 }
 
 bool ThumbnailStore::store(const QImage &thumbnail, const ThumbnailOriginal &original,

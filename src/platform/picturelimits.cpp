@@ -1,7 +1,5 @@
 #include "platform/picturelimits.h"
 
-#include <QFile>
-
 #include <algorithm>
 
 namespace quelvarium {
@@ -9,18 +7,18 @@ namespace quelvarium {
 namespace {
 
 // Where the end marker is looked for: trailing bytes after it (padding, a camera's extra data) are common.
-constexpr qint64 kJpegTail = 1024;
+constexpr qsizetype kJpegTail = 1024;
 
 } // namespace
 
-bool jpegIsComplete(const QString &path)
+QString pictureCostProblem(const PictureCost &cost)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    file.seek(std::max<qint64>(0, file.size() - kJpegTail));
-    const QByteArray tail = file.read(kJpegTail);
-    return jpegIsComplete(QByteArrayView(tail));
+    const qint64 pixels = qint64(std::max(cost.size.width(), 0)) * std::max(cost.size.height(), 0);
+    if (pixels * 4 <= kMaxDecodedPictureBytes && cost.coefficientBytes <= kMaxDecodedPictureBytes)
+        return {};
+    return QStringLiteral("too large to show (%1 x %2 pixels)")
+        .arg(cost.size.width())
+        .arg(cost.size.height());
 }
 
 bool jpegIsComplete(QByteArrayView data)

@@ -2,12 +2,7 @@
 
 #include "content/manifest.h"
 #include "platform/contentfiles.h"
-#include "platform/picturelimits.h"
-#include "views/jpegdecoder.h"
-
-#include <QImageReader>
-
-#include <algorithm>
+#include "platform/picturereader.h"
 
 namespace quelvarium {
 
@@ -203,38 +198,21 @@ QPoint picturePosition(PicturePanel panel, QSize picture, const PictureLayoutGeo
 
 namespace {
 
-// Decodes the picture with the guards every reader of content pictures needs; `scaleDivisor` above 1
-// decodes at a fraction of the size (a JPEG then decodes much faster), which is enough to know whether
-// the whole file decodes.
+// `scaleDivisor` above 1 decodes at a fraction of the size (a JPEG then decodes much faster), which is
+// enough to know whether the whole file decodes.
 QImage readGuarded(const QString &realPath, int scaleDivisor, QString *problem)
 {
-    auto fail = [problem](const QString &why) {
+    if (realPath.isEmpty()) {
         if (problem)
-            *problem = why;
-        return QImage();
-    };
-    if (realPath.isEmpty())
-        return fail(QStringLiteral("missing"));
-    if (scaleDivisor == 1) {
-        if (std::optional<JpegDecoding> jpeg = decodeJpeg(realPath, kMaxDecodedPictureBytes))
-            return jpeg->image.isNull() ? fail(jpeg->problem) : std::move(jpeg->image);
+            *problem = QStringLiteral("missing");
+        return {};
     }
-    QImageReader reader(realPath);
-    reader.setAutoTransform(true);
-    const QSize size = reader.size();
-    if (size.isValid() && qint64(size.width()) * size.height() * 4 > kMaxDecodedPictureBytes)
-        return fail(
-            QStringLiteral("too large to show (%1 x %2 pixels)").arg(size.width()).arg(size.height()));
-    if (scaleDivisor > 1 && size.isValid())
-        reader.setScaledSize(
-            QSize(std::max(1, size.width() / scaleDivisor), std::max(1, size.height() / scaleDivisor)));
-    // Asked before the read: once the data has been read, the reader no longer tells the format.
-    const QByteArray format = reader.format();
+    PictureReader reader(realPath);
+    if (scaleDivisor > 1 && reader.size().isValid())
+        reader.setCoverSize(reader.size() / scaleDivisor);
     QImage image = reader.read();
-    if (image.isNull())
-        return fail(QStringLiteral("cannot be decoded as a picture (%1)").arg(reader.errorString()));
-    if (format == "jpeg" && !jpegIsComplete(realPath))
-        return fail(QStringLiteral("cut off: the JPEG data ends early"));
+    if (problem)
+        *problem = reader.problem();
     return image;
 }
 

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QString>
 #include <QTemporaryDir>
+#include <QThreadPool>
 
 namespace quelvarium {
 
@@ -17,6 +18,12 @@ namespace quelvarium {
 class ThumbnailFixture
 {
 public:
+    ThumbnailFixture() = default;
+    // A window closed lets its running thumbnail jobs finish in the background, into this folder.
+    ~ThumbnailFixture() { QThreadPool::globalInstance()->waitForDone(); }
+    ThumbnailFixture(const ThumbnailFixture &) = delete;
+    ThumbnailFixture &operator=(const ThumbnailFixture &) = delete;
+
     QString root() const { return m_dir.path(); }
     QString cacheBase() const { return m_dir.filePath(QStringLiteral("cache/thumbnails")); }
     QString photoFolder() const { return m_dir.filePath(QStringLiteral("photos")); }

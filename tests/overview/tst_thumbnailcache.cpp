@@ -1,9 +1,11 @@
+#include "claimingjpeg.h"
 #include "overview/thumbnailfetch.h"
 #include "overview/thumbnailmaker.h"
 #include "overview/thumbnailnaming.h"
 #include "overview/thumbnailstore.h"
 #include "thumbnailfixture.h"
 
+#include <QBuffer>
 #include <QDirIterator>
 #include <QImageReader>
 #include <QTest>
@@ -229,20 +231,30 @@ void ThumbnailCacheTest::changedPhotoIsMadeAgain()
 
 void ThumbnailCacheTest::brokenPhotoGoesToFail_data()
 {
-    QTest::addColumn<QString>("kind");
-    QTest::newRow("cut off") << QStringLiteral("cut off");
-    QTest::newRow("not a picture") << QStringLiteral("text");
-    QTest::newRow("empty") << QStringLiteral("empty");
+    QTest::addColumn<QByteArray>("file");
+    QImage whole(640, 400, QImage::Format_RGB32);
+    whole.fill(QColor(40, 60, 90));
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    whole.save(&buffer, "JPEG");
+    QTest::newRow("cut off") << jpeg.left(jpeg.size() / 2);
+    QTest::newRow("not a picture") << QByteArray("not a photo at all\n");
+    QTest::newRow("empty") << QByteArray("");
+    // Decoded at 1/8 all the same, libjpeg would hold the whole picture's coefficients: 2.7 GB here...
+    QTest::newRow("progressive, claims 30,000 x 30,000")
+        << jpegClaiming(QSize(30000, 30000), JpegScans::Progressive);
+    // ...and here 150 MB, for a picture whose 100 MB of pixels pass the limit.
+    QTest::newRow("progressive 4:4:4, claims 5000 x 5000")
+        << jpegClaiming(QSize(5000, 5000), JpegScans::Progressive, true);
 }
 
 void ThumbnailCacheTest::brokenPhotoGoesToFail()
 {
-    QFETCH(QString, kind);
+    QFETCH(QByteArray, file);
     ThumbnailFixture fixture;
     const QString name = QStringLiteral("57004.jpg");
-    const QString photo = kind == QLatin1String("cut off") ? fixture.writeCutOffPhoto(name)
-                          : kind == QLatin1String("text")  ? fixture.writeBytes(name, "not a photo at all\n")
-                                                           : fixture.writeBytes(name, QByteArray());
+    const QString photo = fixture.writeBytes(name, file);
     const ThumbnailStore store(fixture.cacheBase(), QStringLiteral("quelvarium-test"));
     const ThumbnailResult result = fetchThumbnail(store, photo, ThumbnailFlavour::Normal);
     QCOMPARE(result.source, ThumbnailSource::Failed);

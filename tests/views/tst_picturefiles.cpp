@@ -1,3 +1,4 @@
+#include "claimingjpeg.h"
 #include "content/manifest.h"
 #include "views/picturefiles.h"
 
@@ -6,6 +7,10 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <fcntl.h>
+#include <thread>
+#include <unistd.h>
 
 using namespace quelvarium;
 
@@ -56,6 +61,9 @@ private slots:
     void placement_data();
     void placement();
     void truncatedJpegFails();
+    void claimedSizeRefused_data();
+    void claimedSizeRefused();
+    void photoRewrittenWhileRead();
 };
 
 void PictureFilesTest::files_data()
@@ -187,6 +195,81 @@ void PictureFilesTest::truncatedJpegFails()
     QCOMPARE(readPicture(whole).size(), QSize(64, 48));
     QVERIFY(readPicture(cut).isNull());
     QVERIFY(readPicture(dir.filePath(QStringLiteral("missing.jpg"))).isNull());
+}
+
+void PictureFilesTest::claimedSizeRefused_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("problem");
+    QTest::newRow("progressive, 30,000 x 30,000")
+        << jpegClaiming(QSize(30000, 30000), JpegScans::Progressive)
+        << QStringLiteral("too large to show (30000 x 30000 pixels)");
+    // Its pixels pass the limit; libjpeg's coefficients for it (150 MB) do not.
+    QTest::newRow("progressive 4:4:4, 5000 x 5000")
+        << jpegClaiming(QSize(5000, 5000), JpegScans::Progressive, true)
+        << QStringLiteral("too large to show (5000 x 5000 pixels)");
+}
+
+// The photo shown and the check of every photo (decoded at 1/8) refuse alike, before decoding.
+void PictureFilesTest::claimedSizeRefused()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, problem);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("57001.jpg"));
+    QFile out(path);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write(file);
+    out.close();
+    QVERIFY(readPicture(path).isNull());
+    QCOMPARE(pictureProblem(path), problem);
+}
+
+// A photo cut short and written again, over and over, while it is read: what another program writing
+// it does, and, as far as the reader can tell, a disc taken out. A mapped file cut short under the
+// decoder kills the program (SIGBUS); read into memory, each read gives the photo or none.
+void PictureFilesTest::photoRewrittenWhileRead()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("57001.jpg"));
+    QImage image(640, 480, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, qRgb(x * 7 % 256, y * 13 % 256, (x ^ y) % 256));
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QVERIFY(image.save(&buffer, "JPEG", 95));
+    {
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(bytes);
+    }
+
+    const QByteArray name = QFile::encodeName(path);
+    std::jthread writer([&](std::stop_token stop) {
+        while (!stop.stop_requested()) {
+            const int fd = ::open(name.constData(), O_WRONLY);
+            if (fd < 0)
+                continue;
+            const bool rewritten = ::ftruncate(fd, 0) == 0 &&
+                                   ::write(fd, bytes.constData(), size_t(bytes.size())) == bytes.size();
+            ::close(fd);
+            if (!rewritten)
+                break;
+        }
+    });
+    int shown = 0;
+    for (int i = 0; i < 300; ++i) {
+        const QImage read = readPicture(path);
+        QVERIFY(read.isNull() || read.size() == image.size());
+        shown += read.isNull() ? 0 : 1;
+    }
+    writer.request_stop();
+    writer.join();
+    QCOMPARE(readPicture(path).size(), image.size());
+    qInfo("%d of 300 reads gave the photo while it was rewritten", shown);
 }
 
 QTEST_GUILESS_MAIN(PictureFilesTest)

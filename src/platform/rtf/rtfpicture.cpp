@@ -1,9 +1,8 @@
 #include "platform/rtf/rtfpicture.h"
 
+#include "platform/picturereader.h"
 #include "platform/rtf/wmfrenderer.h"
 
-#include <QBuffer>
-#include <QImageReader>
 #include <QPainter>
 #include <QtEndian>
 
@@ -26,14 +25,13 @@ int nibble(char c)
     return -1;
 }
 
+// Under the limits of every picture the program decodes: a document's picture may claim any size.
 QImage readImage(const QByteArray &data, const char *format)
 {
-    QBuffer buffer;
-    buffer.setData(data);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, format);
-    QImage image = reader.read();
-    return image;
+    PictureReader reader = PictureReader::fromData(data, format);
+    // Shown as stored: the document gives the picture's size (\picw, \pich) as stored, not turned.
+    reader.setAutoTransform(false);
+    return reader.read();
 }
 
 } // namespace

@@ -6,10 +6,10 @@
 #include "platform/controls/colorbutton.h"
 #include "platform/controls/panel3d.h"
 #include "platform/controls/viewerbuttons.h"
+#include "views/picturefiles.h"
 #include "views/ui/findbar.h"
 #include "views/yeartextdocuments.h"
 
-#include <QImageReader>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QTextEdit>
@@ -141,9 +141,7 @@ bool TextForm::loadChartPicture()
         context().files.resolve(context().state.paths.StartFolder, colorChartPicture(m_chartCode));
     if (path.isEmpty())
         return false;
-    QImageReader reader(path);
-    reader.setAutoTransform(true);
-    const QImage picture = reader.read();
+    const QImage picture = readPicture(path);
     if (picture.isNull())
         return false;
     m_chartPicture->setPixmap(QPixmap::fromImage(picture));

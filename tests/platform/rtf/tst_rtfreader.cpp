@@ -1,3 +1,4 @@
+#include "claimingjpeg.h"
 #include "platform/rtf/rtfnotes.h"
 #include "platform/rtf/rtfreader.h"
 
@@ -691,6 +692,11 @@ void TestRtfReader::pictures_data()
     QTest::newRow("corrupt png gives a frame")
         << pictureRtf("pngblip", "not a picture", "\\picwgoal1500\\pichgoal750") << QSize(100, 50)
         << QColor();
+    // 100 MB of pixels, and libjpeg's coefficients for them held whole (150 MB): over the limit.
+    QTest::newRow("progressive jpeg over the limit gives a frame")
+        << pictureRtf("jpegblip", jpegClaiming(QSize(5000, 5000), JpegScans::Progressive, true),
+                      "\\picwgoal1500\\pichgoal750")
+        << QSize(100, 50) << QColor();
     QTest::newRow("odd hex digits")
         << QByteArray("{\\rtf1 a{\\pict\\pngblip\\picwgoal300\\pichgoal300 89504e47abc}b}") << QSize(20, 20)
         << QColor();
