@@ -151,6 +151,12 @@ void QtPlatformTest::systemFacts()
     QCOMPARE(system.screenSize(), QSize(800, 800)); // the offscreen platform's screen
     QVERIFY(system.freeSpace(QDir::tempPath()) > 0);
     QCOMPARE(system.freeSpace("/no/such/folder/anywhere"), -1);
+    QVERIFY(system.canWriteIn(QDir::tempPath()));
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("file"));
+    QFile(file).open(QIODevice::WriteOnly);
+    QVERIFY(!system.canWriteIn(file));
+    QVERIFY(!system.canWriteIn("/no/such/folder/anywhere"));
 }
 
 void QtPlatformTest::runAndWait_data()
