@@ -191,6 +191,7 @@ void TestNestedWaits::photoToolsWindowClosedInTheMiddleOfItsCopy()
     if (!add) {
         writeFile(target, "the older file");
         run.platform.dialogs.answerSave(target);
+        run.platform.messages.answer(MessageAnswer::Ok); // not copied
     }
 
     run.shell->photoTools()->OpenPhotoTools();
@@ -217,8 +218,13 @@ void TestNestedWaits::photoToolsWindowClosedInTheMiddleOfItsCopy()
         QCOMPARE(readFile(target), QByteArray("the older file"));
         QCOMPARE(left, QStringList{QFileInfo(target).fileName()});
     }
-    // Given up with its window, not failed: no error and no "copied" message.
-    QCOMPARE(run.platform.messages.count(), 0);
+    // Given up with its window, not failed: no error. The copy to disk says that it wrote nothing, so that
+    // nobody takes the older file for the photo; "Add" is offered again when the window next opens.
+    QCOMPARE(run.platform.messages.count(), add ? 0 : 1);
+    if (!add) {
+        const QString said = run.platform.messages.last().text;
+        QVERIFY2(said.contains(QStringLiteral("not copied")) && said.contains(target), qPrintable(said));
+    }
     QCOMPARE(run.context->catalog.browser.PendingErrorCode, QStringLiteral(" "));
     run.verifyBrowsing();
 }
