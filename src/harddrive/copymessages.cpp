@@ -1,5 +1,6 @@
 #include "copymessages.h"
 
+#include <QDir>
 #include <QStringList>
 
 namespace quelvarium {
@@ -52,6 +53,28 @@ QString photoCopyIncompleteMessage()
     return QStringLiteral("Not all photos could be copied to your hard drive.\r\n\r\n"
                           "The Quelvarium goes on showing the photos from the disc.\r\n"
                           "You can copy them again later.");
+}
+
+QString videoCopyIncompleteMessage()
+{
+    return QStringLiteral("Not all videos could be copied to your hard drive.\r\n\r\n"
+                          "You can copy them again later.");
+}
+
+QString copyStoppedMessage(CopyKind kind, LastingCopyFailure cause, const QString &folder)
+{
+    const bool photos = kind == CopyKind::Photos;
+    QString text =
+        cause == LastingCopyFailure::NotWritable
+            ? QStringLiteral("The folder %1 can not be written to, so the copy has stopped.\r\n\r\n"
+                             "Make sure the hard disk is not read-only and try again.")
+                  .arg(QDir::toNativeSeparators(folder))
+            : QStringLiteral("The hard disk has no more space for the %1, so the copy has stopped.\r\n\r\n"
+                             "Free some up and try again.")
+                  .arg(photos ? QStringLiteral("photos") : QStringLiteral("videos"));
+    if (photos)
+        text += QStringLiteral("\r\nThe Quelvarium goes on showing the photos from the disc.");
+    return text;
 }
 
 QString removePhotosQuestion()

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "harddrive/copyfailure.h"
+#include "harddrive/copykind.h"
+
 #include <QString>
 
 namespace quelvarium {
@@ -19,6 +22,12 @@ QString copyAgainQuestion();
 // In place of the success message when a photo copy did not copy every file: the photos stay where they
 // were read from, and the copy can be made again.
 QString photoCopyIncompleteMessage();
+// The same for a video copy.
+QString videoCopyIncompleteMessage();
+// In place of the success message when a copy stopped at a failure that every file left would have met
+// too: what the cause is, in folder, and what to do about it; after photos, that they are still read
+// from the disc.
+QString copyStoppedMessage(CopyKind kind, LastingCopyFailure cause, const QString &folder);
 QString removePhotosQuestion();
 QString photosRemovedMessage();
 QString removeVideosQuestion();

@@ -20,6 +20,9 @@ public:
     virtual QString osName() const = 0;
     // Bytes free to this user on the volume holding path; -1 when unknown.
     virtual qint64 freeSpace(const QString &path) const = 0;
+    // Whether new files can be written into folder: false on a read-only medium, without the right to
+    // write there, or when it is no folder.
+    virtual bool canWriteIn(const QString &folder) const = 0;
     // Takes the single-instance lock; false when another instance holds it.
     virtual bool acquireSingleInstance() = 0;
 };

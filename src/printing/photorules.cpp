@@ -87,6 +87,13 @@ QString photoCopiedMessage(const QString &target)
     return QStringLiteral("Photo copied to: \r\n\r\n") + QDir::toNativeSeparators(target);
 }
 
+QString photoNotCopiedMessage(const QString &target)
+{
+    return QStringLiteral("The photo was not copied to: \r\n\r\n") + QDir::toNativeSeparators(target) +
+           QStringLiteral("\r\n\r\nIts window was closed before the copy was finished, so nothing was "
+                          "written there.");
+}
+
 QString folderOfTarget(const QString &target)
 {
     const qsizetype slash = target.lastIndexOf(QLatin1Char('/'));

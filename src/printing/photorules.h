@@ -33,6 +33,9 @@ CopyRefusal copyRefusal(const QString &target, const QStringList &sources, const
 // The message that sends the person back to the save dialog.
 QString copyRefusalMessage(CopyRefusal refusal);
 QString photoCopiedMessage(const QString &target);
+// Said when the photo tools window closed while its copy to target was under way: the copy was given up
+// and nothing was written there.
+QString photoNotCopiedMessage(const QString &target);
 // The folder of a chosen path with its trailing separator, as "InitDir" keeps it.
 QString folderOfTarget(const QString &target);
 

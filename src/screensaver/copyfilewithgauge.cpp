@@ -10,13 +10,14 @@ namespace {
 constexpr qint64 kGaugeChunk = 1000;
 } // namespace
 
-bool CopyFileWithGauge(const QString &source, const QString &target, const std::function<void(double)> &gauge,
-                       BrowserState &state, ErrorReporter &reporter, const std::function<bool()> &carryOn)
+GaugeCopy CopyFileWithGauge(const QString &source, const QString &target,
+                            const std::function<void(double)> &gauge, BrowserState &state,
+                            ErrorReporter &reporter, const std::function<bool()> &carryOn)
 {
     if (gauge)
         gauge(0);
     if (carryOn && !carryOn())
-        return false;
+        return GaugeCopy::Stopped;
     const CopyOutcome outcome = copyFileChunked(
         source, target, kGaugeChunk,
         [&](qint64 chunk, qint64 length) {
@@ -25,15 +26,15 @@ bool CopyFileWithGauge(const QString &source, const QString &target, const std::
         },
         carryOn);
     if (outcome.stopped)
-        return false;
+        return GaugeCopy::Stopped;
     if (!outcome.ok) {
         state.PendingErrorCode = QStringLiteral("ER060");
         reporter.report(true);
-        return false;
+        return GaugeCopy::Failed;
     }
     if (gauge)
         gauge(100);
-    return true;
+    return GaugeCopy::Copied;
 }
 
 } // namespace quelvarium

@@ -16,6 +16,7 @@
 #include "screensaver/ui/saverinstaller.h"
 #include "screensaver/ui/saverinstallwindow.h"
 #include "slideshow/ui/slideshowwindow.h"
+#include "views/ui/textform.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -23,6 +24,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -79,6 +81,17 @@ void clickThroughWindowSystem(QWidget *button)
                       button->mapTo(window, button->rect().center()));
 }
 
+// The document windows on screen.
+QList<TextForm *> shownDocumentWindows()
+{
+    QList<TextForm *> shown;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (auto *form = qobject_cast<TextForm *>(window); form && form->isVisible())
+            shown << form;
+    }
+    return shown;
+}
+
 QByteArray readFile(const QString &path)
 {
     QFile file(path);
@@ -108,6 +121,7 @@ private slots:
     void photoToolsWindowClosedInTheMiddleOfItsCopy();
     void incompletePhotoCopyNeverHidesThePhotos();
     void resolutionWindowKeepsTheMainWindowOut();
+    void descriptionOverTheInstallationHelpKeepsTheMainWindowOut();
 };
 
 void TestNestedWaits::installationWindowClosedByTheSlideShowWhileTheCopyWaits_data()
@@ -191,6 +205,7 @@ void TestNestedWaits::photoToolsWindowClosedInTheMiddleOfItsCopy()
     if (!add) {
         writeFile(target, "the older file");
         run.platform.dialogs.answerSave(target);
+        run.platform.messages.answer(MessageAnswer::Ok); // not copied
     }
 
     run.shell->photoTools()->OpenPhotoTools();
@@ -217,8 +232,13 @@ void TestNestedWaits::photoToolsWindowClosedInTheMiddleOfItsCopy()
         QCOMPARE(readFile(target), QByteArray("the older file"));
         QCOMPARE(left, QStringList{QFileInfo(target).fileName()});
     }
-    // Given up with its window, not failed: no error and no "copied" message.
-    QCOMPARE(run.platform.messages.count(), 0);
+    // Given up with its window, not failed: no error. The copy to disk says that it wrote nothing, so that
+    // nobody takes the older file for the photo; "Add" is offered again when the window next opens.
+    QCOMPARE(run.platform.messages.count(), add ? 0 : 1);
+    if (!add) {
+        const QString said = run.platform.messages.last().text;
+        QVERIFY2(said.contains(QStringLiteral("not copied")) && said.contains(target), qPrintable(said));
+    }
     QCOMPARE(run.context->catalog.browser.PendingErrorCode, QStringLiteral(" "));
     run.verifyBrowsing();
 }
@@ -308,3 +328,50 @@ void TestNestedWaits::resolutionWindowKeepsTheMainWindowOut()
 }
 
 #include "tst_nestedwaits.moc"
+
+// File, "Install Screen saver", Help, then the year's Description, then Exit. The help stays open beside the
+// main window; the description opened meanwhile waits in its own loop all the same modal, so the main
+// window's Exit and a second Description press are held back until it closes. Exit then ends the program
+// with the help still open.
+void TestNestedWaits::descriptionOverTheInstallationHelpKeepsTheMainWindowOut()
+{
+    Run run;
+    writeFile(run.content.root() + QStringLiteral("/Text/sshelp.rtf"), "{\\rtf1 How to install it}");
+    writeFile(run.content.root() + QStringLiteral("/Text/53desc.rtf"), "{\\rtf1 The first year}");
+    QVERIFY(run.start());
+    int finished = 0;
+    QObject::connect(run.shell.get(), &AppShell::finished, [&finished] { ++finished; });
+    run.command("mnuSSaver");
+    run.shell->saverInstaller()->window()->helpButton()->click();
+    const QList<TextForm *> helps = shownDocumentWindows();
+    QCOMPARE(helps.size(), 1);
+    const QPointer<TextForm> help = helps.first();
+    QVERIFY(!help->isModal());
+
+    QAbstractButton *description = run.form().viewButton(ViewButton::Desc);
+    int descriptionPresses = 0;
+    QObject::connect(description, &QAbstractButton::clicked, [&descriptionPresses] { ++descriptionPresses; });
+    QWidget *waited = nullptr;
+    bool heldBack = false;
+    QTimer::singleShot(0, [&] {
+        waited = QApplication::activeModalWidget();
+        clickThroughWindowSystem(run.form().exitButton());
+        clickThroughWindowSystem(description);
+        heldBack = finished == 0 && run.form().isVisible();
+        // Whichever window shows the description, it closes here, so the wait ends.
+        for (TextForm *form : shownDocumentWindows()) {
+            if (form != help || !waited)
+                form->close();
+        }
+    });
+    description->click();
+
+    QVERIFY(waited);
+    QVERIFY(waited != help.data());
+    QVERIFY(heldBack);
+    QCOMPARE(descriptionPresses, 1);
+    QVERIFY(help && help->isVisible());
+    QCOMPARE(run.platform.messages.count(), 0);
+    clickThroughWindowSystem(run.form().exitButton());
+    QCOMPARE(finished, 1);
+}

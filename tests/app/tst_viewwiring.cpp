@@ -393,7 +393,7 @@ void TestViewWiring::newSelectionClosesTheDocumentViewer()
     QVERIFY(run.start());
     run.shell->menus()->action(QStringLiteral("mnuSSaver"))->trigger();
     run.shell->saverInstaller()->window()->helpButton()->click();
-    QPointer<TextForm> help = run.shell->documentViewer()->documentWindow();
+    QPointer<TextForm> help = run.shell->documentViewer()->modelessWindow();
     QVERIFY(help && help->isVisible());
     run.form().yearButton(2)->click();
     QVERIFY(!help || !help->isVisible());

@@ -210,6 +210,103 @@ private slots:
                  m_state.paths.ProgramFolder + QStringLiteral("/quelvanes/57001.JPG"));
     }
 
+    // A file that fails for a reason of its own is named and the copy goes on; a full disk or a folder that
+    // takes no files would fail every file left, so the copy stops at the first with one message that
+    // names the cause. Either way the copy is not called successful, and the photos stay on the disc.
+    void aFailedCopySaysHowItEnded_data()
+    {
+        QTest::addColumn<bool>("photos");
+        QTest::addColumn<QString>("cause");
+        QTest::addColumn<QStringList>("copied");
+        for (const bool photos : {true, false}) {
+            const QString kind = photos ? QStringLiteral("photos") : QStringLiteral("videos");
+            QTest::addRow("%s, the file's own failure", qPrintable(kind))
+                << photos << "own"
+                << (photos ? QStringList{"57002.jpg", "65001.jpg"} : QStringList{"outro.avi"});
+            QTest::addRow("%s, disk full", qPrintable(kind)) << photos << "no space" << QStringList{};
+            QTest::addRow("%s, read-only", qPrintable(kind)) << photos << "read-only" << QStringList{};
+        }
+    }
+    void aFailedCopySaysHowItEnded()
+    {
+        QFETCH(bool, photos);
+        QFETCH(QString, cause);
+        QFETCH(QStringList, copied);
+        const CopyKind kind = photos ? CopyKind::Photos : CopyKind::Videos;
+        writeFile(m_state.paths.ProgramFolder + QStringLiteral("/videos/intro.avi"), QByteArray(30'000, 'v'));
+        const QString folder = QDir::cleanPath(m_copy->targetFolder(kind));
+        const QString first = photos ? QStringLiteral("57001.jpg") : QStringLiteral("intro.avi");
+        // A second video only where every file is tried: the folder lists them in no set order.
+        if (!photos && cause == QLatin1String("own"))
+            writeFile(m_state.paths.ProgramFolder + QStringLiteral("/videos/outro.avi"), "v");
+        // The first file cannot be written: a folder stands where it is to go.
+        QVERIFY(QDir().mkpath(folder + QLatin1Char('/') + first + QStringLiteral("/inside")));
+        if (cause == QLatin1String("no space"))
+            m_platform->system.setFreeSpace(folder, 20'000);
+        else if (cause == QLatin1String("read-only"))
+            m_platform->system.setReadOnly(folder);
+
+        m_copy->ShowCopyPanel(kind);
+        m_platform->messages.setResponder([](const MessageRequest &) { return MessageAnswer::Ok; });
+        m_copy->panel()->copyButton()->click();
+
+        QStringList texts;
+        for (const MessageRequest &box : m_platform->messages.shown())
+            texts << box.text;
+        // The videos have no record of a whole copy: a folder of theirs is always "already copied".
+        if (!photos)
+            QCOMPARE(texts.takeFirst(), copyAgainQuestion());
+        if (cause == QLatin1String("own")) {
+            QCOMPARE(texts.size(), 2);
+            QVERIFY(!texts.first().isEmpty());
+            QCOMPARE(texts.last(), photos ? photoCopyIncompleteMessage() : videoCopyIncompleteMessage());
+        } else {
+            QCOMPARE(texts.size(), 1);
+            QCOMPARE(m_platform->messages.last().icon, MessageIcon::Critical);
+            QVERIFY2(texts.first().contains(
+                         cause == QLatin1String("no space") ? QStringLiteral("no more space") : folder),
+                     qPrintable(texts.first()));
+            QCOMPARE(texts.first().contains(QStringLiteral("photos from the disc")), photos);
+        }
+        QCOMPARE(QDir(folder).entryList(QDir::Files), copied);
+        QCOMPARE(m_enabled, (QList<bool>{false, true}));
+        QVERIFY(!m_copy->panel()->isVisible());
+        QCOMPARE(m_state.paths.ContentRoot, m_state.paths.ProgramFolder);
+        QVERIFY(!QFileInfo::exists(photoCopyMarkerPath(m_state.paths)));
+    }
+
+    // The copy waits between its chunks with the windows alive. Should the panel (with the main window) or
+    // the copy's own object go there, the copy ends at once: no message, nothing touched, no copy recorded.
+    void aCopyWhosePanelOrOwnerGoesEndsThere_data()
+    {
+        QTest::addColumn<bool>("photos");
+        QTest::addColumn<bool>("panelGoes");
+        QTest::newRow("photos, the panel goes") << true << true;
+        QTest::newRow("photos, the copy goes") << true << false;
+        QTest::newRow("videos, the panel goes") << false << true;
+        QTest::newRow("videos, the copy goes") << false << false;
+    }
+    void aCopyWhosePanelOrOwnerGoesEndsThere()
+    {
+        QFETCH(bool, photos);
+        QFETCH(bool, panelGoes);
+        writeFile(m_state.paths.ProgramFolder + QStringLiteral("/videos/intro.avi"), QByteArray(60'000, 'v'));
+        HardDriveCopy *copy = m_copy.get();
+        copy->ShowCopyPanel(photos ? CopyKind::Photos : CopyKind::Videos);
+        // Fired by the repaint after the first chunk.
+        QTimer::singleShot(0, this, [this, panelGoes] {
+            if (panelGoes)
+                m_host.reset();
+            else
+                m_copy.reset();
+        });
+        copy->copyPressed();
+        QCOMPARE(m_platform->messages.count(), 0);
+        QCOMPARE(m_enabled, QList<bool>{false});
+        QVERIFY(!QFileInfo::exists(photoCopyMarkerPath(m_state.paths)));
+        QCOMPARE(m_state.paths.ContentRoot, m_state.paths.ProgramFolder);
+    }
+
     void noVideosStillReportsSuccess()
     {
         m_copy->ShowCopyPanel(CopyKind::Videos);

@@ -1,3 +1,4 @@
+#include "harddrive/copyfailure.h"
 #include "harddrive/copyjob.h"
 #include "harddrive/copymessages.h"
 #include "harddrive/copystate.h"
@@ -7,6 +8,8 @@
 #include <QtTest>
 
 using namespace quelvarium;
+
+Q_DECLARE_METATYPE(quelvarium::LastingCopyFailure)
 
 class TestCopyRules : public QObject
 {
@@ -59,6 +62,30 @@ private slots:
         QVERIFY(shortageMessage(0, 144'000'000).contains(QStringLiteral("\r\nYou have:   bytes\r\n")));
         QVERIFY(
             shortageMessage(0, 144'000'000).contains(QStringLiteral("You need:   144,000,000 bytes more")));
+    }
+
+    // A failed file stops the whole copy only when the target itself is the trouble. A read-only medium is
+    // named as such even when it also reports no room; an unknown amount of room says nothing.
+    void lastingFailures_data()
+    {
+        QTest::addColumn<bool>("writable");
+        QTest::addColumn<qint64>("freeBytes");
+        QTest::addColumn<LastingCopyFailure>("failure");
+        constexpr qint64 kFile = 30'000;
+        QTest::newRow("room enough: the file's own")
+            << true << kFile + kCopyHeadroom << LastingCopyFailure::None;
+        QTest::newRow("room unknown") << true << qint64(-1) << LastingCopyFailure::None;
+        QTest::newRow("a byte short of the file and its blocks")
+            << true << kFile + kCopyHeadroom - 1 << LastingCopyFailure::NoSpace;
+        QTest::newRow("read-only, reporting no room")
+            << false << qint64(0) << LastingCopyFailure::NotWritable;
+    }
+    void lastingFailures()
+    {
+        QFETCH(bool, writable);
+        QFETCH(qint64, freeBytes);
+        QFETCH(LastingCopyFailure, failure);
+        QCOMPARE(lastingCopyFailure(writable, freeBytes, 30'000), failure);
     }
 
     void overallGaugeStaysInRange_data()

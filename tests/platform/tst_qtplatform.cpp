@@ -27,6 +27,8 @@ class QtPlatformTest : public QObject
 private slots:
     void messageBoxShowsRequestAndMapsAnswer_data();
     void messageBoxShowsRequestAndMapsAnswer();
+    void messageBoxGoneWithItsWindowBacksOut_data();
+    void messageBoxGoneWithItsWindowBacksOut();
     void discDrives_data();
     void discDrives();
     void singleInstance();
@@ -101,6 +103,40 @@ void QtPlatformTest::messageBoxShowsRequestAndMapsAnswer()
     QCOMPARE(int(result), answer);
 }
 
+void QtPlatformTest::messageBoxGoneWithItsWindowBacksOut_data()
+{
+    using B = MessageButtons;
+    using A = MessageAnswer;
+    QTest::addColumn<int>("buttons");
+    QTest::addColumn<int>("answer");
+    QTest::newRow("ok") << int(B::Ok) << int(A::Ok);
+    QTest::newRow("ok/cancel") << int(B::OkCancel) << int(A::Cancel);
+    QTest::newRow("yes/no") << int(B::YesNo) << int(A::No);
+}
+
+// The box lies over the active window, which can go while the box waits (the screen-saver help closes
+// itself once the box takes the focus) and takes the box with it: the answer is the one that backs out.
+void QtPlatformTest::messageBoxGoneWithItsWindowBacksOut()
+{
+    QFETCH(int, buttons);
+    QFETCH(int, answer);
+    auto *window = new QWidget;
+    window->show();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QtMessageBoxes boxes(QStringLiteral("The Quelvarium"));
+    bool overTheWindow = false;
+    QTimer::singleShot(0, this, [&] {
+        QWidget *box = QApplication::activeModalWidget();
+        overTheWindow = box && box->parentWidget() == window;
+        window->deleteLater();
+    });
+    const MessageAnswer result = boxes.show(
+        {QString(), QStringLiteral("Copy this photo?"), MessageIcon::Question, MessageButtons(buttons)});
+    QCOMPARE(int(result), answer);
+    QVERIFY(overTheWindow);
+}
+
 void QtPlatformTest::discDrives_data()
 {
     QTest::addColumn<QString>("environment");
@@ -151,6 +187,12 @@ void QtPlatformTest::systemFacts()
     QCOMPARE(system.screenSize(), QSize(800, 800)); // the offscreen platform's screen
     QVERIFY(system.freeSpace(QDir::tempPath()) > 0);
     QCOMPARE(system.freeSpace("/no/such/folder/anywhere"), -1);
+    QVERIFY(system.canWriteIn(QDir::tempPath()));
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("file"));
+    QFile(file).open(QIODevice::WriteOnly);
+    QVERIFY(!system.canWriteIn(file));
+    QVERIFY(!system.canWriteIn("/no/such/folder/anywhere"));
 }
 
 void QtPlatformTest::runAndWait_data()

@@ -152,8 +152,10 @@ private slots:
         SaverFixture::write(source, QByteArray(size, 's'));
         QList<int> seen;
         fixture.state.browser.PendingErrorCode = QStringLiteral(" ");
-        QVERIFY(CopyFileWithGauge(
-            source, target, [&](double percent) { seen << int(percent); }, fixture.state.browser, reporter));
+        QCOMPARE(CopyFileWithGauge(
+                     source, target, [&](double percent) { seen << int(percent); }, fixture.state.browser,
+                     reporter),
+                 GaugeCopy::Copied);
         QCOMPARE(seen, gauge);
         QCOMPARE(QFileInfo(target).size(), qint64(size));
         QCOMPARE(fixture.state.browser.PendingErrorCode, QStringLiteral(" "));
@@ -167,8 +169,9 @@ private slots:
         const QString target = fixture.dir.filePath(QStringLiteral("target.jpg"));
         SaverFixture::write(target, "old");
         fixture.state.browser.PendingErrorCode = QStringLiteral(" ");
-        QVERIFY(!CopyFileWithGauge(fixture.dir.filePath(QStringLiteral("missing.jpg")), target, {},
-                                   fixture.state.browser, reporter));
+        QCOMPARE(CopyFileWithGauge(fixture.dir.filePath(QStringLiteral("missing.jpg")), target, {},
+                                   fixture.state.browser, reporter),
+                 GaugeCopy::Failed);
         QCOMPARE(reporter.codes, QStringList{QStringLiteral("ER060")});
         QCOMPARE(fixture.state.browser.PendingErrorCode, QStringLiteral("ER060"));
         QFile file(target);

@@ -2,7 +2,19 @@
 
 #include <QDir>
 
+#include <algorithm>
+
 namespace quelvarium {
+
+namespace {
+
+bool isAtOrBelow(const QString &path, const QString &folder)
+{
+    const QString cleanedFolder = QDir::cleanPath(folder);
+    return path == cleanedFolder || path.startsWith(cleanedFolder + QLatin1Char('/'));
+}
+
+} // namespace
 
 qint64 FixedSystemInfo::freeSpace(const QString &path) const
 {
@@ -12,13 +24,19 @@ qint64 FixedSystemInfo::freeSpace(const QString &path) const
     qsizetype longest = -1;
     for (auto it = m_freeSpaceByFolder.cbegin(); it != m_freeSpaceByFolder.cend(); ++it) {
         const QString folder = QDir::cleanPath(it.key());
-        const bool inside = cleaned == folder || cleaned.startsWith(folder + QLatin1Char('/'));
-        if (inside && folder.size() > longest) {
+        if (isAtOrBelow(cleaned, folder) && folder.size() > longest) {
             longest = folder.size();
             result = it.value();
         }
     }
     return result;
+}
+
+bool FixedSystemInfo::canWriteIn(const QString &folder) const
+{
+    const QString cleaned = QDir::cleanPath(folder);
+    return std::none_of(m_readOnly.cbegin(), m_readOnly.cend(),
+                        [&cleaned](const QString &readOnly) { return isAtOrBelow(cleaned, readOnly); });
 }
 
 bool FixedSystemInfo::acquireSingleInstance()

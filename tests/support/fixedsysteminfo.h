@@ -14,6 +14,7 @@ public:
     QSize screenSize() const override { return m_screenSize; }
     QString osName() const override { return m_osName; }
     qint64 freeSpace(const QString &path) const override;
+    bool canWriteIn(const QString &folder) const override;
     bool acquireSingleInstance() override;
 
     void setDiscDrives(const QStringList &drives) { m_drives = drives; }
@@ -22,6 +23,8 @@ public:
     // Free space for every path, or for paths at or below one folder.
     void setFreeSpace(qint64 bytes) { m_freeSpace = bytes; }
     void setFreeSpace(const QString &folder, qint64 bytes) { m_freeSpaceByFolder.insert(folder, bytes); }
+    // Folders at or below folder take no new files, as on a read-only medium.
+    void setReadOnly(const QString &folder) { m_readOnly << folder; }
     // Whether another instance already runs.
     void setOtherInstanceRunning(bool running) { m_otherInstance = running; }
     int singleInstanceRequests() const { return m_instanceRequests; }
@@ -32,6 +35,7 @@ private:
     QString m_osName = QStringLiteral("Debian GNU/Linux 12 (bookworm)");
     qint64 m_freeSpace = qint64(100) * 1024 * 1024 * 1024;
     QHash<QString, qint64> m_freeSpaceByFolder;
+    QStringList m_readOnly;
     bool m_otherInstance = false;
     int m_instanceRequests = 0;
 };

@@ -85,7 +85,7 @@ int main(int argc, char **argv)
                                         reporter, RichTextBoxArea::factory(), [] {}});
 
     const auto shoot = [&](const DocumentRequest &request, const QString &name, bool chart = false) {
-        TextForm *form = viewer.openDocument(request, false);
+        TextForm *form = viewer.openModelessDocument(request);
         if (!form) {
             std::fprintf(stderr, "cannot open %s\n", qPrintable(request.document));
             return;

@@ -149,31 +149,23 @@ void HardDriveCopy::copyPressed()
         hidePanel();
         return;
     }
-    ContentPaths &paths = m_context.state.paths;
+    m_copying = true;
+    const CopyRun run = kind == CopyKind::Photos ? CopyPhotosToHardDrive() : CopyVideosToHardDrive();
+    if (run == CopyRun::Abandoned)
+        return;
+    m_copying = false;
     if (kind == CopyKind::Photos) {
-        m_copying = true;
-        const bool complete = CopyPhotosToHardDrive();
-        m_copying = false;
+        ContentPaths &paths = m_context.state.paths;
         // Only a completed copy moves the photos to the hard drive; after any other the content's stay.
         m_context.files.invalidateAll();
         paths.ContentRoot = photoContentRoot(paths, m_context.files);
         if (!LoadPhotoCatalog(m_context.state, m_context.files, m_context.reporter))
             return; // Cancel on the listing error: the process is being ended
-        if (complete) {
+        if (run == CopyRun::Complete)
             ++m_completedPhotoCopies;
-            m_copy.CopyPending = false;
-        }
-    } else {
-        m_copying = true;
-        const bool listed = CopyVideosToHardDrive();
-        m_copying = false;
-        if (!listed) {
-            m_panel->setButtonsEnabled(true);
-            hidePanel();
-            return;
-        }
-        m_copy.CopyPending = false;
     }
+    if (run == CopyRun::Complete)
+        m_copy.CopyPending = false;
     hidePanel();
 }
 
@@ -190,33 +182,66 @@ void HardDriveCopy::hidePanel()
         emit panelClosed();
 }
 
-bool HardDriveCopy::copyFiles(const QList<CopyItem> &items)
+HardDriveCopy::FilesCopied HardDriveCopy::copyFiles(const QList<CopyItem> &items)
 {
-    // The windows stay alive between the chunks; should the panel go meanwhile, the copy stops there.
+    // The windows stay alive between the chunks and behind a message; should this object or the panel go
+    // meanwhile, the copy stops there and its callers with it.
     WaitGuard guard{this, m_panel};
     const CopyGauges gauges{[this](const QString &file) { m_panel->setFileText(file); },
                             [this](double percent) { m_panel->fileGauge()->setFloodPercent(percent); },
                             [this](double percent) { m_panel->overallGauge()->setFloodPercent(percent); },
                             [&guard] { guard.processEvents(); }, [&guard] { return guard.intact(); }};
-    bool complete = true;
+    FilesCopied copied;
     for (const CopyItem &item : items) {
         const CopyOutcome outcome = CopyFileInChunks(item.source, item.target, m_copy, gauges);
-        if (outcome.stopped)
-            return false;
+        if (outcome.stopped) {
+            copied.abandoned = true;
+            return copied;
+        }
+        if (outcome.ok)
+            continue;
+        copied.complete = false;
+        // A full disk or a folder that takes no files fails every file left in the same way: one message,
+        // given by the caller, instead of one for each of them.
+        const QString folder = QFileInfo(item.target).path();
+        copied.stoppedBy =
+            lastingCopyFailure(m_context.system.canWriteIn(folder), m_context.system.freeSpace(folder),
+                               QFileInfo(item.source).size());
+        if (copied.stoppedBy != LastingCopyFailure::None) {
+            copied.stoppedIn = folder;
+            break;
+        }
         // That file is given up; the others still copy.
-        if (!outcome.ok) {
-            complete = false;
-            m_context.messages.show({kTitle, outcome.error, MessageIcon::None, MessageButtons::Ok});
+        m_context.messages.show({kTitle, outcome.error, MessageIcon::None, MessageButtons::Ok});
+        if (!guard) {
+            copied.abandoned = true;
+            return copied;
         }
     }
     m_context.files.invalidateAll();
-    return complete;
+    return copied;
 }
 
-bool HardDriveCopy::CopyPhotosToHardDrive()
+bool HardDriveCopy::sayHowTheCopyEnded(CopyKind kind, const FilesCopied &copied)
+{
+    const WaitGuard guard{this, m_panel};
+    MessageRequest message{kTitle, {}, MessageIcon::Exclamation, MessageButtons::Ok};
+    if (copied.complete) {
+        message.text = copyKindInfo(kind).successMessage + QStringLiteral("\r\n");
+    } else if (copied.stoppedBy != LastingCopyFailure::None) {
+        message.text = copyStoppedMessage(kind, copied.stoppedBy, copied.stoppedIn);
+        message.icon = MessageIcon::Critical;
+    } else {
+        message.text = kind == CopyKind::Photos ? photoCopyIncompleteMessage() : videoCopyIncompleteMessage();
+    }
+    m_context.messages.show(message);
+    return guard.intact();
+}
+
+HardDriveCopy::CopyRun HardDriveCopy::CopyPhotosToHardDrive()
 {
     const CopyKindInfo &info = copyKindInfo(CopyKind::Photos);
-    bool complete = false;
+    FilesCopied copied;
     {
         const WaitCursor hourglass;
         m_copy.BytesLeft = info.sizeEstimate;
@@ -227,37 +252,46 @@ bool HardDriveCopy::CopyPhotosToHardDrive()
         // stops anywhere in between, even by the program being killed, is never taken for a whole one.
         forgetPhotoCopy(paths);
         if (LoadPhotoCatalog(m_context.state, m_context.files, m_context.reporter))
-            complete = copyFiles(photoCopyItems(m_context.state.catalog.Photos, m_context.files,
-                                                targetFolder(CopyKind::Photos)));
-        complete = complete && markPhotoCopyComplete(paths);
-        m_panel->overallGauge()->setFloodPercent(100);
+            copied = copyFiles(photoCopyItems(m_context.state.catalog.Photos, m_context.files,
+                                              targetFolder(CopyKind::Photos)));
+        else
+            copied.complete = false;
+        if (copied.abandoned)
+            return CopyRun::Abandoned;
+        copied.complete = copied.complete && markPhotoCopyComplete(paths);
+        if (copied.stoppedBy == LastingCopyFailure::None)
+            m_panel->overallGauge()->setFloodPercent(100);
     }
-    const QString message =
-        complete ? info.successMessage + QStringLiteral("\r\n") : photoCopyIncompleteMessage();
-    m_context.messages.show({kTitle, message, MessageIcon::Exclamation, MessageButtons::Ok});
+    if (!sayHowTheCopyEnded(CopyKind::Photos, copied))
+        return CopyRun::Abandoned;
     m_context.enableMainWindow(true);
-    return complete;
+    return copied.complete ? CopyRun::Complete : CopyRun::NotComplete;
 }
 
-bool HardDriveCopy::CopyVideosToHardDrive()
+HardDriveCopy::CopyRun HardDriveCopy::CopyVideosToHardDrive()
 {
     const CopyKindInfo &info = copyKindInfo(CopyKind::Videos);
+    FilesCopied copied;
     {
         const WaitCursor hourglass;
         m_copy.BytesLeft = info.sizeEstimate;
         m_context.enableMainWindow(false);
         if (!BuildVideoList(m_copy, m_context.state, m_context.files, m_context.reporter)) {
             m_context.enableMainWindow(true);
-            return false;
+            m_panel->setButtonsEnabled(true);
+            return CopyRun::NotComplete;
         }
-        copyFiles(videoCopyItems(m_copy.VideoList, m_context.state.paths.ProgramFolder, m_context.files,
-                                 targetFolder(CopyKind::Videos)));
-        m_panel->overallGauge()->setFloodPercent(100);
+        copied = copyFiles(videoCopyItems(m_copy.VideoList, m_context.state.paths.ProgramFolder,
+                                          m_context.files, targetFolder(CopyKind::Videos)));
+        if (copied.abandoned)
+            return CopyRun::Abandoned;
+        if (copied.stoppedBy == LastingCopyFailure::None)
+            m_panel->overallGauge()->setFloodPercent(100);
     }
-    m_context.messages.show(
-        {kTitle, info.successMessage + QStringLiteral("\r\n"), MessageIcon::Exclamation, MessageButtons::Ok});
+    if (!sayHowTheCopyEnded(CopyKind::Videos, copied))
+        return CopyRun::Abandoned;
     m_context.enableMainWindow(true);
-    return true;
+    return copied.complete ? CopyRun::Complete : CopyRun::NotComplete;
 }
 
 void HardDriveCopy::removePhotos()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "harddrive/copyfailure.h"
 #include "harddrive/copystate.h"
 
 #include <QObject>
@@ -23,7 +24,7 @@ struct HardDriveCopyContext
     CatalogState &state; // folders, the photo catalogue, PendingErrorCode
     ContentFiles &files;
     MessageBoxes &messages;
-    SystemInfo &system; // free space of the hard-drive folder's volume
+    SystemInfo &system; // free space of the hard-drive folder's volume, and whether it can be written
     ErrorReporter &reporter;
     // Enables or disables the main window for the length of a copy.
     std::function<void(bool)> enableMainWindow;
@@ -78,11 +79,30 @@ signals:
     void panelClosed();
 
 private:
-    // True when every file was copied.
-    bool copyFiles(const QList<CopyItem> &items);
-    // True when the copy completed and is marked so.
-    bool CopyPhotosToHardDrive();
-    bool CopyVideosToHardDrive();
+    // How copying the files of a kind ended.
+    struct FilesCopied
+    {
+        bool complete = true;
+        // The failure every file left would have met as well, which stopped the copy there.
+        LastingCopyFailure stoppedBy = LastingCopyFailure::None;
+        QString stoppedIn; // the folder it met there
+        // This object or its panel went during a wait between chunks or behind a message: the copy ends
+        // without touching either, nor anything it reaches through them.
+        bool abandoned = false;
+    };
+    enum class CopyRun
+    {
+        Complete,    // every file copied (after photos: and marked so)
+        NotComplete, // a file failed, the copy stopped at a lasting failure, or the videos were not listed
+        Abandoned,   // as FilesCopied::abandoned: the caller returns at once
+    };
+
+    FilesCopied copyFiles(const QList<CopyItem> &items);
+    CopyRun CopyPhotosToHardDrive();
+    CopyRun CopyVideosToHardDrive();
+    // The success message, or what kept the copy from completing; false when this object or its panel
+    // went while the message waited.
+    bool sayHowTheCopyEnded(CopyKind kind, const FilesCopied &copied);
     void hidePanel();
     void placePanel();
 

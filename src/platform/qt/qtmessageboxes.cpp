@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 
 namespace quelvarium {
 
@@ -65,20 +66,30 @@ QtMessageBoxes::QtMessageBoxes(QString applicationTitle) : m_applicationTitle(st
 
 MessageAnswer QtMessageBoxes::show(const MessageRequest &request)
 {
-    QMessageBox box(QApplication::activeWindow());
-    box.setWindowTitle(request.title.isEmpty() ? m_applicationTitle : request.title);
+    // The box lies over the active window, and a window can go while the box waits (the screen-saver help
+    // closes itself when it loses the focus to the box; a copy's window can be closed from outside). The
+    // box goes with it, so it is held by QPointer, never on the stack, which its parent would delete.
+    QPointer<QMessageBox> box = new QMessageBox(QApplication::activeWindow());
+    box->setWindowTitle(request.title.isEmpty() ? m_applicationTitle : request.title);
     // The texts are shown as they are: never as rich text, and with the old CR LF breaks as plain ones.
-    box.setTextFormat(Qt::PlainText);
+    box->setTextFormat(Qt::PlainText);
     QString text = request.text;
-    box.setText(text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-    box.setIcon(toQt(request.icon));
+    box->setText(text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    box->setIcon(toQt(request.icon));
     const ButtonSet buttons = toQt(request.buttons);
-    box.setStandardButtons(buttons.first | buttons.second);
-    box.setDefaultButton(buttons.first);
+    box->setStandardButtons(buttons.first | buttons.second);
+    box->setDefaultButton(buttons.first);
     // Escape and the window's close button give the second answer, the one that backs out.
-    box.setEscapeButton(buttons.second == QMessageBox::NoButton ? buttons.first : buttons.second);
-    box.exec();
-    return fromQt(box.standardButton(box.clickedButton()));
+    const QMessageBox::StandardButton escape =
+        buttons.second == QMessageBox::NoButton ? buttons.first : buttons.second;
+    box->setEscapeButton(escape);
+    box->exec();
+    // A box gone with its window backs out, as its close button would.
+    if (!box)
+        return fromQt(escape);
+    const MessageAnswer answer = fromQt(box->standardButton(box->clickedButton()));
+    delete box.data();
+    return answer;
 }
 
 } // namespace quelvarium

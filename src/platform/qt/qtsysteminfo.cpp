@@ -1,6 +1,7 @@
 #include "qtsysteminfo.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStandardPaths>
@@ -79,6 +80,17 @@ qint64 QtSystemInfo::freeSpace(const QString &path) const
     if (!storage.isValid() || !storage.isReady())
         return -1;
     return storage.bytesAvailable();
+}
+
+bool QtSystemInfo::canWriteIn(const QString &folder) const
+{
+    const QStorageInfo storage(folder);
+    if (storage.isValid() && storage.isReadOnly())
+        return false;
+    // The system's own check of the right to write, which also refuses the administrator on a read-only
+    // medium.
+    const QFileInfo info(folder);
+    return info.isDir() && info.isWritable();
 }
 
 bool QtSystemInfo::acquireSingleInstance()

@@ -20,6 +20,7 @@ public:
     QSize screenSize() const override;
     QString osName() const override;
     qint64 freeSpace(const QString &path) const override;
+    bool canWriteIn(const QString &folder) const override;
     bool acquireSingleInstance() override;
 
     // The drive list for an environment value (null: not set) on a file system rooted at fsRoot.

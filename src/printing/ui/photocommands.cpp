@@ -42,6 +42,15 @@ private:
     QPointer<PhotoToolsWindow> m_window;
 };
 
+// On the photo tools window's gauge when the window is open.
+GaugeCopy copyWithGauge(PhotoTools &tools, const QString &source, const QString &target, BrowserState &state,
+                        ErrorReporter &reporter)
+{
+    if (PhotoToolsWindow *window = tools.window())
+        return window->copyFileWithGauge(source, target);
+    return CopyFileWithGauge(source, target, {}, state, reporter);
+}
+
 } // namespace
 
 PhotoCommands::PhotoCommands(CatalogState &state, ContentFiles &files, const PlatformServices &services,
@@ -87,17 +96,19 @@ void PhotoCommands::CopyPhotoToDisk()
     }
 
     m_state.browser.PendingErrorCode = QStringLiteral(" ");
-    if (copyWithGauge(source, target))
+    switch (copyWithGauge(m_tools, source, target, m_state.browser, m_reporter)) {
+    case GaugeCopy::Copied:
         m_services.messages.show({kTitle, photoCopiedMessage(target), MessageIcon::None, MessageButtons::Ok});
+        break;
+    case GaugeCopy::Stopped:
+        m_services.messages.show(
+            {kTitle, photoNotCopiedMessage(target), MessageIcon::Exclamation, MessageButtons::Ok});
+        break;
+    case GaugeCopy::Failed:
+        break; // reported as ER060
+    }
     settings.setInitDir(folderOfTarget(target));
     m_state.browser.PendingErrorCode = QStringLiteral(" ");
-}
-
-bool PhotoCommands::copyWithGauge(const QString &source, const QString &target)
-{
-    if (PhotoToolsWindow *window = m_tools.window())
-        return window->copyFileWithGauge(source, target);
-    return CopyFileWithGauge(source, target, {}, m_state.browser, m_reporter);
 }
 
 void PhotoCommands::PrintPhoto()

@@ -32,13 +32,12 @@ public:
     // "Copy this photo to Clipboard": the main photo's picture, no question, no message.
     void CopyPhotoToClipboard();
     // "Copy this photo to disk": the save dialog until the person cancels or picks an allowed target,
-    // then the copy with the window's gauge.
+    // then the copy with the window's gauge. A copy given up because the window closed is said to be so.
     void CopyPhotoToDisk();
     // "Print this photo": closes the photo tools window, asks, prints the page; ER666 on any failure.
     void PrintPhoto();
 
 private:
-    bool copyWithGauge(const QString &source, const QString &target);
     bool printCurrentPhotoPage();
 
     CatalogState &m_state;

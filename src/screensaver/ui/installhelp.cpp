@@ -23,7 +23,7 @@ void ShowInstallHelp(RichTextViewer &viewer, CatalogState &state, const ContentF
     request.title = QStringLiteral("The Quelvarium     Install Screen Saver Help");
     request.folder = start;
     request.document = document;
-    if (!viewer.openDocument(request, false))
+    if (!viewer.openModelessDocument(request))
         reporter.report(true);
 }
 

@@ -170,7 +170,7 @@ void PhotoToolsWindow::UpdateSaverButtons()
     setSaverButtons(m_context.files.exists(selectedPhotosFolder(paths), candidate.name));
 }
 
-bool PhotoToolsWindow::copyFileWithGauge(const QString &source, const QString &target)
+GaugeCopy PhotoToolsWindow::copyFileWithGauge(const QString &source, const QString &target)
 {
     // The repaint after each chunk lets Exit, the close box or a main-window command close this window
     // mid-copy: the copy then stops, and no chunk touches the gauge of a deleted window.
@@ -201,7 +201,8 @@ void PhotoToolsWindow::AddPhotoToSaver()
         // The folder may already hold the picture under another letter case: that file is the one replaced.
         const QString target = m_context.files.pathForWriting(folder, candidate.name);
         m_context.state.browser.PendingErrorCode = QStringLiteral(" ");
-        copied = copyFileWithGauge(m_context.files.resolve(QStringLiteral("/"), candidate.source), target);
+        copied = copyFileWithGauge(m_context.files.resolve(QStringLiteral("/"), candidate.source), target) ==
+                 GaugeCopy::Copied;
     }
     if (copied && guard)
         setSaverButtons(true);

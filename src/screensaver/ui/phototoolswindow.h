@@ -1,5 +1,7 @@
 #pragma once
 
+#include "screensaver/copyfilewithgauge.h"
+
 #include <QWidget>
 #include <functional>
 
@@ -50,9 +52,9 @@ public:
     // "Exit": out of the always-on-top layer, then closed.
     void CloseSaverPhotoWindow();
 
-    // CopyFileWithGauge on this window's gauge, repainting after every chunk; false when it failed (ER060
-    // reported).
-    bool copyFileWithGauge(const QString &source, const QString &target);
+    // CopyFileWithGauge on this window's gauge, repainting after every chunk: Failed when it failed (ER060
+    // reported), Stopped when this window went meanwhile (then nothing of the window may be touched).
+    GaugeCopy copyFileWithGauge(const QString &source, const QString &target);
 
     QLabel *preview() const { return m_preview; }
     Panel3D *gauge() const { return m_gauge; }

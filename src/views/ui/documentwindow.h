@@ -26,6 +26,8 @@ public:
     RichTextArea &textArea() const { return *m_area; }
 
     void done(int result) override;
+    // Closed: the window only waits to be deleted, and no opening may use it again.
+    bool isFinished() const { return m_finished; }
 
 protected:
     DocumentWindow(ViewerContext &context, QWidget *parent, Qt::WindowFlags flags);

@@ -19,6 +19,7 @@ RichTextViewer::RichTextViewer(ViewerContext context, QWidget *parent)
 RichTextViewer::~RichTextViewer()
 {
     delete m_form;
+    delete m_modeless;
     delete m_ads;
 }
 
@@ -33,24 +34,35 @@ void RichTextViewer::place(QWidget *window) const
     PlaceWindow(window, true);
 }
 
-TextForm *RichTextViewer::documentForm()
+TextForm *RichTextViewer::documentForm(QPointer<TextForm> &slot)
 {
     // An opening that failed leaves its window behind unseen; the next opening uses it.
-    if (!m_form) {
-        m_form = new TextForm(m_context, m_parent);
-        place(m_form);
+    if (!slot || slot->isFinished()) {
+        slot = new TextForm(m_context, m_parent);
+        place(slot);
     }
-    return m_form;
+    return slot;
 }
 
-TextForm *RichTextViewer::openDocument(const DocumentRequest &request, bool modal)
+TextForm *RichTextViewer::openDocument(const DocumentRequest &request)
 {
-    TextForm *form = documentForm();
+    TextForm *form = documentForm(m_form);
     const QStringList highlight = std::exchange(m_highlight, {});
     if (!form->prepare(request))
         return nullptr;
     form->highlightWords(highlight);
-    form->setModal(modal);
+    form->setModal(true);
+    form->show();
+    form->raise();
+    form->activateWindow();
+    return form;
+}
+
+TextForm *RichTextViewer::openModelessDocument(const DocumentRequest &request)
+{
+    TextForm *form = documentForm(m_modeless);
+    if (!form->prepare(request))
+        return nullptr;
     form->show();
     form->raise();
     form->activateWindow();
@@ -59,7 +71,7 @@ TextForm *RichTextViewer::openDocument(const DocumentRequest &request, bool moda
 
 bool RichTextViewer::ShowDocument(const DocumentRequest &request)
 {
-    TextForm *form = documentForm();
+    TextForm *form = documentForm(m_form);
     const QStringList highlight = std::exchange(m_highlight, {});
     if (!form->prepare(request))
         return false;
@@ -102,8 +114,10 @@ bool RichTextViewer::ShowAdvertisingList()
 
 void RichTextViewer::closeDocumentViewer()
 {
-    if (m_form && m_form->isVisible())
-        m_form->close();
+    for (TextForm *form : {m_form.data(), m_modeless.data()}) {
+        if (form && form->isVisible())
+            form->close();
+    }
 }
 
 } // namespace quelvarium

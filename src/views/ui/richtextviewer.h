@@ -25,14 +25,19 @@ public:
     bool ShowDocument(const DocumentRequest &request) override;
     bool ShowAdvertisingList() override;
 
-    // The same openings without waiting for the window to close (the installation help opens the document
-    // window without modality); nullptr when the document cannot be loaded.
-    TextForm *openDocument(const DocumentRequest &request, bool modal = true);
+    // The same openings, modal, without waiting for the window to close; nullptr when the document cannot
+    // be loaded.
+    TextForm *openDocument(const DocumentRequest &request);
     TextAds *openAdvertisingList();
+    // A document window without modality (the installation help), in a window of its own: a window that is
+    // already shown does not become modal, so ShowDocument's exec() on it would leave the main window live
+    // during its loop, and a second view press would reach a second exec().
+    TextForm *openModelessDocument(const DocumentRequest &request);
 
     TextForm *documentWindow() const { return m_form; }
+    TextForm *modelessWindow() const { return m_modeless; }
     TextAds *advertisingWindow() const { return m_ads; }
-    // Closes the document window when it is open (a new selection does this).
+    // Closes the document windows that are open (a new selection does this).
     void closeDocumentViewer();
 
     ViewerContext &context() { return m_context; }
@@ -41,7 +46,9 @@ public:
     void highlightOnNextOpening(const QStringList &words) { m_highlight = words; }
 
 private:
-    TextForm *documentForm();
+    // The window of slot, made when there is none or when the one there has been closed and only waits to
+    // be deleted.
+    TextForm *documentForm(QPointer<TextForm> &slot);
     // The advertising list with its first checklist loaded; nullptr when that cannot be loaded.
     TextAds *advertisingForm();
     void place(QWidget *window) const;
@@ -49,6 +56,7 @@ private:
     ViewerContext m_context;
     QWidget *m_parent;
     QPointer<TextForm> m_form;
+    QPointer<TextForm> m_modeless;
     QPointer<TextAds> m_ads;
     QStringList m_highlight;
 };
