@@ -165,6 +165,8 @@ void FindBarTest::keysOnTheBarNeverCloseTheWindow()
     QVERIFY(m_viewer->isVisible());
     QCOMPARE(m_viewer->bar()->isVisible(), barShown);
     QCOMPARE(m_viewer->count(), count);
+    // A closed bar leaves no marks on the text.
+    QCOMPARE(m_viewer->box()->extraSelections().isEmpty(), !barShown);
     if (!barShown)
         QVERIFY(m_viewer->box()->hasFocus());
 }
@@ -198,6 +200,7 @@ void FindBarTest::functionKeysFindNextAndPrevious()
     QVERIFY(m_viewer->isVisible());
     QVERIFY(m_viewer->bar()->isVisible());
     QCOMPARE(m_viewer->count(), count);
+    QVERIFY(!m_viewer->box()->extraSelections().isEmpty());
 }
 
 void FindBarTest::typingContinuesFromTheCurrentMatch_data()

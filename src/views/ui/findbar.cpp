@@ -120,6 +120,7 @@ FindBar::FindBar(QTextEdit *text, QWidget *parent)
 
 void FindBar::open()
 {
+    m_dismissed = false;
     // Typing goes on from the current match while it is on screen; from what is on screen otherwise.
     if (!isVisible()) {
         const auto [top, bottom] = positionsOnScreen();
@@ -137,7 +138,10 @@ void FindBar::open()
 
 void FindBar::closeBar()
 {
+    // Closed, the bar takes its marks with it, as people know it from browsers; F3 or Ctrl+F bring them back.
+    m_dismissed = true;
     hide();
+    paint();
     m_text->setFocus();
 }
 
@@ -158,6 +162,7 @@ void FindBar::highlightWords(const QStringList &words)
 
 void FindBar::find(const QRegularExpression &pattern)
 {
+    m_dismissed = false;
     m_pattern = pattern;
     m_current = -1;
     m_keepView = false;
@@ -239,6 +244,7 @@ void FindBar::findNext()
             open();
             return;
         }
+        m_dismissed = false;
         show();
         raise();
     }
@@ -252,6 +258,7 @@ void FindBar::findPrevious()
             open();
             return;
         }
+        m_dismissed = false;
         show();
         raise();
     }
@@ -307,6 +314,10 @@ std::pair<int, int> FindBar::positionsOnScreen() const
 void FindBar::paint()
 {
     QList<QTextEdit::ExtraSelection> marks;
+    if (m_dismissed) {
+        m_text->setExtraSelections(marks);
+        return;
+    }
     const std::vector<TextMatch> &matches = m_scan.matches();
     const auto mark = [this, &matches, &marks](int index, const QColor &colour) {
         QTextEdit::ExtraSelection selection;

@@ -100,6 +100,8 @@ private:
     // The current match was chosen again in a search that was not asked for (the box's whole document
     // took the place of its top): the view stays where the person left it.
     bool m_keepView = false;
+    // Closed by the person: no marks until the bar is used again.
+    bool m_dismissed = false;
 };
 
 } // namespace quelvarium
