@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QTextDocument>
 
+#include <algorithm>
 #include <limits>
 
 namespace quelvarium {
@@ -91,7 +92,11 @@ std::optional<QByteArray> readRtfFile(const QString &path, QString *error)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return fail(QStringLiteral("The file %1 cannot be read: %2").arg(path, file.errorString()));
-    QByteArray data = file.read(maxFileSize + 1);
+    // As much as the file holds now, and a byte more to see it grow past the limit: asking for the limit
+    // itself would allocate all of it for every small document.
+    QByteArray data = file.read(std::min(file.size(), maxFileSize) + 1);
+    if (data.size() > maxFileSize)
+        return fail(QStringLiteral("The file %1 is too large to show.").arg(path));
     if (file.error() != QFileDevice::NoError)
         return fail(QStringLiteral("The file %1 cannot be read: %2").arg(path, file.errorString()));
     if (!looksLikeRtf(data))
