@@ -1,7 +1,7 @@
 // Load-and-layout time of a 1 MB RTF document at the document viewer's 585 px width, and the time
 // to render all its printer pages.
-#include "platform/rtf/richtextrenderer.h"
-#include "platform/rtf/rtfreader.h"
+#include "rtf/richtextrenderer.h"
+#include "rtf/rtfreader.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QGuiApplication>

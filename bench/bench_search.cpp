@@ -179,7 +179,7 @@ QList<SearchEntry> tenThousandDocuments(const QString &folder)
         entry.key = QStringLiteral("doc:doc%1.rtf").arg(d);
         entry.size = file.size();
         entry.modified = 0;
-        entry.opening.via = WalkOpening::Via::Menu;
+        entry.opening.command.kind = OpenCommand::Kind::MenuEntry;
         entry.opening.windowTitle =
             QStringLiteral("The Quelvarium     Document %1 %2").arg(d).arg(vocabulary.at(20 + d % 4000));
         entry.opening.place = QStringLiteral("Literature / Articles");

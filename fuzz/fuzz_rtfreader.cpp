@@ -1,6 +1,6 @@
 // Any bytes, read as RTF: the reader must end on its own, within its limits, without touching memory it
 // does not own.
-#include "platform/rtf/rtfreader.h"
+#include "rtf/rtfreader.h"
 
 #include <QGuiApplication>
 #include <QTextDocument>

@@ -112,7 +112,7 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
         entry.realPath = info.filePath();
         entry.size = info.size();
         entry.modified = info.lastModified().toMSecsSinceEpoch();
-        entry.opening.via = WalkOpening::Via::Menu;
+        entry.opening.command.kind = OpenCommand::Kind::MenuEntry;
         entry.opening.windowTitle = QStringLiteral("Document %1 \u0130").arg(number);
         entry.opening.place = QStringLiteral("Literature");
         entries << entry;

@@ -1,6 +1,6 @@
 #include "check/contentcheck.h"
 
-#include "check/contentwalk.h"
+#include "walk/contentwalk.h"
 
 #include "catalog/catalogloader.h"
 #include "catalog/catalogstate.h"
@@ -15,10 +15,9 @@
 #include "library/seriesrules.h"
 #include "media/soundtable.h"
 #include "media/videotitles.h"
-#include "platform/rtf/rtfreader.h"
 #include "platform/waveformat.h"
 #include "printing/bookletrules.h"
-#include "screensaver/saverrules.h"
+#include "rtf/rtfreader.h"
 #include "views/picturefiles.h"
 #include "views/viewerrules.h"
 #include "views/yearmaterial.h"

@@ -2,9 +2,9 @@
 
 #include "catalog/browserstate.h"
 #include "catalog/contentpaths.h"
+#include "catalog/openingpicture.h"
 #include "catalog/photocatalog.h"
 #include "printing/pagecanvas.h"
-#include "screensaver/saverrules.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -2,6 +2,7 @@
 
 #include "catalog/browserstate.h"
 #include "catalog/contentpaths.h"
+#include "catalog/openingpicture.h"
 #include "catalog/photocatalog.h"
 #include "platform/contentfiles.h"
 
@@ -62,11 +63,6 @@ SaverFolderChoice chooseSaverFolder(SaverSource source, bool hardDriveCopyExists
     if (source == SaverSource::SelectedPhotos)
         return SaverFolderChoice::SelectedPhotos;
     return hardDriveCopyExists ? SaverFolderChoice::HardDriveCopy : SaverFolderChoice::AskToCopy;
-}
-
-QString openingPicturePath(const ContentPaths &paths)
-{
-    return paths.ProgramFolder + QStringLiteral("/graphics/Opening.bmp");
 }
 
 SaverCandidate saverCandidateFor(const BrowserState &browser, const ContentPaths &paths)

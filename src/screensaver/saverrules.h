@@ -54,7 +54,5 @@ struct SaverCandidate
     bool opening = false; // no year chosen yet: the opening picture
 };
 SaverCandidate saverCandidateFor(const BrowserState &browser, const ContentPaths &paths);
-// The opening picture of the content, shown while no year is chosen.
-QString openingPicturePath(const ContentPaths &paths);
 
 } // namespace quelvarium

@@ -25,12 +25,15 @@ public:
 
 QString SearchEntry::signature() const
 {
+    const OpenCommand &command = opening.command;
     return QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8|%9")
         .arg(size)
         .arg(modified)
-        .arg(int(opening.via))
-        .arg(opening.title, QString::number(int(opening.view)), opening.photo,
-             opening.control + QLatin1Char('(') + QString::number(opening.index) + QLatin1Char(')') +
+        .arg(int(command.kind))
+        .arg(command.title,
+             QString::number(command.yearButton) + QLatin1Char('/') + QString::number(int(command.button)),
+             command.photo,
+             command.entry + QLatin1Char('(') + QString::number(command.entryIndex) + QLatin1Char(')') +
                  QString::number(opening.tab),
              opening.windowTitle, opening.place);
 }
@@ -76,7 +79,7 @@ QList<SearchEntry> searchCorpus(const SearchContent &content, ContentFiles &file
         // Each need costs a look at the disc, which can be slow: a cancel skips the rest.
         if (cancel && cancel->load(std::memory_order_relaxed))
             return;
-        if (need.kind != WalkNeed::Kind::Document || need.opening.via == WalkOpening::Via::None ||
+        if (need.kind != WalkNeed::Kind::Document || need.opening.command.kind == OpenCommand::Kind::None ||
             need.path.isEmpty())
             return;
         // Names from the content stay inside the tree, as they do for the program.
@@ -102,8 +105,7 @@ QList<SearchEntry> searchCorpus(const SearchContent &content, ContentFiles &file
     for (const QString &title : titles) {
         SearchEntry entry;
         entry.key = QStringLiteral("title:") + title;
-        entry.opening.via = WalkOpening::Via::Selection;
-        entry.opening.title = title;
+        entry.opening.command = walk.selecting(title);
         entry.opening.windowTitle = title.trimmed();
         const QString code = content.manifest.codeForTitle(title);
         entry.opening.place =

@@ -9,12 +9,7 @@ QByteArray encodeSearchDocument(const WalkOpening &opening, const QString &key, 
 {
     const QJsonObject object{
         {QStringLiteral("key"), key},
-        {QStringLiteral("via"), int(opening.via)},
-        {QStringLiteral("title"), opening.title},
-        {QStringLiteral("view"), int(opening.view)},
-        {QStringLiteral("photo"), opening.photo},
-        {QStringLiteral("control"), opening.control},
-        {QStringLiteral("index"), opening.index},
+        {QStringLiteral("command"), openCommandToJson(opening.command)},
         {QStringLiteral("tab"), opening.tab},
         {QStringLiteral("caption"), opening.windowTitle},
         {QStringLiteral("place"), opening.place},
@@ -30,12 +25,7 @@ SearchDocumentData decodeSearchDocument(const QByteArray &data)
     document.key = object.value(QStringLiteral("key")).toString();
     document.text = object.value(QStringLiteral("text")).toString();
     WalkOpening &opening = document.opening;
-    opening.via = WalkOpening::Via(object.value(QStringLiteral("via")).toInt());
-    opening.title = object.value(QStringLiteral("title")).toString();
-    opening.view = YearTextView(object.value(QStringLiteral("view")).toInt());
-    opening.photo = object.value(QStringLiteral("photo")).toString();
-    opening.control = object.value(QStringLiteral("control")).toString();
-    opening.index = object.value(QStringLiteral("index")).toInt(-1);
+    opening.command = openCommandFromJson(object.value(QStringLiteral("command")).toObject());
     opening.tab = object.value(QStringLiteral("tab")).toInt(-1);
     opening.windowTitle = object.value(QStringLiteral("caption")).toString();
     opening.place = object.value(QStringLiteral("place")).toString();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "check/contentwalk.h"
+#include "walk/contentwalk.h"
 
 #include <QList>
 #include <QString>

@@ -3,7 +3,7 @@
 
 #include "search/searchindex.h"
 
-#include "platform/rtf/rtfreader.h"
+#include "rtf/rtfreader.h"
 #include "search/searchdocumentdata.h"
 
 #include <QCryptographicHash>
@@ -163,7 +163,7 @@ Outcome indexEntry(Xapian::WritableDatabase &db, Xapian::TermGenerator &terms, c
 {
     QString text;
     if (entry.isTitle()) {
-        text = entry.opening.title.trimmed();
+        text = entry.opening.command.title.trimmed();
     } else {
         reason->clear();
         text = SearchIndex::documentText(entry.realPath, cancel, reason);

@@ -67,7 +67,7 @@ public:
     static QString documentText(const QString &realPath, const std::atomic_bool *cancel = nullptr,
                                 QString *error = nullptr);
 
-    static constexpr int kVersion = 2;
+    static constexpr int kVersion = 3;
 
 private:
     SearchIndexUpdate build(const QList<SearchEntry> &entries, const Progress &progress,

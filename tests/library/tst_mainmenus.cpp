@@ -7,6 +7,7 @@
 #include "library/documentmenu.h"
 #include "library/ui/aboutbox.h"
 #include "library/ui/mainmenus.h"
+#include "walk/contentwalk.h"
 
 #include <QAction>
 #include <QApplication>
@@ -180,7 +181,8 @@ void MainMenusTest::entrySelectingACollectionIsChosenAsFromItsMenu_data()
     QTest::newRow("a collection no entry selects") << "GS" << false;
 }
 
-// The search selects a collection through the entry that selects it, as a person picks it from the pop-up.
+// A search result selects a collection through the entry the walk names for it, chosen as a person picks it
+// from the pop-up.
 void MainMenusTest::entrySelectingACollectionIsChosenAsFromItsMenu()
 {
     QFETCH(QString, code);
@@ -192,7 +194,10 @@ void MainMenusTest::entrySelectingACollectionIsChosenAsFromItsMenu()
         m_manifest.collections << collection;
     }
     m_state.browser.Title = QStringLiteral("1965");
-    QCOMPARE(menus().chooseSelecting(code), selected);
+    const OpenCommand select = ContentWalk(m_manifest, {}).selecting(m_manifest.titleForCode(code));
+    QCOMPARE(!select.entry.isEmpty(), selected);
+    if (selected)
+        QVERIFY(menus().choose(select.entry, select.entryIndex));
     if (!selected) {
         QVERIFY(m_log.isEmpty());
         QCOMPARE(m_state.browser.Title, QStringLiteral("1965"));

@@ -14,6 +14,25 @@ using namespace quelvarium;
 
 namespace {
 const QString kCopyTitle = QStringLiteral("Copy Quelvane photo to disk");
+
+// The real photo tools window lent to the commands, as the shell lends it.
+class LentPhotoTools : public PhotoToolsAccess
+{
+public:
+    explicit LentPhotoTools(PhotoTools &tools) : m_tools(tools) {}
+
+    QWidget *openWindow() const override { return m_tools.window(); }
+    std::optional<GaugeCopy> copyOnGauge(const QString &source, const QString &target) override
+    {
+        if (PhotoToolsWindow *window = m_tools.window())
+            return window->copyFileWithGauge(source, target);
+        return std::nullopt;
+    }
+    void close() override { m_tools.close(); }
+
+private:
+    PhotoTools &m_tools;
+};
 } // namespace
 
 class TestPhotoCommands : public QObject
@@ -32,7 +51,7 @@ private slots:
         m_picture = QImage(48, 30, QImage::Format_RGB32);
         m_picture.fill(Qt::darkRed);
         m_commands = std::make_unique<PhotoCommands>(m_fixture->state, m_files, m_platform->services(),
-                                                     *m_reporter, *m_tools,
+                                                     *m_reporter, std::make_unique<LentPhotoTools>(*m_tools),
                                                      MainPhoto{[this] { return m_picture; },
                                                                [this](const QString &path) {
                                                                    m_shown << path;

@@ -1,6 +1,6 @@
+#include "harddrive/copyfilewithgauge.h"
 #include "platform/contentfiles.h"
 #include "saverfixture.h"
-#include "screensaver/copyfilewithgauge.h"
 #include "screensaver/saverrules.h"
 #include "screensaver/saversettings.h"
 #include "tempsettingsstore.h"

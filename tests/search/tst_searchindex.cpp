@@ -61,7 +61,7 @@ SearchEntry menuEntry(const QString &root, const QString &relative)
     entry.realPath = info.filePath();
     entry.size = info.size();
     entry.modified = info.exists() ? info.lastModified().toMSecsSinceEpoch() : -1;
-    entry.opening.via = WalkOpening::Via::Menu;
+    entry.opening.command.kind = OpenCommand::Kind::MenuEntry;
     entry.opening.windowTitle = QStringLiteral("Article");
     entry.opening.place = QStringLiteral("Literature");
     return entry;
@@ -188,27 +188,30 @@ void TestSearchIndex::walkIndexesWhatTheProgramOpens_data()
 {
     QTest::addColumn<QString>("what");
     QTest::addColumn<bool>("indexed");
-    QTest::addColumn<int>("via");
-    QTest::newRow("description") << "description" << true << int(WalkOpening::Via::YearView);
-    QTest::newRow("options") << "options" << true << int(WalkOpening::Via::YearView);
-    QTest::newRow("statistics") << "statistics" << true << int(WalkOpening::Via::YearView);
-    QTest::newRow("colours") << "colours" << true << int(WalkOpening::Via::YearView);
-    QTest::newRow("nostalgia") << "nostalgia" << true << int(WalkOpening::Via::Nostalgia);
-    QTest::newRow("details of a photo") << "details" << true << int(WalkOpening::Via::Details);
-    QTest::newRow("menu document") << "menu" << true << int(WalkOpening::Via::Menu);
-    QTest::newRow("help text") << "help" << true << int(WalkOpening::Via::Menu);
-    QTest::newRow("series biography") << "series" << true << int(WalkOpening::Via::Series);
-    QTest::newRow("year title") << "year title" << true << int(WalkOpening::Via::Selection);
-    QTest::newRow("collection title") << "collection title" << true << int(WalkOpening::Via::Selection);
-    QTest::newRow("document nothing opens") << "unlisted" << false << 0;
-    QTest::newRow("picture") << "picture" << false << 0;
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("button"); // the view button pressed, -1 for a command that presses none
+    using Kind = OpenCommand::Kind;
+    QTest::newRow("description") << "description" << true << int(Kind::ViewButton) << int(ViewButton::Desc);
+    QTest::newRow("options") << "options" << true << int(Kind::ViewButton) << int(ViewButton::Options);
+    QTest::newRow("statistics") << "statistics" << true << int(Kind::ViewButton) << int(ViewButton::Stats);
+    QTest::newRow("colours") << "colours" << true << int(Kind::ViewButton) << int(ViewButton::Colors);
+    QTest::newRow("nostalgia") << "nostalgia" << true << int(Kind::ViewButton) << int(ViewButton::Nostalgia);
+    QTest::newRow("details of a photo") << "details" << true << int(Kind::Details) << -1;
+    QTest::newRow("menu document") << "menu" << true << int(Kind::MenuEntry) << -1;
+    QTest::newRow("help text") << "help" << true << int(Kind::MenuEntry) << -1;
+    QTest::newRow("series biography") << "series" << true << int(Kind::SeriesCredits) << -1;
+    QTest::newRow("year title") << "year title" << true << int(Kind::Select) << -1;
+    QTest::newRow("collection title") << "collection title" << true << int(Kind::Select) << -1;
+    QTest::newRow("document nothing opens") << "unlisted" << false << 0 << -1;
+    QTest::newRow("picture") << "picture" << false << 0 << -1;
 }
 
 void TestSearchIndex::walkIndexesWhatTheProgramOpens()
 {
     QFETCH(QString, what);
     QFETCH(bool, indexed);
-    QFETCH(int, via);
+    QFETCH(int, kind);
+    QFETCH(int, button);
     const Manifest &manifest = m_content.manifest;
     QString key;
     if (what == QLatin1String("description"))
@@ -263,8 +266,11 @@ void TestSearchIndex::walkIndexesWhatTheProgramOpens()
 
     const SearchEntry *found = entry(key);
     QCOMPARE(found != nullptr, indexed);
-    if (found)
-        QCOMPARE(int(found->opening.via), via);
+    if (!found)
+        return;
+    QCOMPARE(int(found->opening.command.kind), kind);
+    if (button >= 0)
+        QCOMPARE(int(found->opening.command.button), button);
 }
 
 void TestSearchIndex::queriesFindStemsAndPhrases_data()

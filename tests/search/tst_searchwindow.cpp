@@ -126,8 +126,8 @@ void TestSearchWindow::resultsFollowTheTypingAndOpenByKeyboard()
     QTest::keyClick(window.resultList(), Qt::Key_Return);
     QCOMPARE(opened.count(), 1);
     const SearchHit hit = opened.first().first().value<SearchHit>();
-    QCOMPARE(hit.opening.title, m_year);
-    QCOMPARE(int(hit.opening.view), int(YearTextView::Description));
+    QCOMPARE(hit.opening.command.title, m_year);
+    QCOMPARE(int(hit.opening.command.button), int(ViewButton::Desc));
     QCOMPARE(hit.words, QStringList{QStringLiteral("marzipan")});
     QVERIFY(!window.isVisible());
 

@@ -1,6 +1,6 @@
 #include "content/manifestreader.h"
 #include "platform/contentfiles.h"
-#include "platform/rtf/rtfreader.h"
+#include "rtf/rtfreader.h"
 #include "sample/samplegenerator.h"
 #include "sample/videomaker.h"
 

@@ -1,4 +1,4 @@
-#include "platform/rtf/ui/richtextbox.h"
+#include "rtf/ui/richtextbox.h"
 #include "views/ui/findbar.h"
 
 #include <QApplication>

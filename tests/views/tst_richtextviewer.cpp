@@ -5,7 +5,7 @@
 #include "platform/contentfiles.h"
 #include "platform/controls/colorbutton.h"
 #include "platform/controls/panel3d.h"
-#include "platform/rtf/ui/richtextbox.h"
+#include "rtf/ui/richtextbox.h"
 #include "viewfakes.h"
 #include "views/ui/findbar.h"
 #include "views/ui/richtextboxarea.h"

@@ -15,7 +15,6 @@
 #include "printing/bookletrules.h"
 #include "printing/ui/bookletpanel.h"
 #include "printing/ui/photocommands.h"
-#include "screensaver/ui/phototools.h"
 #include "views/picturefiles.h"
 #include "views/printrichtext.h"
 #include "views/ui/richtextboxarea.h"
@@ -30,6 +29,15 @@
 using namespace quelvarium;
 
 namespace {
+
+// The photo is printed from the main photo with the photo tools window closed, as its Print button leaves it.
+class ClosedPhotoTools : public PhotoToolsAccess
+{
+public:
+    QWidget *openWindow() const override { return nullptr; }
+    std::optional<GaugeCopy> copyOnGauge(const QString &, const QString &) override { return std::nullopt; }
+    void close() override {}
+};
 
 // The program's text box, counting the pages a job puts out: each page renders once from the character
 // where the last one stopped.
@@ -146,13 +154,12 @@ int main(int argc, char *argv[])
             return fail("No photo in /quelvanes");
         state.browser.Title = QStringLiteral("Print check");
         state.browser.CurrentPhotoPath = state.paths.photoFolder() + photos.first().toUpper();
-        PhotoTools tools(PhotoToolsContext{state, files, messages, services.settings, reporter, [] {}});
         const QImage picture =
             readPicture(files.resolve(QStringLiteral("/"), state.browser.CurrentPhotoPath));
         if (picture.isNull())
             return fail("Cannot read the photo");
         PhotoCommands commands(
-            state, files, services, reporter, tools,
+            state, files, services, reporter, std::make_unique<ClosedPhotoTools>(),
             MainPhoto{[&picture] { return picture; }, [](const QString &) { return false; }});
         commands.PrintPhoto();
         if (reporter.failed || messages.failed)

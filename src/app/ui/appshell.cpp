@@ -71,6 +71,25 @@ namespace {
 // The year the program opens on: 1953.
 constexpr int kFirstYear = 1;
 
+// The photo tools window as the photo commands reach it.
+class LentPhotoTools : public PhotoToolsAccess
+{
+public:
+    explicit LentPhotoTools(PhotoTools &tools) : m_tools(tools) {}
+
+    QWidget *openWindow() const override { return m_tools.window(); }
+    std::optional<GaugeCopy> copyOnGauge(const QString &source, const QString &target) override
+    {
+        if (PhotoToolsWindow *window = m_tools.window())
+            return window->copyFileWithGauge(source, target);
+        return std::nullopt;
+    }
+    void close() override { m_tools.close(); }
+
+private:
+    PhotoTools &m_tools;
+};
+
 } // namespace
 
 AppShell::AppShell(const PlatformServices &services, AppContext &context)
@@ -250,8 +269,9 @@ void AppShell::createPhotoTools()
     m_form->setPhotoTools(m_photoTools.get());
     MainPhoto mainPhoto{[this] { return m_form->photo()->pixmap().toImage(); },
                         [this](const QString &path) { return m_form->showPhoto(path); }};
-    m_photoCommands = std::make_unique<PhotoCommands>(m_context.catalog, m_context.files, m_services,
-                                                      *m_errors, *m_photoTools, std::move(mainPhoto));
+    m_photoCommands = std::make_unique<PhotoCommands>(
+        m_context.catalog, m_context.files, m_services, *m_errors,
+        std::make_unique<LentPhotoTools>(*m_photoTools), std::move(mainPhoto));
     PhotoCommands *commands = m_photoCommands.get();
     connect(m_photoTools.get(), &PhotoTools::copyToClipboardRequested, this,
             [commands] { commands->CopyPhotoToClipboard(); });

@@ -14,6 +14,7 @@
 namespace quelvarium {
 
 enum class CopyKind;
+struct OpenCommand;
 class BookletPanel;
 class DocumentMenus;
 class ScrollingPictureOwner;
@@ -107,8 +108,10 @@ public:
 
     // Help, "&Search..." and Ctrl+F: the search window over the main window.
     void openSearch();
-    // A chosen result, through the entry point that opens it for a person: the year button or menu that
-    // selects its title, then its view button or menu entry; the viewer marks the words found.
+    // Runs an opening command as a person gives it: the year button or menu entry that selects the title,
+    // then the view button, photo or menu entry. The one place every kept command opens through.
+    void openCommand(const OpenCommand &command);
+    // A chosen result, through its opening command; the viewer marks the words found.
     void openSearchResult(const SearchHit &hit);
     SearchService *search() const { return m_search.get(); }
     SearchWindow *searchWindow() const;
@@ -139,8 +142,8 @@ private:
     // command.
     void hideFileNames(bool enableCommand);
     void startSearchIndex(const QString &cacheFolder);
-    // Selects a year or collection as its year button, menu entry or tour stop does.
-    bool selectTitle(const QString &title);
+    // Selects the command's year or collection as its year button, menu entry or tour stop does.
+    bool selectTitle(const OpenCommand &command);
     // One step onto the selection's photo of that file name; false, after a message, when the catalogue
     // in force has no such photo of the selection, or after the step's own report when it cannot be shown.
     bool showPhotoOfSelection(const QString &photo);

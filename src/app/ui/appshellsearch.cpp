@@ -3,12 +3,10 @@
 
 #include "app/appcontext.h"
 #include "app/ui/mainwindow.h"
-#include "catalog/collectiontable.h"
 #include "catalog/photobyname.h"
 #include "catalog/photocatalog.h"
 #include "catalog/selection.h"
 #include "catalog/yearbrowser.h"
-#include "catalog/yearbuttons.h"
 #include "library/ui/mainmenus.h"
 #include "library/ui/seriesbrowser.h"
 #include "platform/messageboxes.h"
@@ -18,6 +16,7 @@
 #include "views/ui/richtextviewer.h"
 #include "views/ui/textads.h"
 #include "views/ui/textform.h"
+#include "walk/opencommand.h"
 
 #include <QShortcut>
 #include <QTimer>
@@ -67,23 +66,20 @@ void AppShell::openSearch()
     m_searchWindow->open();
 }
 
-bool AppShell::selectTitle(const QString &title)
+bool AppShell::selectTitle(const OpenCommand &command)
 {
     BrowserState &browser = m_context.catalog.browser;
-    if (browser.Title == title)
+    if (browser.Title == command.title)
         return true;
-    for (int i = 1; i <= YearButtonCount; ++i) {
-        if (yearButtonTitle(i) == title) {
-            m_browser->SelectYear(i);
-            return true;
-        }
+    if (command.yearButton > 0) {
+        m_browser->SelectYear(command.yearButton);
+        return true;
     }
-    // The menu entry that selects the collection, as a person would choose it.
-    if (m_menus->chooseSelecting(codeOfTitle(title, m_context.manifest)))
+    if (!command.entry.isEmpty() && m_menus->choose(command.entry, command.entryIndex))
         return true;
     // A collection no year button or menu entry selects: selected as the tour's stops of the menus are.
-    browser.Title = title;
-    m_form->setTitle(title);
+    browser.Title = command.title;
+    m_form->setTitle(command.title);
     m_selection->SelectFromMenu();
     return true;
 }
@@ -103,51 +99,46 @@ bool AppShell::showPhotoOfSelection(const QString &photo)
     return false;
 }
 
-void AppShell::openSearchResult(const SearchHit &hit)
+void AppShell::openCommand(const OpenCommand &command)
 {
-    const WalkOpening &opening = hit.opening;
     m_form->show();
     m_form->activateWindow();
     closePhotoTools();
-    switch (opening.via) {
-    case WalkOpening::Via::None:
+    switch (command.kind) {
+    case OpenCommand::Kind::None:
         return;
-    case WalkOpening::Via::Selection:
-        selectTitle(opening.title);
+    case OpenCommand::Kind::Select:
+        selectTitle(command);
         return;
-    case WalkOpening::Via::YearView: {
-        if (!selectTitle(opening.title))
-            return;
-        m_viewer->highlightOnNextOpening(hit.words);
-        const ViewButton button = opening.view == YearTextView::Description  ? ViewButton::Desc
-                                  : opening.view == YearTextView::Options    ? ViewButton::Options
-                                  : opening.view == YearTextView::Statistics ? ViewButton::Stats
-                                                                             : ViewButton::Colors;
-        viewButtonPressed(button);
-        break;
-    }
-    case WalkOpening::Via::Details:
+    case OpenCommand::Kind::ViewButton:
+        if (selectTitle(command))
+            viewButtonPressed(command.button);
+        return;
+    case OpenCommand::Kind::Details:
         // The details box on the main window, for its photo.
-        if (!selectTitle(opening.title) || !showPhotoOfSelection(opening.photo))
+        if (!selectTitle(command) || !showPhotoOfSelection(command.photo))
             return;
         m_form->hideDetailsBox();
         viewButtonPressed(ViewButton::Stats);
         return;
-    case WalkOpening::Via::Nostalgia:
-        if (!selectTitle(opening.title))
-            return;
-        m_viewer->highlightOnNextOpening(hit.words);
-        viewButtonPressed(ViewButton::Nostalgia);
-        break;
-    case WalkOpening::Via::Menu:
-        m_viewer->highlightOnNextOpening(hit.words);
-        m_menus->choose(opening.control, opening.index);
-        break;
-    case WalkOpening::Via::Series:
-        m_viewer->highlightOnNextOpening(hit.words);
+    case OpenCommand::Kind::MenuEntry:
+        m_menus->choose(command.entry, command.entryIndex);
+        return;
+    case OpenCommand::Kind::SeriesCredits:
         series()->ShowSeriesCredits();
-        break;
+        return;
     }
+}
+
+void AppShell::openSearchResult(const SearchHit &hit)
+{
+    const OpenCommand &command = hit.opening.command;
+    // Only what opens in the viewer has words to mark; the selection and the details box show none.
+    const bool viewer =
+        command.kind != OpenCommand::Kind::Select && command.kind != OpenCommand::Kind::Details;
+    if (viewer)
+        m_viewer->highlightOnNextOpening(hit.words);
+    openCommand(command);
     // An opening that did not reach the viewer leaves nothing to mark on a later one.
     m_viewer->highlightOnNextOpening({});
 }

@@ -179,13 +179,6 @@ bool MainMenus::choose(const QString &name, int index)
     return true;
 }
 
-bool MainMenus::chooseSelecting(const QString &code)
-{
-    ensureBuilt();
-    const std::optional<MenuItem> entry = menuEntrySelecting(m_tree, code);
-    return entry && choose(entry->name, entry->index);
-}
-
 bool MainMenus::barButtonHasCommand(int index) const
 {
     return !barButtonMenu(index).isEmpty() || m_barCommands.contains(index);

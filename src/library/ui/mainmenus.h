@@ -79,8 +79,6 @@ public:
     // entries run too, for the search opens what they open. False, with nothing run, for an entry the tree
     // does not have or whose command nobody lent.
     bool choose(const QString &name, int index = -1);
-    // Chooses the entry that selects the collection of code; false when no entry selects it.
-    bool chooseSelecting(const QString &code);
 
     // "Quelvane Website": the site of the title in panYear.
     void mnuWeb();

@@ -2,6 +2,8 @@
 
 #include "catalog/catalogstate.h"
 #include "catalog/errorreporter.h"
+#include "catalog/openingpicture.h"
+#include "harddrive/copyfilewithgauge.h"
 #include "platform/contentfiles.h"
 #include "platform/desktop.h"
 #include "platform/dialogs.h"
@@ -12,11 +14,9 @@
 #include "printing/photorules.h"
 #include "printing/printercanvas.h"
 #include "printing/printsettings.h"
-#include "screensaver/copyfilewithgauge.h"
-#include "screensaver/saverrules.h"
-#include "screensaver/ui/phototools.h"
 
 #include <QPointer>
+#include <QWidget>
 
 namespace quelvarium {
 
@@ -29,7 +29,11 @@ const QString kTitle = QStringLiteral("The Quelvarium");
 class OutOfTopLayer
 {
 public:
-    explicit OutOfTopLayer(PhotoToolsWindow *window) : m_window(window) { PlaceWindow(m_window, false); }
+    explicit OutOfTopLayer(QWidget *window) : m_window(window)
+    {
+        if (m_window)
+            PlaceWindow(m_window, false);
+    }
     ~OutOfTopLayer()
     {
         if (m_window)
@@ -39,23 +43,24 @@ public:
     OutOfTopLayer &operator=(const OutOfTopLayer &) = delete;
 
 private:
-    QPointer<PhotoToolsWindow> m_window;
+    QPointer<QWidget> m_window;
 };
 
 // On the photo tools window's gauge when the window is open.
-GaugeCopy copyWithGauge(PhotoTools &tools, const QString &source, const QString &target, BrowserState &state,
-                        ErrorReporter &reporter)
+GaugeCopy copyWithGauge(PhotoToolsAccess &tools, const QString &source, const QString &target,
+                        BrowserState &state, ErrorReporter &reporter)
 {
-    if (PhotoToolsWindow *window = tools.window())
-        return window->copyFileWithGauge(source, target);
+    if (const std::optional<GaugeCopy> copied = tools.copyOnGauge(source, target))
+        return *copied;
     return CopyFileWithGauge(source, target, {}, state, reporter);
 }
 
 } // namespace
 
 PhotoCommands::PhotoCommands(CatalogState &state, ContentFiles &files, const PlatformServices &services,
-                             ErrorReporter &reporter, PhotoTools &tools, MainPhoto mainPhoto)
-    : m_state(state), m_files(files), m_services(services), m_reporter(reporter), m_tools(tools),
+                             ErrorReporter &reporter, std::unique_ptr<PhotoToolsAccess> tools,
+                             MainPhoto mainPhoto)
+    : m_state(state), m_files(files), m_services(services), m_reporter(reporter), m_tools(std::move(tools)),
       m_mainPhoto(std::move(mainPhoto))
 {
 }
@@ -72,7 +77,7 @@ void PhotoCommands::CopyPhotoToDisk()
     const QString onDisk = m_files.resolve(QStringLiteral("/"), copy.source);
     const QString source = onDisk.isEmpty() ? copy.source : onDisk;
 
-    const OutOfTopLayer belowDialogs(m_tools.window());
+    const OutOfTopLayer belowDialogs(m_tools->openWindow());
     PrintSettings settings(m_services.settings);
     SaveFileRequest request;
     request.title = QStringLiteral("Copy Quelvane photo to disk");
@@ -96,7 +101,7 @@ void PhotoCommands::CopyPhotoToDisk()
     }
 
     m_state.browser.PendingErrorCode = QStringLiteral(" ");
-    switch (copyWithGauge(m_tools, source, target, m_state.browser, m_reporter)) {
+    switch (copyWithGauge(*m_tools, source, target, m_state.browser, m_reporter)) {
     case GaugeCopy::Copied:
         m_services.messages.show({kTitle, photoCopiedMessage(target), MessageIcon::None, MessageButtons::Ok});
         break;
@@ -113,7 +118,7 @@ void PhotoCommands::CopyPhotoToDisk()
 
 void PhotoCommands::PrintPhoto()
 {
-    m_tools.close();
+    m_tools->close();
     if (m_services.messages.show({kTitle, QStringLiteral("Would you like to print this photograph?"),
                                   MessageIcon::Question, MessageButtons::OkCancel}) != MessageAnswer::Ok)
         return;

@@ -1,6 +1,8 @@
 #include "screensaver/ui/phototoolswindow.h"
 
 #include "catalog/catalogstate.h"
+#include "catalog/openingpicture.h"
+#include "harddrive/copyfilewithgauge.h"
 #include "platform/contentfiles.h"
 #include "platform/controls/colorbutton.h"
 #include "platform/controls/panel3d.h"
@@ -9,7 +11,6 @@
 #include "platform/qt/placewindow.h"
 #include "platform/twips.h"
 #include "platform/waitguard.h"
-#include "screensaver/copyfilewithgauge.h"
 #include "screensaver/saverrules.h"
 #include "screensaver/saversettings.h"
 #include "views/picturefiles.h"

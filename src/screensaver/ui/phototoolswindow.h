@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screensaver/copyfilewithgauge.h"
+#include "harddrive/copyfilewithgauge.h"
 
 #include <QWidget>
 #include <functional>

@@ -1,6 +1,6 @@
 #include "views/ui/findbar.h"
 
-#include "platform/rtf/ui/richtextbox.h"
+#include "rtf/ui/richtextbox.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
 #include "views/ui/richtextboxarea.h"
 
-#include "platform/rtf/ui/richtextbox.h"
+#include "rtf/ui/richtextbox.h"
 
 namespace quelvarium {
 

@@ -1,0 +1,642 @@
+#include "rtf/rtfsymbolfonts.h"
+
+#include <iterator>
+
+namespace quelvarium {
+
+namespace {
+
+// Glyphs 0x20-0xFF of each font; 0 where the glyph has no character of its own.
+constexpr char32_t symbolGlyphs[224] = {
+    // 0x20
+    0x0020,
+    0x0021,
+    0x2200,
+    0x0023,
+    0x2203,
+    0x0025,
+    0x0026,
+    0x220B,
+    0x0028,
+    0x0029,
+    0x2217,
+    0x002B,
+    0x002C,
+    0x2212,
+    0x002E,
+    0x002F,
+    // 0x30
+    0x0030,
+    0x0031,
+    0x0032,
+    0x0033,
+    0x0034,
+    0x0035,
+    0x0036,
+    0x0037,
+    0x0038,
+    0x0039,
+    0x003A,
+    0x003B,
+    0x003C,
+    0x003D,
+    0x003E,
+    0x003F,
+    // 0x40
+    0x2245,
+    0x0391,
+    0x0392,
+    0x03A7,
+    0x0394,
+    0x0395,
+    0x03A6,
+    0x0393,
+    0x0397,
+    0x0399,
+    0x03D1,
+    0x039A,
+    0x039B,
+    0x039C,
+    0x039D,
+    0x039F,
+    // 0x50
+    0x03A0,
+    0x0398,
+    0x03A1,
+    0x03A3,
+    0x03A4,
+    0x03A5,
+    0x03C2,
+    0x03A9,
+    0x039E,
+    0x03A8,
+    0x0396,
+    0x005B,
+    0x2234,
+    0x005D,
+    0x22A5,
+    0x005F,
+    // 0x60
+    0x203E,
+    0x03B1,
+    0x03B2,
+    0x03C7,
+    0x03B4,
+    0x03B5,
+    0x03C6,
+    0x03B3,
+    0x03B7,
+    0x03B9,
+    0x03D5,
+    0x03BA,
+    0x03BB,
+    0x03BC,
+    0x03BD,
+    0x03BF,
+    // 0x70
+    0x03C0,
+    0x03B8,
+    0x03C1,
+    0x03C3,
+    0x03C4,
+    0x03C5,
+    0x03D6,
+    0x03C9,
+    0x03BE,
+    0x03C8,
+    0x03B6,
+    0x007B,
+    0x007C,
+    0x007D,
+    0x223C,
+    0,
+    // 0x80, 0x90: none
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    // 0xA0
+    0x20AC,
+    0x03D2,
+    0x2032,
+    0x2264,
+    0x2044,
+    0x221E,
+    0x0192,
+    0x2663,
+    0x2666,
+    0x2665,
+    0x2660,
+    0x2194,
+    0x2190,
+    0x2191,
+    0x2192,
+    0x2193,
+    // 0xB0
+    0x00B0,
+    0x00B1,
+    0x2033,
+    0x2265,
+    0x00D7,
+    0x221D,
+    0x2202,
+    0x2022,
+    0x00F7,
+    0x2260,
+    0x2261,
+    0x2248,
+    0x2026,
+    0x23D0,
+    0x23AF,
+    0x21B5,
+    // 0xC0
+    0x2135,
+    0x2111,
+    0x211C,
+    0x2118,
+    0x2297,
+    0x2295,
+    0x2205,
+    0x2229,
+    0x222A,
+    0x2283,
+    0x2287,
+    0x2284,
+    0x2282,
+    0x2286,
+    0x2208,
+    0x2209,
+    // 0xD0
+    0x2220,
+    0x2207,
+    0x00AE,
+    0x00A9,
+    0x2122,
+    0x220F,
+    0x221A,
+    0x22C5,
+    0x00AC,
+    0x2227,
+    0x2228,
+    0x21D4,
+    0x21D0,
+    0x21D1,
+    0x21D2,
+    0x21D3,
+    // 0xE0
+    0x25CA,
+    0x27E8,
+    0x00AE,
+    0x00A9,
+    0x2122,
+    0x2211,
+    0x239B,
+    0x239C,
+    0x239D,
+    0x23A1,
+    0x23A2,
+    0x23A3,
+    0x23A7,
+    0x23A8,
+    0x23A9,
+    0x23AA,
+    // 0xF0
+    0,
+    0x27E9,
+    0x222B,
+    0x2320,
+    0x23AE,
+    0x2321,
+    0x239E,
+    0x239F,
+    0x23A0,
+    0x23A4,
+    0x23A5,
+    0x23A6,
+    0x23AB,
+    0x23AC,
+    0x23AD,
+    0,
+};
+
+// Where a character of the Basic Multilingual Plane looks the same as the pictograph Unicode added for
+// the glyph, it is preferred: far more fonts have it.
+constexpr char32_t wingdingsGlyphs[224] = {
+    // 0x20
+    0x0020,
+    0x270F,
+    0x2702,
+    0x2701,
+    0x1F453,
+    0x1F56D,
+    0x1F56E,
+    0x1F56F,
+    0x260E,
+    0x2706,
+    0x2709,
+    0x1F583,
+    0x1F4EA,
+    0x1F4EB,
+    0x1F4EC,
+    0x1F4ED,
+    // 0x30
+    0x1F4C1,
+    0x1F4C2,
+    0x1F4C4,
+    0x1F5CF,
+    0x1F5D0,
+    0x1F5C4,
+    0x231B,
+    0x2328,
+    0x1F5B0,
+    0x1F5B2,
+    0x1F5B3,
+    0x1F5B4,
+    0x1F5AB,
+    0x1F5AC,
+    0x2707,
+    0x270D,
+    // 0x40
+    0,
+    0x270C,
+    0x1F44C,
+    0x1F44D,
+    0x1F44E,
+    0x261C,
+    0x261E,
+    0x261D,
+    0x261F,
+    0x1F590,
+    0x263A,
+    0x1F610,
+    0x2639,
+    0x1F4A3,
+    0x2620,
+    0x1F3F3,
+    // 0x50
+    0x1F3F1,
+    0x2708,
+    0x263C,
+    0x1F4A7,
+    0x2744,
+    0x1F546,
+    0x271E,
+    0x1F548,
+    0x2720,
+    0x2721,
+    0x262A,
+    0x262F,
+    0x0950,
+    0x2638,
+    0x2648,
+    0x2649,
+    // 0x60
+    0x264A,
+    0x264B,
+    0x264C,
+    0x264D,
+    0x264E,
+    0x264F,
+    0x2650,
+    0x2651,
+    0x2652,
+    0x2653,
+    0,
+    0,
+    0x25CF,
+    0x274D,
+    0x25A0,
+    0x25A1,
+    // 0x70
+    0x1F790,
+    0x2751,
+    0x2752,
+    0x2B27,
+    0x29EB,
+    0x25C6,
+    0x2756,
+    0x2B25,
+    0x2327,
+    0x2BB9,
+    0x2318,
+    0x1F3F5,
+    0x1F3F6,
+    0,
+    0,
+    0,
+    // 0x80
+    0x24EA,
+    0x2460,
+    0x2461,
+    0x2462,
+    0x2463,
+    0x2464,
+    0x2465,
+    0x2466,
+    0x2467,
+    0x2468,
+    0x2469,
+    0x24FF,
+    0x2776,
+    0x2777,
+    0x2778,
+    0x2779,
+    // 0x90
+    0x277A,
+    0x277B,
+    0x277C,
+    0x277D,
+    0x277E,
+    0x277F,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0x00B7,
+    0x2022,
+    // 0xA0
+    0x25AA,
+    0x26AA,
+    0x1F786,
+    0x1F788,
+    0x25C9,
+    0x25CE,
+    0x1F53F,
+    0x25AA,
+    0x25FB,
+    0x1F7C2,
+    0x2726,
+    0x2605,
+    0x2736,
+    0x2734,
+    0x2739,
+    0x2735,
+    // 0xB0
+    0x2BD0,
+    0x2316,
+    0x27E1,
+    0x2311,
+    0x2BD1,
+    0x272A,
+    0x2730,
+    0x1F550,
+    0x1F551,
+    0x1F552,
+    0x1F553,
+    0x1F554,
+    0x1F555,
+    0x1F556,
+    0x1F557,
+    0x1F558,
+    // 0xC0
+    0x1F559,
+    0x1F55A,
+    0x1F55B,
+    0x2BB0,
+    0x2BB1,
+    0x2BB2,
+    0x2BB3,
+    0x2BB4,
+    0x2BB5,
+    0x2BB6,
+    0x2BB7,
+    0,
+    0,
+    0,
+    0,
+    0,
+    // 0xD0
+    0,
+    0,
+    0,
+    0,
+    0,
+    0x232B,
+    0x2326,
+    0x2B98,
+    0x27A2,
+    0x2B99,
+    0x2B9B,
+    0x2B88,
+    0x2B8A,
+    0x2B89,
+    0x2B8B,
+    0x2190,
+    // 0xE0
+    0x2192,
+    0x2191,
+    0x2193,
+    0x2196,
+    0x2197,
+    0x2199,
+    0x2198,
+    0x2B05,
+    0x2794,
+    0x2B06,
+    0x2B07,
+    0x2B09,
+    0x2B08,
+    0x2B0B,
+    0x2B0A,
+    0x21E6,
+    // 0xF0
+    0x21E8,
+    0x21E7,
+    0x21E9,
+    0x2B04,
+    0x21F3,
+    0x2B00,
+    0x2B01,
+    0x2B03,
+    0x2B02,
+    0x1F8AC,
+    0x1F8AD,
+    0x2718,
+    0x2714,
+    0x2612,
+    0x2611,
+    0,
+};
+
+struct Glyph
+{
+    uchar byte;
+    char32_t character;
+};
+
+// Webdings is mostly pictures with no character of their own; these are the glyphs whose character is
+// plain.
+constexpr Glyph webdingsGlyphs[] = {
+    {0x20, 0x0020}, {0x30, 0x1F5D5}, {0x31, 0x1F5D6}, {0x32, 0x1F5D7}, {0x33, 0x25C0}, {0x34, 0x25B6},
+    {0x35, 0x25B2}, {0x36, 0x25BC},  {0x37, 0x23EA},  {0x38, 0x23E9},  {0x39, 0x23EE}, {0x3A, 0x23ED},
+    {0x3B, 0x23F8}, {0x3C, 0x23F9},  {0x3D, 0x23FA},  {0x61, 0x2714},  {0x63, 0x2B1C}, {0x67, 0x2B1B},
+    {0x6E, 0x26AB}, {0x72, 0x2715},  {0x73, 0x2753},
+};
+
+// Zapf Dingbats lies in order in Unicode's dingbats block, but for the glyphs Unicode had before it.
+char32_t zapfDingbatsCharacter(uchar byte)
+{
+    static const Glyph earlier[] = {
+        {0x25, 0x260E}, {0x2A, 0x261B}, {0x2B, 0x261E}, {0x48, 0x2605}, {0x6C, 0x25CF}, {0x6E, 0x25A0},
+        {0x73, 0x25B2}, {0x74, 0x25BC}, {0x75, 0x25C6}, {0x77, 0x25D7}, {0xA8, 0x2663}, {0xA9, 0x2666},
+        {0xAA, 0x2665}, {0xAB, 0x2660}, {0xD5, 0x2192}, {0xD6, 0x2194}, {0xD7, 0x2195},
+    };
+    for (const Glyph &glyph : earlier) {
+        if (glyph.byte == byte)
+            return glyph.character;
+    }
+    if (byte == 0x20)
+        return U' ';
+    if (byte >= 0x21 && byte <= 0x7E)
+        return 0x2700 + (byte - 0x20);
+    if (byte >= 0x80 && byte <= 0x8D)
+        return 0x2768 + (byte - 0x80);
+    if (byte >= 0xA1 && byte <= 0xA7)
+        return 0x2761 + (byte - 0xA1);
+    if (byte >= 0xAC && byte <= 0xB5)
+        return 0x2460 + (byte - 0xAC);
+    if (byte >= 0xB6 && byte <= 0xD4)
+        return 0x2776 + (byte - 0xB6);
+    if (byte >= 0xD8 && byte <= 0xEF)
+        return 0x2798 + (byte - 0xD8);
+    if (byte >= 0xF1 && byte <= 0xFE)
+        return 0x27B1 + (byte - 0xF1);
+    return 0;
+}
+
+QString fromCharacter(char32_t c)
+{
+    return QString::fromUcs4(&c, 1);
+}
+
+} // namespace
+
+namespace {
+
+bool isZapfDingbats(const QString &family)
+{
+    return family.contains(u"Zapf Dingbats", Qt::CaseInsensitive) ||
+           family.compare(u"ZapfDingbats", Qt::CaseInsensitive) == 0 ||
+           family.compare(u"Monotype Sorts", Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+bool RtfSymbolFonts::isSymbolFamily(const QString &family)
+{
+    return family.startsWith(u"Wingdings", Qt::CaseInsensitive) ||
+           family.compare(u"Webdings", Qt::CaseInsensitive) == 0 || isZapfDingbats(family);
+}
+
+int RtfSymbolFonts::codePageOf(const QString &family)
+{
+    if (family.compare(u"Symbol", Qt::CaseInsensitive) == 0)
+        return symbolFontCodePage;
+    if (family.compare(u"Wingdings", Qt::CaseInsensitive) == 0)
+        return wingdingsCodePage;
+    if (family.compare(u"Webdings", Qt::CaseInsensitive) == 0)
+        return webdingsCodePage;
+    if (isZapfDingbats(family))
+        return zapfDingbatsCodePage;
+    return otherSymbolFontCodePage;
+}
+
+char32_t RtfSymbolFonts::character(int codePage, uchar byte)
+{
+    if (byte < 0x20)
+        return byte;
+    char32_t c = 0;
+    switch (codePage) {
+    case symbolFontCodePage:
+        c = symbolGlyphs[byte - 0x20];
+        break;
+    case wingdingsCodePage:
+        c = wingdingsGlyphs[byte - 0x20];
+        break;
+    case webdingsCodePage:
+        for (const Glyph &glyph : webdingsGlyphs) {
+            if (glyph.byte == byte)
+                c = glyph.character;
+        }
+        break;
+    case zapfDingbatsCodePage:
+        c = zapfDingbatsCharacter(byte);
+        break;
+    default:
+        c = byte == 0x20 ? U' ' : 0;
+        break;
+    }
+    return c ? c : placeholder;
+}
+
+QString RtfSymbolFonts::decode(QByteArrayView bytes, int codePage)
+{
+    QString text;
+    text.reserve(bytes.size());
+    for (char byte : bytes)
+        text += fromCharacter(character(codePage, uchar(byte)));
+    return text;
+}
+
+bool RtfSymbolFonts::hasGlyphCodes(QStringView text)
+{
+    for (QChar c : text) {
+        if (c.unicode() >= 0xF020 && c.unicode() <= 0xF0FF)
+            return true;
+    }
+    return false;
+}
+
+QString RtfSymbolFonts::characters(QStringView text, int codePage)
+{
+    const bool symbolFont = isSymbolCodePage(codePage);
+    if (!symbolFont && !hasGlyphCodes(text))
+        return text.toString();
+    const int glyphFont = symbolFont ? codePage : symbolFontCodePage;
+    QString result;
+    result.reserve(text.size());
+    for (QChar c : text) {
+        const ushort code = c.unicode();
+        if (code >= 0xF020 && code <= 0xF0FF)
+            result += fromCharacter(character(glyphFont, uchar(code & 0xFF)));
+        else if (symbolFont && code >= 0x20 && code <= 0xFF)
+            result += fromCharacter(character(glyphFont, uchar(code)));
+        else
+            result += c;
+    }
+    return result;
+}
+
+} // namespace quelvarium
