@@ -593,7 +593,8 @@ void TestSearchIndex::aCancelEndsTheWorkInsideALongDocument()
     // Copies of it after it, so that the work cannot end between the look below and the cancel on a
     // machine that indexes one quicker than expected: the cancel then lands in a later copy.
     for (int i = 0; i < 4; ++i) {
-        const QString name = i == 0 ? QStringLiteral("Text/long.rtf") : QStringLiteral("Text/long%1.rtf").arg(i);
+        const QString name =
+            i == 0 ? QStringLiteral("Text/long.rtf") : QStringLiteral("Text/long%1.rtf").arg(i);
         QVERIFY(writeAll(root + QLatin1Char('/') + name, chronicle + "}"));
         entries << menuEntry(root, name);
     }

@@ -47,7 +47,7 @@ GaugeCopy copyWithGauge(PhotoTools &tools, const QString &source, const QString 
                         ErrorReporter &reporter)
 {
     if (PhotoToolsWindow *window = tools.window())
-        return window->copyFileWithGauge(source, target);
+        return window->copyOnGauge(source, target);
     return CopyFileWithGauge(source, target, {}, state, reporter);
 }
 
