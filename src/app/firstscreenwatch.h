@@ -6,7 +6,6 @@
 #include <QEvent>
 #include <QObject>
 #include <QTimer>
-#include <QWidget>
 #include <QWindow>
 #include <cstdio>
 #include <functional>
@@ -15,11 +14,12 @@
 namespace quelvarium {
 
 // Runs a function once the watched widget has been painted for the first time, or after fallbackMs should
-// it not be painted by then (a window started minimised).
+// it not be painted by then (a window started minimised). It only filters the widget's events, so it takes
+// the widget as a QObject and this header stays free of the widgets library.
 class AfterFirstPaint : public QObject
 {
 public:
-    AfterFirstPaint(QWidget *watched, int fallbackMs, std::function<void()> then)
+    AfterFirstPaint(QObject *watched, int fallbackMs, std::function<void()> then)
         : QObject(watched), m_then(std::move(then))
     {
         watched->installEventFilter(this);

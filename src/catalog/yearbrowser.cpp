@@ -81,7 +81,7 @@ void YearBrowser::SelectYear(int index)
     browser.CurrentYearButton = index;
 }
 
-int YearBrowser::firstPhotoOfCode(int from, int to, int step) const
+int YearBrowser::nextPhotoOfCollection(int from, int to, int step) const
 {
     const PhotoCatalog &catalog = m_state.catalog;
     for (int j = from; step > 0 ? j <= to : j >= to; j += step) {
@@ -124,7 +124,8 @@ void YearBrowser::NextPhoto()
     int found = 0;
     for (;;) {
         bool seen = false;
-        for (int j = firstPhotoOfCode(from + 1, count, 1); j != 0; j = firstPhotoOfCode(j + 1, count, 1)) {
+        for (int j = nextPhotoOfCollection(from + 1, count, 1); j != 0;
+             j = nextPhotoOfCollection(j + 1, count, 1)) {
             seen = true;
             if (!atFirstPhoto) {
                 found = j;
@@ -176,9 +177,9 @@ void YearBrowser::PreviousPhoto()
     if (from <= 0)
         from = count;
 
-    int found = from >= 1 ? firstPhotoOfCode(from, 1, -1) : 0;
+    int found = from >= 1 ? nextPhotoOfCollection(from, 1, -1) : 0;
     if (found == 0 && from != count)
-        found = firstPhotoOfCode(count, 1, -1);
+        found = nextPhotoOfCollection(count, 1, -1);
     if (found == 0)
         return; // a code without photos: nothing to step to
 

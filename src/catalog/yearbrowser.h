@@ -49,7 +49,7 @@ private:
     bool showPhoto(int index);
     bool stepForwardOnto(int found, bool atFirstPhoto);
     void finishStep(int index);
-    int firstPhotoOfCode(int from, int to, int step) const;
+    int nextPhotoOfCollection(int from, int to, int step) const;
 
     CatalogState &m_state;
     Selection &m_selection;

@@ -322,7 +322,7 @@ void SlideShow::JumpToFraction(int quarters)
     if (m_screen.mode == SlideMode::Insignias) {
         static constexpr int Years[] = {0, 66, 85, 84};
         m_insigniaYear = Years[quarters];
-        showInsigniaSet(m_insigniaYear, true);
+        showInsignias(m_insigniaYear, true);
         m_position = 0;
     } else {
         const int n = listCount();
@@ -360,10 +360,10 @@ void SlideShow::JumpToGeneration(int g)
 
 void SlideShow::ShowInsigniaSet(int year)
 {
-    showInsigniaSet(year, false);
+    showInsignias(year, false);
 }
 
-void SlideShow::showInsigniaSet(int year, bool fixedJump)
+void SlideShow::showInsignias(int year, bool fixedJump)
 {
     SlidePicture *const pictures[] = {&m_screen.image1, &m_screen.picture2, &m_screen.picture3,
                                       &m_screen.picture4};

@@ -127,7 +127,7 @@ private:
     bool showPhoto(int position);
     bool showClipArt(int position);
     void ShowInsigniaSet(int year);
-    void showInsigniaSet(int year, bool fixedJump);
+    void showInsignias(int year, bool fixedJump);
     void playTick(PlayTimer timer);
     void InsigniaTick();
     // Reports PendingErrorCode unless a report is already on screen, then focus to "Beginning".

@@ -3,9 +3,9 @@
 #include "app/ui/appshell.h"
 #include "app/ui/mainwindow.h"
 #include "catalog/yearbrowser.h"
-#include "contentfixture.h"
 #include "fakeplatform.h"
 #include "platform/controls/panel3d.h"
+#include "shellrun.h"
 #include "views/picturefiles.h"
 
 #include <QAbstractButton>
@@ -20,19 +20,8 @@ using namespace quelvarium;
 
 namespace {
 
-struct Run
+struct Run : ShellRun
 {
-    ContentFixture content;
-    FakePlatform platform;
-    AppContext context;
-    std::unique_ptr<AppShell> shell;
-
-    Run() { platform.system.setScreenSize(QSize(1600, 1000)); }
-    bool start()
-    {
-        shell = std::make_unique<AppShell>(platform.services(), context);
-        return shell->start({content.root(), content.userFolder(), {QStringLiteral("quelvarium")}});
-    }
     // Started and painted once: the neighbours are decoded ahead only after the first paint.
     bool startOnScreen()
     {
@@ -41,7 +30,6 @@ struct Run
         QCoreApplication::processEvents();
         return true;
     }
-    MainWindow &form() { return *shell->mainWindow(); }
     QString photo(const QString &name) const { return content.root() + QStringLiteral("/quelvanes/") + name; }
 };
 

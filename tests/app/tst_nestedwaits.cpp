@@ -2,7 +2,6 @@
 #include "app/ui/appshell.h"
 #include "app/ui/mainwindow.h"
 #include "catalog/photocopyrecord.h"
-#include "contentfixture.h"
 #include "fakeplatform.h"
 #include "harddrive/copymessages.h"
 #include "harddrive/ui/copypanel.h"
@@ -15,8 +14,9 @@
 #include "screensaver/ui/phototoolswindow.h"
 #include "screensaver/ui/saverinstaller.h"
 #include "screensaver/ui/saverinstallwindow.h"
+#include "shellrun.h"
 #include "slideshow/ui/slideshowwindow.h"
-#include "views/ui/textform.h"
+#include "views/ui/textdocumentwindow.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -34,30 +34,15 @@ using namespace quelvarium;
 namespace {
 
 // The program on a fixture tree, started again on the same folders when a test asks.
-struct Run
+// Every start begins from a fresh state, as a new process would.
+struct Run : ShellRun
 {
-    ContentFixture content;
-    FakePlatform platform;
-    std::unique_ptr<AppContext> context;
-    std::unique_ptr<AppShell> shell;
-
-    Run() { platform.system.setScreenSize(QSize(1600, 1000)); }
-    ~Run() { stop(); }
-
     bool start()
     {
         stop();
-        context = std::make_unique<AppContext>();
-        shell = std::make_unique<AppShell>(platform.services(), *context);
-        return shell->start({content.root(), content.userFolder(), {QStringLiteral("quelvarium")}});
+        return ShellRun::start();
     }
-    void stop()
-    {
-        shell.reset();
-        context.reset();
-    }
-    MainWindow &form() const { return *shell->mainWindow(); }
-    const ContentPaths &paths() const { return context->catalog.paths; }
+    const ContentPaths &paths() const { return context.catalog.paths; }
     void command(const char *name) const { shell->menus()->action(QLatin1String(name))->trigger(); }
     CopyPanel *copyPanel() const { return shell->hardDriveCopy()->panel(); }
 
@@ -67,8 +52,8 @@ struct Run
         QVERIFY(form().isVisible());
         QVERIFY(form().isEnabled());
         form().yearButton(2)->click();
-        QCOMPARE(context->catalog.browser.Title, QStringLiteral("1954"));
-        QVERIFY(context->catalog.browser.CurrentPhotoPath.endsWith(QStringLiteral("54001.JPG")));
+        QCOMPARE(context.catalog.browser.Title, QStringLiteral("1954"));
+        QVERIFY(context.catalog.browser.CurrentPhotoPath.endsWith(QStringLiteral("54001.JPG")));
     }
 };
 
@@ -82,11 +67,11 @@ void clickThroughWindowSystem(QWidget *button)
 }
 
 // The document windows on screen.
-QList<TextForm *> shownDocumentWindows()
+QList<TextDocumentWindow *> shownDocumentWindows()
 {
-    QList<TextForm *> shown;
+    QList<TextDocumentWindow *> shown;
     for (QWidget *window : QApplication::topLevelWidgets()) {
-        if (auto *form = qobject_cast<TextForm *>(window); form && form->isVisible())
+        if (auto *form = qobject_cast<TextDocumentWindow *>(window); form && form->isVisible())
             shown << form;
     }
     return shown;
@@ -194,8 +179,8 @@ void TestNestedWaits::photoToolsWindowClosedInTheMiddleOfItsCopy()
     QFETCH(QString, closer);
     Run run;
     QVERIFY(run.start());
-    const QString &photo = run.context->catalog.browser.CurrentPhotoPath;
-    QVERIFY2(QFileInfo(run.context->files.resolve(QStringLiteral("/"), photo)).size() > 3000,
+    const QString &photo = run.context.catalog.browser.CurrentPhotoPath;
+    QVERIFY2(QFileInfo(run.context.files.resolve(QStringLiteral("/"), photo)).size() > 3000,
              "the photo is to take several chunks");
     // "Add" is offered only for a photo not yet in the selected-photos folder; the copy to disk may replace
     // a file.
@@ -208,7 +193,7 @@ void TestNestedWaits::photoToolsWindowClosedInTheMiddleOfItsCopy()
         run.platform.messages.answer(MessageAnswer::Ok); // not copied
     }
 
-    run.shell->photoTools()->OpenPhotoTools();
+    run.shell->photoTools()->open();
     PhotoToolsWindow *tools = run.shell->photoTools()->window();
     QVERIFY(tools);
     // Fired by the first repaint of the copy.
@@ -239,7 +224,7 @@ void TestNestedWaits::photoToolsWindowClosedInTheMiddleOfItsCopy()
         const QString said = run.platform.messages.last().text;
         QVERIFY2(said.contains(QStringLiteral("not copied")) && said.contains(target), qPrintable(said));
     }
-    QCOMPARE(run.context->catalog.browser.PendingErrorCode, QStringLiteral(" "));
+    QCOMPARE(run.context.catalog.browser.PendingErrorCode, QStringLiteral(" "));
     run.verifyBrowsing();
 }
 
@@ -260,13 +245,13 @@ void TestNestedWaits::incompletePhotoCopyNeverHidesThePhotos()
     QCOMPARE(run.platform.messages.last().text, photoCopyIncompleteMessage());
     QVERIFY(QFileInfo::exists(copied + QStringLiteral("53001.jpg")));
     QCOMPARE(run.paths().ContentRoot, run.paths().ProgramFolder);
-    QCOMPARE(run.context->catalog.catalog.PhotoCount(), 4);
+    QCOMPARE(run.context.catalog.catalog.PhotoCount(), 4);
     run.verifyBrowsing();
 
     // The next start reads the content's photos, and the installation offers the copy again.
     QVERIFY(run.start());
     QCOMPARE(run.paths().ContentRoot, run.paths().ProgramFolder);
-    QCOMPARE(run.context->catalog.catalog.PhotoCount(), 4);
+    QCOMPARE(run.context.catalog.catalog.PhotoCount(), 4);
     run.command("mnuSSaver");
     run.platform.messages.answer({MessageAnswer::No, MessageAnswer::Ok});
     run.shell->saverInstaller()->window()->installButton()->click();
@@ -281,8 +266,8 @@ void TestNestedWaits::incompletePhotoCopyNeverHidesThePhotos()
     QCOMPARE(run.paths().ContentRoot, run.paths().UserFolder);
     QVERIFY(run.start());
     QCOMPARE(run.paths().ContentRoot, run.paths().UserFolder);
-    QCOMPARE(run.context->catalog.catalog.PhotoCount(), 4);
-    QVERIFY(run.context->catalog.catalog.Photos.first().startsWith(run.paths().UserFolder));
+    QCOMPARE(run.context.catalog.catalog.PhotoCount(), 4);
+    QVERIFY(run.context.catalog.catalog.Photos.first().startsWith(run.paths().UserFolder));
 
     // Copied again over it, and broken on the way: the earlier whole copy is no longer taken for one.
     QVERIFY(QFile::remove(copied + QStringLiteral("54001.jpg")));
@@ -324,7 +309,7 @@ void TestNestedWaits::resolutionWindowKeepsTheMainWindowOut()
     // The same kind of click reaches the main window once the resolution window has gone.
     QVERIFY(run.form().isEnabled());
     clickThroughWindowSystem(run.form().yearButton(2));
-    QCOMPARE(run.context->catalog.browser.Title, QStringLiteral("1954"));
+    QCOMPARE(run.context.catalog.browser.Title, QStringLiteral("1954"));
 }
 
 #include "tst_nestedwaits.moc"
@@ -343,9 +328,9 @@ void TestNestedWaits::descriptionOverTheInstallationHelpKeepsTheMainWindowOut()
     QObject::connect(run.shell.get(), &AppShell::finished, [&finished] { ++finished; });
     run.command("mnuSSaver");
     run.shell->saverInstaller()->window()->helpButton()->click();
-    const QList<TextForm *> helps = shownDocumentWindows();
+    const QList<TextDocumentWindow *> helps = shownDocumentWindows();
     QCOMPARE(helps.size(), 1);
-    const QPointer<TextForm> help = helps.first();
+    const QPointer<TextDocumentWindow> help = helps.first();
     QVERIFY(!help->isModal());
 
     QAbstractButton *description = run.form().viewButton(ViewButton::Desc);
@@ -359,7 +344,7 @@ void TestNestedWaits::descriptionOverTheInstallationHelpKeepsTheMainWindowOut()
         clickThroughWindowSystem(description);
         heldBack = finished == 0 && run.form().isVisible();
         // Whichever window shows the description, it closes here, so the wait ends.
-        for (TextForm *form : shownDocumentWindows()) {
+        for (TextDocumentWindow *form : shownDocumentWindows()) {
             if (form != help || !waited)
                 form->close();
         }

@@ -3,7 +3,6 @@
 #include "app/ui/mainwindow.h"
 #include "backgroundwait.h"
 #include "catalog/yearbrowser.h"
-#include "contentfixture.h"
 #include "fakeplatform.h"
 #include "harddrive/ui/copypanel.h"
 #include "harddrive/ui/harddrivecopy.h"
@@ -11,8 +10,9 @@
 #include "platform/controls/colorbutton.h"
 #include "search/searchservice.h"
 #include "search/ui/searchwindow.h"
+#include "shellrun.h"
 #include "views/ui/findbar.h"
-#include "views/ui/textform.h"
+#include "views/ui/textdocumentwindow.h"
 #include "views/yeartextdocuments.h"
 
 #include <QAction>
@@ -36,20 +36,16 @@ bool writeText(const QString &path, const QByteArray &rtf)
 
 // The program started on a fixture tree, with an index in a cache of the test's own, built before the test
 // goes on.
-struct Run
+struct Run : ShellRun
 {
-    explicit Run(const QStringList &photos) : content(photos)
-    {
-        platform.system.setScreenSize(QSize(1600, 1000));
-    }
+    explicit Run(const QStringList &photos) : ShellRun(photos) { cacheFolder = cache.path(); }
+    // The index in the cache is closed before the cache goes.
+    ~Run() { shell.reset(); }
 
     bool start(const Manifest &manifest)
     {
         writeManifest(manifest, content.root() + QStringLiteral("/manifest.json"));
-        shell = std::make_unique<AppShell>(platform.services(), context);
-        if (!shell->start(
-                {content.root(), content.userFolder(), {QStringLiteral("quelvarium")}, cache.path()}) ||
-            !shell->search())
+        if (!ShellRun::start() || !shell->search())
             return false;
         if (shell->search()->isUpdating()) {
             QSignalSpy updated(shell->search(), &SearchService::updated);
@@ -72,11 +68,7 @@ struct Run
         return true;
     }
 
-    ContentFixture content;
     QTemporaryDir cache;
-    FakePlatform platform;
-    AppContext context;
-    std::unique_ptr<AppShell> shell;
 };
 
 Manifest smallManifest()
@@ -135,7 +127,7 @@ void TestSearchOpening::ctrlFThenEnterOpensTheDocumentWithTheWordMarked()
     QTimer poll;
     poll.setInterval(10);
     connect(&poll, &QTimer::timeout, this, [&] {
-        if (auto *form = qobject_cast<TextForm *>(QApplication::activeModalWidget())) {
+        if (auto *form = qobject_cast<TextDocumentWindow *>(QApplication::activeModalWidget())) {
             title = form->windowTitle();
             marks = form->findBar() ? form->findBar()->matchCount() : -1;
             form->close();

@@ -5,9 +5,9 @@
 #include "app/ui/resolutionwindow.h"
 #include "catalog/folderlisting.h"
 #include "content/manifestreader.h"
-#include "contentfixture.h"
 #include "fakeplatform.h"
 #include "library/ui/mainmenus.h"
+#include "shellrun.h"
 #include "views/ui/picturebox.h"
 
 #include "platform/controls/panel3d.h"
@@ -28,20 +28,8 @@ using namespace quelvarium;
 namespace {
 
 // One run of the program on a fixture tree with a scripted platform.
-struct Run
+struct Run : ShellRun
 {
-    ContentFixture content;
-    FakePlatform platform;
-    AppContext context;
-    std::unique_ptr<AppShell> shell;
-
-    Run() { platform.system.setScreenSize(QSize(1600, 1000)); }
-
-    bool start(const QStringList &arguments = {QStringLiteral("quelvarium")})
-    {
-        shell = std::make_unique<AppShell>(platform.services(), context);
-        return shell->start({content.root(), content.userFolder(), arguments});
-    }
     QString setting(const QString &key) const
     {
         return platform.settings.read(QStringLiteral("The Quelvarium 2014"), QStringLiteral("Settings"), key,

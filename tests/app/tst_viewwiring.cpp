@@ -1,7 +1,6 @@
 #include "app/appcontext.h"
 #include "app/ui/appshell.h"
 #include "app/ui/mainwindow.h"
-#include "contentfixture.h"
 #include "fakeplatform.h"
 #include "harddrive/ui/copypanel.h"
 #include "harddrive/ui/harddrivecopy.h"
@@ -15,14 +14,15 @@
 #include "screensaver/ui/phototools.h"
 #include "screensaver/ui/saverinstaller.h"
 #include "screensaver/ui/saverinstallwindow.h"
+#include "shellrun.h"
 #include "slideshow/ui/slideshowwindow.h"
+#include "views/ui/advertisinglistwindow.h"
 #include "views/ui/detailsbox.h"
 #include "views/ui/picturebox.h"
 #include "views/ui/richtextviewer.h"
 #include "views/ui/scrollingpictureowner.h"
 #include "views/ui/scrollingpicturewindow.h"
-#include "views/ui/textads.h"
-#include "views/ui/textform.h"
+#include "views/ui/textdocumentwindow.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -41,18 +41,14 @@ using namespace quelvarium;
 namespace {
 
 // The program on a fixture tree whose documents, videos and sounds the test writes.
-struct Run
+struct Run : ShellRun
 {
-    ContentFixture content{{QStringLiteral("53001.jpg"), QStringLiteral("53002.jpg"),
-                            QStringLiteral("54001.jpg"), QStringLiteral("MA001.jpg")}};
     Manifest manifest;
-    FakePlatform platform;
-    AppContext context;
-    std::unique_ptr<AppShell> shell;
 
     Run()
+        : ShellRun({QStringLiteral("53001.jpg"), QStringLiteral("53002.jpg"), QStringLiteral("54001.jpg"),
+                    QStringLiteral("MA001.jpg")})
     {
-        platform.system.setScreenSize(QSize(1600, 1000));
         manifest.booklet.caption = QStringLiteral("Q-Max");
         manifest.booklet.key = QStringLiteral("AZ");
         CollectionEntry museum;
@@ -77,10 +73,8 @@ struct Run
     bool start(const QStringList &arguments = {QStringLiteral("quelvarium")})
     {
         writeManifest(manifest, content.root() + QStringLiteral("/manifest.json"));
-        shell = std::make_unique<AppShell>(platform.services(), context);
-        return shell->start({content.root(), content.userFolder(), arguments});
+        return ShellRun::start(arguments);
     }
-    MainWindow &form() const { return *shell->mainWindow(); }
 
     // The document of an opening, or, when there is none, the answer to the error it is to report.
     void prepare(const QString &file)
@@ -361,7 +355,7 @@ void TestViewWiring::printingEntries()
     MainMenus *menus = run.shell->menus();
     QAction *booklet = menus->action(QStringLiteral("mnuBooklet"));
     QVERIFY(booklet->isEnabled());
-    run.shell->photoTools()->OpenPhotoTools();
+    run.shell->photoTools()->open();
     booklet->trigger();
     QVERIFY(!run.shell->photoTools()->isOpen());
     BookletPanel *panel = run.shell->bookletPanel();
@@ -393,7 +387,7 @@ void TestViewWiring::newSelectionClosesTheDocumentViewer()
     QVERIFY(run.start());
     run.shell->menus()->action(QStringLiteral("mnuSSaver"))->trigger();
     run.shell->saverInstaller()->window()->helpButton()->click();
-    QPointer<TextForm> help = run.shell->documentViewer()->modelessWindow();
+    QPointer<TextDocumentWindow> help = run.shell->documentViewer()->modelessWindow();
     QVERIFY(help && help->isVisible());
     run.form().yearButton(2)->click();
     QVERIFY(!help || !help->isVisible());

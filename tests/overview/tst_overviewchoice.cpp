@@ -1,4 +1,3 @@
-#include "../app/contentfixture.h"
 #include "app/appcontext.h"
 #include "app/ui/appshell.h"
 #include "app/ui/mainwindow.h"
@@ -8,6 +7,7 @@
 #include "overview/ui/overviewgrid.h"
 #include "overview/ui/photooverview.h"
 #include "platform/controls/panel3d.h"
+#include "shellrun.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -30,20 +30,10 @@ QStringList photosOf1953()
 }
 
 // One run of the program on a fixture tree with a scripted platform.
-struct Run
+struct Run : ShellRun
 {
-    ContentFixture content{photosOf1953()};
-    FakePlatform platform;
-    AppContext context;
-    std::unique_ptr<AppShell> shell;
+    Run() : ShellRun(photosOf1953()) {}
 
-    bool start()
-    {
-        platform.system.setScreenSize(QSize(1600, 1000));
-        shell = std::make_unique<AppShell>(platform.services(), context);
-        return shell->start({content.root(), content.userFolder(), {QStringLiteral("quelvarium")}});
-    }
-    MainWindow &form() const { return *shell->mainWindow(); }
     // What a person sees of the current photo, and where the next steps go on from.
     QStringList onShow() const
     {

@@ -1,8 +1,8 @@
-#include "../screensaver/saverfixture.h"
 #include "../views/fakerichtextarea.h"
 #include "fakeplatform.h"
 #include "platform/contentfiles.h"
 #include "printing/ui/bookletpanel.h"
+#include "saverfixture.h"
 
 #include <QCheckBox>
 #include <QImage>
@@ -20,10 +20,8 @@ class TestBookletPanel : public QObject
 private slots:
     void init()
     {
-        m_fixture = std::make_unique<SaverFixture>();
-        m_platform = std::make_unique<FakePlatform>();
-        m_reporter = std::make_unique<RecordingReporter>(m_fixture->state.browser);
-        const QString root = m_fixture->state.paths.ProgramFolder;
+        m_saver = std::make_unique<SaverWindowFixture>();
+        const QString root = m_saver->fixture.state.paths.ProgramFolder;
         QDir().mkpath(root + QStringLiteral("/Text"));
         for (const char *name : {"logoant2.jpg", "95white.jpg", "BKLETTXT.JPG", "orlemb3.jpg"}) {
             QImage picture(40, 20, QImage::Format_RGB32);
@@ -42,8 +40,8 @@ private slots:
         }
         years << QStringLiteral("Q-Max");
         m_panel = new BookletPanel(
-            BookletPanelContext{m_fixture->state, m_files, m_platform->printers, m_platform->messages,
-                                *m_reporter},
+            BookletPanelContext{m_saver->fixture.state, m_saver->files, m_saver->platform.printers,
+                                m_saver->platform.messages, m_saver->reporter},
             years, QStringLiteral("ZR"),
             [this](QWidget *parent) { return std::make_unique<FakeRichTextArea>(parent, &m_loads); },
             m_window.get());
@@ -52,7 +50,7 @@ private slots:
     void cleanup()
     {
         m_window.reset();
-        QCOMPARE(m_platform->messages.unusedAnswers(), 0);
+        QCOMPARE(m_saver->platform.messages.unusedAnswers(), 0);
     }
 
     void openingClearsTheChoices();
@@ -82,12 +80,9 @@ private:
         return names;
     }
 
-    std::unique_ptr<SaverFixture> m_fixture;
-    std::unique_ptr<FakePlatform> m_platform;
-    std::unique_ptr<RecordingReporter> m_reporter;
+    std::unique_ptr<SaverWindowFixture> m_saver;
     std::unique_ptr<QWidget> m_window;
     BookletPanel *m_panel = nullptr;
-    ContentFiles m_files;
     QStringList m_loads;
 };
 
@@ -126,17 +121,17 @@ void TestBookletPanel::printAgainExitAndClear()
     m_panel->descriptionBox()->click();
     m_panel->detailsBox()->click();
     choose(QStringLiteral("1960"), QStringLiteral("1960"));
-    m_platform->messages.answer(MessageAnswer::Ok);
+    m_saver->platform.messages.answer(MessageAnswer::Ok);
     m_panel->printButton()->click();
     QCOMPARE(loadedNames(), (QStringList{"60desc.rtf", "60.rtf"}));
-    QCOMPARE(m_platform->messages.last().text, QStringLiteral("Booklet printed!\r\n"));
-    QCOMPARE(m_platform->messages.last().icon, MessageIcon::Exclamation);
+    QCOMPARE(m_saver->platform.messages.last().text, QStringLiteral("Booklet printed!\r\n"));
+    QCOMPARE(m_saver->platform.messages.last().icon, MessageIcon::Exclamation);
     QCOMPARE(m_panel->printButton()->text(), QStringLiteral("Print Again"));
     QCOMPARE(m_panel->cancelButton()->text(), QStringLiteral("Exit"));
     QVERIFY(m_panel->isVisible());
 
     // The choices stay for Print Again.
-    m_platform->messages.answer(MessageAnswer::Ok);
+    m_saver->platform.messages.answer(MessageAnswer::Ok);
     m_panel->printButton()->click();
     QCOMPARE(m_loads.size(), 4);
 
@@ -146,7 +141,7 @@ void TestBookletPanel::printAgainExitAndClear()
     QVERIFY(!m_panel->printButton()->isEnabled());
     QVERIFY(!m_panel->descriptionBox()->isChecked());
     QVERIFY(m_panel->fromList()->selectedItems().isEmpty());
-    QVERIFY(m_reporter->codes.isEmpty());
+    QVERIFY(m_saver->reporter.codes.isEmpty());
 }
 
 // The cover is one job of one page: the new page after the pictures puts out no empty sheet.
@@ -154,10 +149,10 @@ void TestBookletPanel::coverOnlyIsOnePage()
 {
     m_panel->open(100);
     m_panel->coverBox()->click();
-    m_platform->messages.answer(MessageAnswer::Ok);
-    m_panel->printBooklet();
-    QVERIFY(m_reporter->codes.isEmpty());
-    QCOMPARE(m_platform->printers.pageCount(), 1);
+    m_saver->platform.messages.answer(MessageAnswer::Ok);
+    m_panel->printChosen();
+    QVERIFY(m_saver->reporter.codes.isEmpty());
+    QCOMPARE(m_saver->platform.printers.pageCount(), 1);
     QVERIFY(m_loads.isEmpty());
 }
 
@@ -184,9 +179,9 @@ void TestBookletPanel::rangeErrorsComeAfterCoverAndIntroduction()
     m_panel->introductionBox()->click();
     m_panel->descriptionBox()->click();
     choose(from, to);
-    m_panel->printBooklet();
+    m_panel->printChosen();
     QCOMPARE(loadedNames(), QStringList{QStringLiteral("intro.rtf")});
-    QCOMPARE(m_reporter->codes, QStringList{code});
+    QCOMPARE(m_saver->reporter.codes, QStringList{code});
     QCOMPARE(m_panel->printButton()->text(), QStringLiteral("Print"));
     QCOMPARE(m_panel->cancelButton()->text(), QStringLiteral("Cancel"));
 }
@@ -196,34 +191,34 @@ void TestBookletPanel::aMissingDocumentStopsTheBooklet()
     m_panel->open(100);
     m_panel->detailsBox()->click();
     choose(QStringLiteral("1960"), QStringLiteral("1962"));
-    m_panel->printBooklet();
+    m_panel->printChosen();
     QCOMPARE(loadedNames(), QStringList{QStringLiteral("60.rtf")}); // 61.rtf is missing; 62 never tried
-    QCOMPARE(m_reporter->codes, QStringList{QStringLiteral("ER040")});
-    QCOMPARE(m_platform->messages.count(), 0);
+    QCOMPARE(m_saver->reporter.codes, QStringList{QStringLiteral("ER040")});
+    QCOMPARE(m_saver->platform.messages.count(), 0);
     QCOMPARE(m_panel->printButton()->text(), QStringLiteral("Print"));
 
     // A missing cover picture stops before anything prints.
-    QFile::remove(m_fixture->state.paths.ProgramFolder + QStringLiteral("/graphics/95white.jpg"));
+    QFile::remove(m_saver->fixture.state.paths.ProgramFolder + QStringLiteral("/graphics/95white.jpg"));
     m_panel->clear();
     m_panel->coverBox()->click();
     m_panel->introductionBox()->click();
     m_loads.clear();
-    m_platform->printers.clearOutput();
-    m_panel->printBooklet();
+    m_saver->platform.printers.clearOutput();
+    m_panel->printChosen();
     QVERIFY(m_loads.isEmpty());
-    QCOMPARE(m_platform->printers.pageCount(), 0);
-    QCOMPARE(m_reporter->codes.size(), 2);
+    QCOMPARE(m_saver->platform.printers.pageCount(), 0);
+    QCOMPARE(m_saver->reporter.codes.size(), 2);
 }
 
 void TestBookletPanel::noPrinterIsER040()
 {
-    m_platform->printers.setHasPrinter(false);
+    m_saver->platform.printers.setHasPrinter(false);
     m_panel->open(100);
     m_panel->descriptionBox()->click();
     choose(QStringLiteral("2005"), QStringLiteral("2005"));
-    m_panel->printBooklet();
+    m_panel->printChosen();
     QCOMPARE(loadedNames(), QStringList{QStringLiteral("a5DESC.rtf")});
-    QCOMPARE(m_reporter->codes, QStringList{QStringLiteral("ER040")});
+    QCOMPARE(m_saver->reporter.codes, QStringList{QStringLiteral("ER040")});
 }
 
 QTEST_MAIN(TestBookletPanel)

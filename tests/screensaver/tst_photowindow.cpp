@@ -18,28 +18,26 @@ class TestPhotoWindow : public QObject
 private slots:
     void init()
     {
-        m_fixture = std::make_unique<SaverFixture>();
-        m_platform = std::make_unique<FakePlatform>();
-        m_reporter = std::make_unique<RecordingReporter>(m_fixture->state.browser);
+        m_saver = std::make_unique<SaverWindowFixture>();
         m_mainEnabled = 0;
-        m_tools = std::make_unique<PhotoTools>(PhotoToolsContext{m_fixture->state, m_files,
-                                                                 m_platform->messages, m_platform->settings,
-                                                                 *m_reporter, [this] { ++m_mainEnabled; }});
+        m_tools = std::make_unique<PhotoTools>(
+            PhotoToolsContext{m_saver->fixture.state, m_saver->files, m_saver->platform.messages,
+                              m_saver->platform.settings, m_saver->reporter, [this] { ++m_mainEnabled; }});
     }
     void cleanup()
     {
         m_tools.reset();
-        QCOMPARE(m_platform->messages.unusedAnswers(), 0);
+        QCOMPARE(m_saver->platform.messages.unusedAnswers(), 0);
     }
 
     void openingCreatesTheFolderAndPlacesTheWindow()
     {
-        m_fixture->showPhoto(QStringLiteral("1957"), QStringLiteral("57001.jpg"));
-        QVERIFY(!QFileInfo::exists(m_fixture->selected()));
-        m_tools->OpenPhotoTools();
+        m_saver->fixture.showPhoto(QStringLiteral("1957"), QStringLiteral("57001.jpg"));
+        QVERIFY(!QFileInfo::exists(m_saver->fixture.selected()));
+        m_tools->open();
         PhotoToolsWindow *window = m_tools->window();
         QVERIFY(window && window->isVisible());
-        QVERIFY(QFileInfo(m_fixture->selected()).isDir());
+        QVERIFY(QFileInfo(m_saver->fixture.selected()).isDir());
         QCOMPARE(window->windowTitle(), QStringLiteral(" The Quelvarium"));
         QVERIFY(window->addButton()->isEnabled());
         QVERIFY(!window->removeButton()->isEnabled());
@@ -49,7 +47,7 @@ private slots:
         window->exitButton()->click();
         QVERIFY(!m_tools->isOpen());
         QCOMPARE(m_mainEnabled, 1);
-        QCOMPARE(SaverSettings(m_platform->settings).photoToolsPositionTwips(),
+        QCOMPARE(SaverSettings(m_saver->platform.settings).photoToolsPositionTwips(),
                  QPoint(window->frameGeometry().x() * 15, window->frameGeometry().y() * 15));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -57,29 +55,29 @@ private slots:
     // Add, then the main window steps to a photo that is not in the folder, then back.
     void addAndRemoveFollowTheMainWindow()
     {
-        m_fixture->showPhoto(QStringLiteral("1957"), QStringLiteral("57001.jpg"));
-        m_tools->OpenPhotoTools();
+        m_saver->fixture.showPhoto(QStringLiteral("1957"), QStringLiteral("57001.jpg"));
+        m_tools->open();
         PhotoToolsWindow *window = m_tools->window();
         window->addButton()->click();
-        QVERIFY(m_reporter->codes.isEmpty());
-        QVERIFY(QFileInfo::exists(m_fixture->selected(QStringLiteral("57001.jpg"))));
+        QVERIFY(m_saver->reporter.codes.isEmpty());
+        QVERIFY(QFileInfo::exists(m_saver->fixture.selected(QStringLiteral("57001.jpg"))));
         QVERIFY(!window->addButton()->isEnabled());
         QVERIFY(window->removeButton()->isEnabled());
         QCOMPARE(window->gauge()->floodPercent(), 100);
 
-        m_fixture->showPhoto(QStringLiteral("1957"), QStringLiteral("57002.jpg"));
-        m_tools->UpdateSaverButtons();
+        m_saver->fixture.showPhoto(QStringLiteral("1957"), QStringLiteral("57002.jpg"));
+        m_tools->refreshSaverButtons();
         QVERIFY(window->addButton()->isEnabled());
         QVERIFY(!window->removeButton()->isEnabled());
 
-        m_fixture->showPhoto(QStringLiteral("1957"), QStringLiteral("57001.jpg"));
-        m_tools->UpdateSaverButtons();
+        m_saver->fixture.showPhoto(QStringLiteral("1957"), QStringLiteral("57001.jpg"));
+        m_tools->refreshSaverButtons();
         QVERIFY(!window->addButton()->isEnabled());
-        m_platform->messages.answer(MessageAnswer::Ok);
+        m_saver->platform.messages.answer(MessageAnswer::Ok);
         window->removeButton()->click();
-        QCOMPARE(m_platform->messages.last().text, QStringLiteral("Photo Successfully Removed!"));
-        QCOMPARE(m_platform->messages.last().icon, MessageIcon::Exclamation);
-        QVERIFY(!QFileInfo::exists(m_fixture->selected(QStringLiteral("57001.jpg"))));
+        QCOMPARE(m_saver->platform.messages.last().text, QStringLiteral("Photo Successfully Removed!"));
+        QCOMPARE(m_saver->platform.messages.last().icon, MessageIcon::Exclamation);
+        QVERIFY(!QFileInfo::exists(m_saver->fixture.selected(QStringLiteral("57001.jpg"))));
         QVERIFY(window->addButton()->isEnabled());
         QVERIFY(!window->removeButton()->isEnabled());
         QCOMPARE(window->gauge()->floodPercent(), 0);
@@ -87,9 +85,9 @@ private slots:
 
     void aPhotoAlreadySelectedOpensWithRemoveEnabled()
     {
-        QDir().mkpath(m_fixture->selected());
-        SaverFixture::write(m_fixture->selected(QStringLiteral("65001.jpg")), "x");
-        m_fixture->showPhoto(QStringLiteral("1965"), QStringLiteral("65001.JPG"));
+        QDir().mkpath(m_saver->fixture.selected());
+        SaverFixture::write(m_saver->fixture.selected(QStringLiteral("65001.jpg")), "x");
+        m_saver->fixture.showPhoto(QStringLiteral("1965"), QStringLiteral("65001.JPG"));
         m_tools->openFromPhoto();
         QVERIFY(!m_tools->window()->addButton()->isEnabled());
         QVERIFY(m_tools->window()->removeButton()->isEnabled());
@@ -97,40 +95,40 @@ private slots:
 
     void failedAddKeepsTheButtons()
     {
-        m_fixture->showPhoto(QStringLiteral("1957"), QStringLiteral("57009.jpg")); // not on disk
-        m_tools->OpenPhotoTools();
+        m_saver->fixture.showPhoto(QStringLiteral("1957"), QStringLiteral("57009.jpg")); // not on disk
+        m_tools->open();
         m_tools->window()->addButton()->click();
-        QCOMPARE(m_reporter->codes, QStringList{QStringLiteral("ER060")});
+        QCOMPARE(m_saver->reporter.codes, QStringList{QStringLiteral("ER060")});
         QVERIFY(m_tools->window()->addButton()->isEnabled());
         QVERIFY(!m_tools->window()->removeButton()->isEnabled());
-        QVERIFY(!QFileInfo::exists(m_fixture->selected(QStringLiteral("57009.jpg"))));
+        QVERIFY(!QFileInfo::exists(m_saver->fixture.selected(QStringLiteral("57009.jpg"))));
     }
 
     // Before any year the candidate is the opening picture; Remove all takes only the photos.
     void removeAllKeepsTheOpeningPicture()
     {
-        m_tools->OpenPhotoTools();
+        m_tools->open();
         PhotoToolsWindow *window = m_tools->window();
         window->addButton()->click();
-        QVERIFY(QFileInfo::exists(m_fixture->selected(QStringLiteral("Opening.bmp"))));
-        m_fixture->showPhoto(QStringLiteral("1957"), QStringLiteral("57001.jpg"));
-        m_tools->UpdateSaverButtons();
+        QVERIFY(QFileInfo::exists(m_saver->fixture.selected(QStringLiteral("Opening.bmp"))));
+        m_saver->fixture.showPhoto(QStringLiteral("1957"), QStringLiteral("57001.jpg"));
+        m_tools->refreshSaverButtons();
         window->addButton()->click();
-        QVERIFY(QFileInfo::exists(m_fixture->selected(QStringLiteral("57001.jpg"))));
+        QVERIFY(QFileInfo::exists(m_saver->fixture.selected(QStringLiteral("57001.jpg"))));
 
-        m_platform->messages.answer(MessageAnswer::No);
+        m_saver->platform.messages.answer(MessageAnswer::No);
         window->removeAllButton()->click();
-        QVERIFY(QFileInfo::exists(m_fixture->selected(QStringLiteral("57001.jpg"))));
+        QVERIFY(QFileInfo::exists(m_saver->fixture.selected(QStringLiteral("57001.jpg"))));
 
-        m_platform->messages.answer({MessageAnswer::Yes, MessageAnswer::Ok});
+        m_saver->platform.messages.answer({MessageAnswer::Yes, MessageAnswer::Ok});
         window->removeAllButton()->click();
-        const QList<MessageRequest> &shown = m_platform->messages.shown();
+        const QList<MessageRequest> &shown = m_saver->platform.messages.shown();
         QCOMPARE(shown.at(shown.size() - 2).icon, MessageIcon::Question);
         QCOMPARE(shown.last().text,
                  QStringLiteral("All Photos Successfully Removed!\r\n\r\n"
                                 "You must re-install the Quelvarium Screen Saver \r\n"
                                 "if you have previously installed it to play Selected Photos."));
-        QCOMPARE(QDir(m_fixture->selected()).entryList(QDir::Files),
+        QCOMPARE(QDir(m_saver->fixture.selected()).entryList(QDir::Files),
                  QStringList{QStringLiteral("Opening.bmp")});
         QVERIFY(window->addButton()->isEnabled());
         QVERIFY(!window->removeButton()->isEnabled());
@@ -144,7 +142,7 @@ private slots:
         connect(m_tools.get(), &PhotoTools::copyToDiskRequested, this, [&] { seen << "disk"; });
         connect(m_tools.get(), &PhotoTools::printRequested, this, [&] { seen << "print"; });
         connect(m_tools.get(), &PhotoTools::helpRequested, this, [&] { seen << "help"; });
-        m_tools->OpenPhotoTools();
+        m_tools->open();
         PhotoToolsWindow *window = m_tools->window();
         window->clipboardButton()->click();
         window->diskButton()->click();
@@ -158,17 +156,14 @@ private slots:
         // Closed by another command, then opened again: a new window, the buttons still passed on.
         m_tools->close();
         QVERIFY(!m_tools->isOpen());
-        m_tools->OpenPhotoTools();
+        m_tools->open();
         QVERIFY(m_tools->window() != window);
         m_tools->window()->printButton()->click();
         QCOMPARE(seen.last(), QStringLiteral("print"));
     }
 
 private:
-    ContentFiles m_files;
-    std::unique_ptr<SaverFixture> m_fixture;
-    std::unique_ptr<FakePlatform> m_platform;
-    std::unique_ptr<RecordingReporter> m_reporter;
+    std::unique_ptr<SaverWindowFixture> m_saver;
     std::unique_ptr<PhotoTools> m_tools;
     int m_mainEnabled = 0;
 };

@@ -23,16 +23,14 @@ class TestSaverInstaller : public QObject
 private slots:
     void init()
     {
-        m_fixture = std::make_unique<SaverFixture>();
-        m_platform = std::make_unique<FakePlatform>();
-        m_reporter = std::make_unique<RecordingReporter>(m_fixture->state.browser);
+        m_saver = std::make_unique<SaverWindowFixture>();
         m_log.clear();
         m_copyMakesPhotos = true;
         m_main = std::make_unique<QWidget>();
         m_main->setGeometry(100, 100, 1000, 700);
         m_installer = std::make_unique<SaverInstaller>(
-            SaverInstallerContext{m_fixture->state, m_files, m_platform->messages, m_platform->settings,
-                                  *m_reporter,
+            SaverInstallerContext{m_saver->fixture.state, m_saver->files, m_saver->platform.messages,
+                                  m_saver->platform.settings, m_saver->reporter,
                                   [this] {
                                       m_log << QStringLiteral("copy");
                                       QDir().mkpath(hardDriveCopy());
@@ -47,12 +45,12 @@ private slots:
     void cleanup()
     {
         m_installer.reset();
-        QCOMPARE(m_platform->messages.unusedAnswers(), 0);
+        QCOMPARE(m_saver->platform.messages.unusedAnswers(), 0);
     }
 
     void opening()
     {
-        m_installer->OpenSaverInstaller();
+        m_installer->open();
         SaverInstallWindow *window = m_installer->window();
         QVERIFY(window && window->isVisible());
         QCOMPARE(window->windowTitle(), QStringLiteral("Install Quelvane Screen Saver"));
@@ -68,9 +66,9 @@ private slots:
         window->delayUp();
         window->delayUp();
         QCOMPARE(window->intervalPanel()->caption(), QStringLiteral("3 Seconds"));
-        QDir().mkpath(m_fixture->selected());
-        SaverFixture::write(m_fixture->selected(QStringLiteral("57001.JPG")), "p");
-        m_installer->OpenSaverInstaller();
+        QDir().mkpath(m_saver->fixture.selected());
+        SaverFixture::write(m_saver->fixture.selected(QStringLiteral("57001.JPG")), "p");
+        m_installer->open();
         QCOMPARE(m_installer->window(), window);
         QCOMPARE(window->ScreenSaverDelay(), 1000);
         QCOMPARE(window->intervalPanel()->caption(), QStringLiteral("1 Second"));
@@ -80,7 +78,7 @@ private slots:
     // The arrows go round the ring; one second reached by them reads "Seconds" too.
     void delayArrows()
     {
-        m_installer->OpenSaverInstaller();
+        m_installer->open();
         SaverInstallWindow *window = m_installer->window();
         window->spinInterval()->downButton()->click();
         QCOMPARE(window->intervalPanel()->caption(), QStringLiteral("60 Seconds"));
@@ -109,79 +107,79 @@ private slots:
         QFETCH(QString, situation);
         QFETCH(bool, asked);
         QFETCH(QString, folder);
-        QDir().mkpath(m_fixture->selected());
-        SaverFixture::write(m_fixture->selected(QStringLiteral("57001.JPG")), "p");
+        QDir().mkpath(m_saver->fixture.selected());
+        SaverFixture::write(m_saver->fixture.selected(QStringLiteral("57001.JPG")), "p");
         if (situation == QLatin1String("copied"))
             makeHardDriveCopy();
         else if (situation == QLatin1String("copy incomplete") && QDir().mkpath(hardDriveCopy()))
             SaverFixture::write(hardDriveCopy() + QStringLiteral("57001.jpg"), "p");
         m_copyMakesPhotos = situation != QLatin1String("yes, cancelled");
         if (asked)
-            m_platform->messages.answer(situation.startsWith(QLatin1String("yes")) ? MessageAnswer::Yes
-                                                                                   : MessageAnswer::No);
+            m_saver->platform.messages.answer(situation.startsWith(QLatin1String("yes")) ? MessageAnswer::Yes
+                                                                                         : MessageAnswer::No);
         if (!folder.isEmpty())
-            m_platform->messages.answer(MessageAnswer::Ok);
+            m_saver->platform.messages.answer(MessageAnswer::Ok);
 
-        m_installer->OpenSaverInstaller();
+        m_installer->open();
         SaverInstallWindow *window = m_installer->window();
         if (situation == QLatin1String("selected"))
             window->selectedPhotosOption()->setChecked(true);
         window->installButton()->click();
 
-        const SaverSettings settings(m_platform->settings);
+        const SaverSettings settings(m_saver->platform.settings);
         if (folder.isEmpty()) {
             QVERIFY(settings.folder().isEmpty());
             QCOMPARE(window->cancelButton()->text(), QStringLiteral("Cancel"));
         } else {
-            QCOMPARE(settings.folder(), m_fixture->dir.filePath(folder));
+            QCOMPARE(settings.folder(), m_saver->fixture.dir.filePath(folder));
             QCOMPARE(settings.interval(), QStringLiteral("1"));
-            QCOMPARE(m_platform->messages.last().text, saverInstalledMessage());
+            QCOMPARE(m_saver->platform.messages.last().text, saverInstalledMessage());
             QCOMPARE(window->cancelButton()->text(), QStringLiteral("Exit"));
         }
         QCOMPARE(m_log.contains(QStringLiteral("copy")), situation.startsWith(QLatin1String("yes")));
         if (asked) {
-            const MessageRequest &question = m_platform->messages.shown().first();
+            const MessageRequest &question = m_saver->platform.messages.shown().first();
             QCOMPARE(question.text, copyBeforeInstallQuestion());
             QCOMPARE(question.buttons, MessageButtons::YesNo);
             QCOMPARE(question.icon, MessageIcon::Question);
         }
-        QVERIFY(m_reporter->codes.isEmpty());
+        QVERIFY(m_saver->reporter.codes.isEmpty());
         QVERIFY(window->isEnabled());
     }
 
     void sixtySecondsIsWrittenAsDigits()
     {
         makeHardDriveCopy();
-        m_installer->OpenSaverInstaller();
+        m_installer->open();
         SaverInstallWindow *window = m_installer->window();
         window->delayDown();
-        m_platform->messages.answer({MessageAnswer::Ok, MessageAnswer::Ok});
+        m_saver->platform.messages.answer({MessageAnswer::Ok, MessageAnswer::Ok});
         window->installButton()->click();
-        QCOMPARE(SaverSettings(m_platform->settings).interval(), QStringLiteral("60"));
+        QCOMPARE(SaverSettings(m_saver->platform.settings).interval(), QStringLiteral("60"));
         // Another installation over the first, with other choices.
         window->delayUp();
         window->delayUp();
         window->installButton()->click();
-        QCOMPARE(SaverSettings(m_platform->settings).interval(), QStringLiteral("2"));
+        QCOMPARE(SaverSettings(m_saver->platform.settings).interval(), QStringLiteral("2"));
     }
 
     // The settings cannot be written: ER049, no message of success, and "Cancel" keeps its caption.
     void unwritableSettingsReportER049()
     {
         makeHardDriveCopy();
-        SaverFixture::write(m_platform->settings.fileName(SaverSettings::saverApplication()),
+        SaverFixture::write(m_saver->platform.settings.fileName(SaverSettings::saverApplication()),
                             QByteArray("\0\xff\xfe damaged", 12));
-        m_installer->OpenSaverInstaller();
+        m_installer->open();
         SaverInstallWindow *window = m_installer->window();
         window->installButton()->click();
-        QCOMPARE(m_reporter->codes, QStringList{QStringLiteral("ER049")});
-        QCOMPARE(m_platform->messages.count(), 0);
+        QCOMPARE(m_saver->reporter.codes, QStringList{QStringLiteral("ER049")});
+        QCOMPARE(m_saver->platform.messages.count(), 0);
         QCOMPARE(window->cancelButton()->text(), QStringLiteral("Cancel"));
     }
 
     void exitClosesAndReturnsToTheMainWindow()
     {
-        m_installer->OpenSaverInstaller();
+        m_installer->open();
         m_installer->window()->helpButton()->click();
         m_installer->window()->cancelButton()->click();
         QVERIFY(!m_installer->window());
@@ -191,20 +189,17 @@ private slots:
 private:
     QString hardDriveCopy() const
     {
-        return m_fixture->state.paths.UserFolder + QStringLiteral("/quelvanes/");
+        return m_saver->fixture.state.paths.UserFolder + QStringLiteral("/quelvanes/");
     }
     // A photo copied whole: only such a copy counts as the hard drive's.
     void makeHardDriveCopy() const
     {
         QDir().mkpath(hardDriveCopy());
         SaverFixture::write(hardDriveCopy() + QStringLiteral("57001.jpg"), "p");
-        QVERIFY(markPhotoCopyComplete(m_fixture->state.paths));
+        QVERIFY(markPhotoCopyComplete(m_saver->fixture.state.paths));
     }
 
-    std::unique_ptr<SaverFixture> m_fixture;
-    ContentFiles m_files;
-    std::unique_ptr<FakePlatform> m_platform;
-    std::unique_ptr<RecordingReporter> m_reporter;
+    std::unique_ptr<SaverWindowFixture> m_saver;
     std::unique_ptr<QWidget> m_main;
     std::unique_ptr<SaverInstaller> m_installer;
     QStringList m_log;

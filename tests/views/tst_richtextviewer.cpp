@@ -7,11 +7,11 @@
 #include "platform/controls/panel3d.h"
 #include "rtf/ui/richtextbox.h"
 #include "viewfakes.h"
+#include "views/ui/advertisinglistwindow.h"
 #include "views/ui/findbar.h"
 #include "views/ui/richtextboxarea.h"
 #include "views/ui/richtextviewer.h"
-#include "views/ui/textads.h"
-#include "views/ui/textform.h"
+#include "views/ui/textdocumentwindow.h"
 
 #include <QDir>
 #include <QFile>
@@ -57,11 +57,14 @@ private slots:
 private:
     // A viewer on the program's own rich-text boxes, the document window open on a document far larger
     // than what the box reads before it shows the top.
-    TextForm *openLargeDocument(RichTextViewer &viewer);
+    TextDocumentWindow *openLargeDocument(RichTextViewer &viewer);
     void write(const QString &relative, const QByteArray &data);
     DocumentRequest request(const QString &document, ChartMode chart = ChartMode::Absent,
                             bool options = false) const;
-    FakeRichTextArea &area(TextForm *form) { return static_cast<FakeRichTextArea &>(form->textArea()); }
+    FakeRichTextArea &area(TextDocumentWindow *form)
+    {
+        return static_cast<FakeRichTextArea &>(form->textArea());
+    }
 
     QTemporaryDir m_dir;
     QString m_start;
@@ -147,7 +150,7 @@ DocumentRequest RichTextViewerTest::request(const QString &document, ChartMode c
 
 void RichTextViewerTest::opensCentredWithTheCallersTitle()
 {
-    TextForm *form = m_viewer->openDocument(request(QStringLiteral("Text/57desc.rtf")));
+    TextDocumentWindow *form = m_viewer->openDocument(request(QStringLiteral("Text/57desc.rtf")));
     QVERIFY(form);
     QCOMPARE(form->objectName(), QStringLiteral("txtForm"));
     QCOMPARE(form->windowTitle(), QStringLiteral("  1957 Description"));
@@ -189,7 +192,8 @@ void RichTextViewerTest::closeWidthFollowsTheChartMode()
     QFETCH(int, width);
     QFETCH(bool, toggleShown);
     QFETCH(bool, toggleEnabled);
-    TextForm *form = m_viewer->openDocument(request(QStringLiteral("Text/63colors.rtf"), chart, options));
+    TextDocumentWindow *form =
+        m_viewer->openDocument(request(QStringLiteral("Text/63colors.rtf"), chart, options));
     QVERIFY(form);
     QCOMPARE(form->closeButton()->geometry(), QRect(8, 424, width, 25));
     QCOMPARE(form->chartToggle()->isVisible(), toggleShown);
@@ -215,7 +219,7 @@ void RichTextViewerTest::titleOfAnOpeningAfterAFailedOne()
     QVERIFY(!m_viewer->openDocument(request(QStringLiteral("Text/58desc.rtf"))));
     DocumentRequest second = request(QStringLiteral("Text/63colors.rtf"), ChartMode::Enabled);
     second.title = QStringLiteral(" 1963 Colors");
-    TextForm *form = m_viewer->openDocument(second);
+    TextDocumentWindow *form = m_viewer->openDocument(second);
     QVERIFY(form);
     QCOMPARE(form->windowTitle(), QStringLiteral(" 1963 Colors"));
 }
@@ -230,7 +234,7 @@ void RichTextViewerTest::closeAndDoubleClickReturnToTheMainWindow_data()
 void RichTextViewerTest::closeAndDoubleClickReturnToTheMainWindow()
 {
     QFETCH(bool, doubleClick);
-    QPointer<TextForm> form = m_viewer->openDocument(request(QStringLiteral("Text/57desc.rtf")));
+    QPointer<TextDocumentWindow> form = m_viewer->openDocument(request(QStringLiteral("Text/57desc.rtf")));
     QVERIFY(form);
     if (doubleClick)
         area(form).doubleClick();
@@ -246,7 +250,7 @@ void RichTextViewerTest::showDocumentWaitsForTheWindowToClose()
 {
     int returnsWhileOpen = -1;
     QTimer::singleShot(0, this, [&] {
-        TextForm *form = m_viewer->documentWindow();
+        TextDocumentWindow *form = m_viewer->documentWindow();
         QVERIFY(form && form->isVisible());
         returnsWhileOpen = m_returns;
         form->closeButton()->click();
@@ -258,7 +262,8 @@ void RichTextViewerTest::showDocumentWaitsForTheWindowToClose()
 
 void RichTextViewerTest::chartToggleTwiceRestoresTheButtons()
 {
-    TextForm *form = m_viewer->openDocument(request(QStringLiteral("Text/63colors.rtf"), ChartMode::Enabled));
+    TextDocumentWindow *form =
+        m_viewer->openDocument(request(QStringLiteral("Text/63colors.rtf"), ChartMode::Enabled));
     QVERIFY(form);
     form->chartToggle()->click();
     QVERIFY(form->chartPanel()->isVisible());
@@ -280,7 +285,8 @@ void RichTextViewerTest::chartToggleTwiceRestoresTheButtons()
 
 void RichTextViewerTest::clickOnTheChartHidesIt()
 {
-    TextForm *form = m_viewer->openDocument(request(QStringLiteral("Text/63colors.rtf"), ChartMode::Enabled));
+    TextDocumentWindow *form =
+        m_viewer->openDocument(request(QStringLiteral("Text/63colors.rtf"), ChartMode::Enabled));
     QVERIFY(form);
     form->chartToggle()->click();
     QTest::mouseClick(form->chartPicture(), Qt::LeftButton);
@@ -293,7 +299,7 @@ void RichTextViewerTest::missingChartReportsAndKeepsTheToggledState()
 {
     DocumentRequest r = request(QStringLiteral("Text/63colors.rtf"), ChartMode::Enabled);
     r.chartCode = QStringLiteral("64");
-    TextForm *form = m_viewer->openDocument(r);
+    TextDocumentWindow *form = m_viewer->openDocument(r);
     QVERIFY(form);
     form->chartToggle()->click();
     QCOMPARE(m_reporter->codes, QStringList{QStringLiteral("ER001")});
@@ -320,7 +326,7 @@ void RichTextViewerTest::printQuestionAndPages()
 {
     QFETCH(QString, document);
     QFETCH(int, pages);
-    TextForm *form = m_viewer->openDocument(request(document));
+    TextDocumentWindow *form = m_viewer->openDocument(request(document));
     QVERIFY(form);
     m_platform->messages.answer({MessageAnswer::Yes, MessageAnswer::Ok});
     form->printButton()->click();
@@ -346,7 +352,7 @@ void RichTextViewerTest::printQuestionAndPages()
 void RichTextViewerTest::printingWithoutPrinterSaysSo()
 {
     m_platform->printers.setHasPrinter(false);
-    TextForm *form = m_viewer->openDocument(request(QStringLiteral("Text/57desc.rtf")));
+    TextDocumentWindow *form = m_viewer->openDocument(request(QStringLiteral("Text/57desc.rtf")));
     QVERIFY(form);
     m_platform->messages.answer({MessageAnswer::Yes, MessageAnswer::Ok});
     form->printButton()->click();
@@ -357,7 +363,7 @@ void RichTextViewerTest::printingWithoutPrinterSaysSo()
 
 void RichTextViewerTest::advertisingListTabs()
 {
-    TextAds *ads = m_viewer->openAdvertisingList();
+    AdvertisingListWindow *ads = m_viewer->openAdvertisingList();
     QVERIFY(ads);
     QCOMPARE(ads->windowTitle(), QStringLiteral("The Quelvarium     Quelvane Advertising Checklist "));
     QCOMPARE(ads->size(), QSize(545, 451));
@@ -382,7 +388,7 @@ void RichTextViewerTest::advertisingListTabs()
              QStringLiteral("Would you like to print the Quelvarium Advertising List?"));
     QCOMPARE(m_platform->printers.pageCount(), 1);
 
-    QPointer<TextAds> watched = ads;
+    QPointer<AdvertisingListWindow> watched = ads;
     ads->closeButton()->click();
     QCOMPARE(m_returns, 1);
     QTRY_VERIFY(watched.isNull());
@@ -390,7 +396,7 @@ void RichTextViewerTest::advertisingListTabs()
 
 void RichTextViewerTest::advertisingListMissingDocument()
 {
-    TextAds *ads = m_viewer->openAdvertisingList();
+    AdvertisingListWindow *ads = m_viewer->openAdvertisingList();
     QVERIFY(ads);
     ads->tab(2)->click();
     QCOMPARE(m_reporter->codes, QStringList{QStringLiteral("ER004")});
@@ -406,7 +412,7 @@ void RichTextViewerTest::advertisingListMissingDocument()
     m_files.invalidateAll();
 }
 
-TextForm *RichTextViewerTest::openLargeDocument(RichTextViewer &viewer)
+TextDocumentWindow *RichTextViewerTest::openLargeDocument(RichTextViewer &viewer)
 {
     QByteArray rtf("{\\rtf1\\ansi ");
     for (int row = 0; row < 1500; ++row)
@@ -415,7 +421,7 @@ TextForm *RichTextViewerTest::openLargeDocument(RichTextViewer &viewer)
                (row == 1499 ? QByteArray("Finale") : "Paint code " + QByteArray::number(row)) +
                "\\cell\\row\n";
     write(QStringLiteral("start/Text/tables.rtf"), rtf + "}");
-    TextForm *form = viewer.openDocument(request(QStringLiteral("Text/tables.rtf")));
+    TextDocumentWindow *form = viewer.openDocument(request(QStringLiteral("Text/tables.rtf")));
     if (form && !static_cast<RichTextBoxArea &>(form->textArea()).box()->loading())
         return nullptr;
     return form;
@@ -426,7 +432,7 @@ void RichTextViewerTest::closingWhileALargeDocumentIsReadIsSafe()
     ViewerContext context = m_viewer->context();
     context.makeTextArea = RichTextBoxArea::factory();
     RichTextViewer viewer(context);
-    QPointer<TextForm> form = openLargeDocument(viewer);
+    QPointer<TextDocumentWindow> form = openLargeDocument(viewer);
     QVERIFY(form);
     QCoreApplication::processEvents(); // a slice of the rest read
     form->closeButton()->click();
@@ -440,7 +446,7 @@ void RichTextViewerTest::findingInALargeDocumentSeesAllOfIt()
     ViewerContext context = m_viewer->context();
     context.makeTextArea = RichTextBoxArea::factory();
     RichTextViewer viewer(context);
-    TextForm *form = openLargeDocument(viewer);
+    TextDocumentWindow *form = openLargeDocument(viewer);
     QVERIFY(form);
     form->highlightWords({QStringLiteral("finale")});
     // The search goes on while the box reads the rest, and sees the rest once it is read.

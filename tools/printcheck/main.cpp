@@ -184,7 +184,7 @@ int main(int argc, char *argv[])
             box->click();
         panel.fromList()->item(1960 - 1953)->setSelected(true);
         panel.toList()->item(1961 - 1953)->setSelected(true);
-        panel.printBooklet();
+        panel.printChosen();
         if (reporter.failed || messages.failed)
             return fail("The booklet did not print");
         std::printf("booklet: 5 jobs, %d pages\n", pages + 1);

@@ -10,10 +10,10 @@
 #include "platform/contentfiles.h"
 #include "platform/controls/colorbutton.h"
 #include "platform/qt/qtplatform.h"
+#include "views/ui/advertisinglistwindow.h"
 #include "views/ui/richtextboxarea.h"
 #include "views/ui/richtextviewer.h"
-#include "views/ui/textads.h"
-#include "views/ui/textform.h"
+#include "views/ui/textdocumentwindow.h"
 #include "views/yeartextdocuments.h"
 
 #include <QApplication>
@@ -85,7 +85,7 @@ int main(int argc, char **argv)
                                         reporter, RichTextBoxArea::factory(), [] {}});
 
     const auto shoot = [&](const DocumentRequest &request, const QString &name, bool chart = false) {
-        TextForm *form = viewer.openModelessDocument(request);
+        TextDocumentWindow *form = viewer.openModelessDocument(request);
         if (!form) {
             std::fprintf(stderr, "cannot open %s\n", qPrintable(request.document));
             return;
@@ -112,7 +112,7 @@ int main(int argc, char **argv)
               QStringLiteral("viewer-glossary"));
     }
 
-    if (TextAds *ads = viewer.openAdvertisingList()) {
+    if (AdvertisingListWindow *ads = viewer.openAdvertisingList()) {
         ads->setModal(false);
         ads->SelectAdvertisingTab(1);
         save(ads, out, QStringLiteral("textads-tab1"));

@@ -48,11 +48,11 @@
 #include "slideshow/slidehandback.h"
 #include "slideshow/slideshow.h"
 #include "slideshow/ui/openslideshow.h"
+#include "views/ui/advertisinglistwindow.h"
 #include "views/ui/richtextboxarea.h"
 #include "views/ui/richtextviewer.h"
 #include "views/ui/scrollingpictureowner.h"
-#include "views/ui/textads.h"
-#include "views/ui/textform.h"
+#include "views/ui/textdocumentwindow.h"
 #include "views/ui/yearmaterialviews.h"
 #include "views/ui/yearpictureviews.h"
 #include "views/yeartextviews.h"
@@ -81,7 +81,7 @@ public:
     std::optional<GaugeCopy> copyOnGauge(const QString &source, const QString &target) override
     {
         if (PhotoToolsWindow *window = m_tools.window())
-            return window->copyFileWithGauge(source, target);
+            return window->copyOnGauge(source, target);
         return std::nullopt;
     }
     void close() override { m_tools.close(); }
@@ -322,7 +322,7 @@ void AppShell::printSetup()
 void AppShell::openSaverInstaller()
 {
     closePhotoTools();
-    m_installer->OpenSaverInstaller();
+    m_installer->open();
 }
 
 void AppShell::openCopy(CopyKind kind)
@@ -405,7 +405,7 @@ CommandTable AppShell::menuCommands()
         {QStringLiteral("mnuVideos"), [this] { openVideos(); }},
         {QStringLiteral("mnuMarrick"), [this] { series()->OpenSeries(); }},
         {QStringLiteral("mnuIndeo"), [this] { installVideoCodec(); }},
-        {QStringLiteral("OpenPhotoTools"), [this] { m_photoTools->OpenPhotoTools(); }},
+        {QStringLiteral("OpenPhotoTools"), [this] { m_photoTools->open(); }},
         {QStringLiteral("mnuBooklet"), [this] { openBooklet(); }},
         {QStringLiteral("mnuPrintSetup"), [this] { printSetup(); }},
         {QStringLiteral("mnuPrintPhoto"), [this] { m_photoCommands->PrintPhoto(); }},

@@ -15,11 +15,11 @@
 #include "platform/controls/panel3d.h"
 #include "screensaver/ui/phototools.h"
 #include "views/picturefiles.h"
+#include "views/ui/advertisinglistwindow.h"
 #include "views/ui/detailsbox.h"
 #include "views/ui/richtextboxarea.h"
 #include "views/ui/richtextviewer.h"
-#include "views/ui/textads.h"
-#include "views/ui/textform.h"
+#include "views/ui/textdocumentwindow.h"
 #include "views/ui/yearpictureviews.h"
 
 #include <QAction>
@@ -630,7 +630,7 @@ void MainWindow::resetPhotoToolsGauge()
 void MainWindow::updateSaverButtons()
 {
     if (m_photoTools)
-        m_photoTools->UpdateSaverButtons();
+        m_photoTools->refreshSaverButtons();
 }
 
 void MainWindow::closePhotoTools()

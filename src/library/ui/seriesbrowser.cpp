@@ -39,7 +39,7 @@ SeriesBrowser::SeriesBrowser(QWidget *mainWindow, const SeriesContext &context,
         connect(page, &SeriesPage::pagePressed, this, &SeriesBrowser::ShowSeriesPage);
         connect(page, &SeriesPage::closePressed, this, &SeriesBrowser::CloseSeries);
         connect(page, &SeriesPage::creditsPressed, this, &SeriesBrowser::ShowSeriesCredits);
-        connect(page, &SeriesPage::webLinkPressed, this, &SeriesBrowser::openWebLink);
+        connect(page, &SeriesPage::webLinkPressed, this, &SeriesBrowser::openSeriesWebSite);
     }
 }
 
@@ -104,7 +104,7 @@ void SeriesBrowser::ShowSeriesCredits()
         m_context.reporter.report(true);
 }
 
-void SeriesBrowser::openWebLink(int linkIndex)
+void SeriesBrowser::openSeriesWebSite(int linkIndex)
 {
     OpenWebLink(m_context.desktop, webAddress(m_context.manifest, seriesWebSite(linkIndex)));
 }

@@ -56,7 +56,7 @@ public:
     void CloseSeries();
     void ShowSeriesCredits();
     void OpenSeriesPicture(int index);
-    void openWebLink(int linkIndex);
+    void openSeriesWebSite(int linkIndex);
 
     // The picture window's unload: the focus goes to page 1's Close when page 1 is up. False otherwise,
     // for the main window to take it.

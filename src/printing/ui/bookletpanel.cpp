@@ -104,7 +104,7 @@ BookletPanel::BookletPanel(const BookletPanelContext &context, const QStringList
     m_cancel->setObjectName(QStringLiteral("cmdOK"));
     m_cancel->setGeometry(288, 328, 97, 25);
 
-    connect(m_print, &QPushButton::clicked, this, &BookletPanel::printBooklet);
+    connect(m_print, &QPushButton::clicked, this, &BookletPanel::printChosen);
     connect(m_clear, &QPushButton::clicked, this, &BookletPanel::clear);
     connect(m_cancel, &QPushButton::clicked, this, [this] {
         hide();
@@ -185,7 +185,7 @@ BookletChoice BookletPanel::choice() const
     return choice;
 }
 
-void BookletPanel::printBooklet()
+void BookletPanel::printChosen()
 {
     const BookletPlan plan = planBooklet(choice(), m_highPerformanceKey);
     if (!PrintBooklet(

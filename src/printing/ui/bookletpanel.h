@@ -49,7 +49,7 @@ public:
     // Clear: nothing ticked, nothing chosen, Print disabled, the captions "Print" and "Cancel".
     void clear();
     // Print or Print Again.
-    void printBooklet();
+    void printChosen();
 
     BookletChoice choice() const;
 

@@ -85,11 +85,11 @@ bool RichTextBox::load(const QString &path, QString *error)
     m_readTimer.stop();
     m_pending.reset();
     if (bytes->size() <= wholeReadBytes) {
-        showDocument(RtfReader::read(*bytes).document);
+        display(RtfReader::read(*bytes).document);
         return true;
     }
     bool whole = false;
-    showDocument(RtfReader::readBeginning(*bytes, firstScreensCharacters, &whole).document);
+    display(RtfReader::readBeginning(*bytes, firstScreensCharacters, &whole).document);
     if (!whole) {
         m_pending = std::make_unique<RtfChunkedReader>(std::move(*bytes));
         m_readTimer.start();
@@ -97,7 +97,7 @@ bool RichTextBox::load(const QString &path, QString *error)
     return true;
 }
 
-void RichTextBox::showDocument(std::unique_ptr<QTextDocument> document)
+void RichTextBox::display(std::unique_ptr<QTextDocument> document)
 {
     m_renderer.release();
     // Marks laid over the text (the find bar's) hold cursors into the document: they go with it, while
@@ -142,7 +142,7 @@ void RichTextBox::showWholeDocument()
     const int top = vertical->value();
     const int left = horizontalScrollBar()->value();
 
-    showDocument(std::move(whole));
+    display(std::move(whole));
 
     const int last = std::max(document()->characterCount() - 1, 0);
     QTextCursor cursor(document());

@@ -61,7 +61,7 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
-    void showDocument(std::unique_ptr<QTextDocument> document);
+    void display(std::unique_ptr<QTextDocument> document);
     void readMore();
     void showWholeDocument();
     // Scrolls to where a link within the document leads; there the cursor selects the link back, if any.

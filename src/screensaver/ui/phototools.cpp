@@ -47,7 +47,7 @@ void PhotoTools::show()
     m_window->raise();
 }
 
-void PhotoTools::OpenPhotoTools()
+void PhotoTools::open()
 {
     PhotoToolsWindow *window = prepare();
     window->loadPreview(m_context.state.browser.CurrentPhotoPath);
@@ -81,10 +81,10 @@ void PhotoTools::resetGauge()
         m_window->resetGauge();
 }
 
-void PhotoTools::UpdateSaverButtons()
+void PhotoTools::refreshSaverButtons()
 {
     if (m_window)
-        m_window->UpdateSaverButtons();
+        m_window->refreshSaverButtons();
 }
 
 } // namespace quelvarium

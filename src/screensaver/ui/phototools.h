@@ -17,10 +17,10 @@ public:
     explicit PhotoTools(PhotoToolsContext context, QObject *parent = nullptr);
     ~PhotoTools() override;
 
-    // OpenPhotoTools (the File entry and the bar button): creates the selected-photos folder, loads the
-    // current photo into the preview (empties it without one), places the window from "SSLeft"/"SSTop" and
-    // shows it. Failures are ignored.
-    void OpenPhotoTools();
+    // The "OpenPhotoTools" command (the File entry and the bar button): creates the selected-photos folder,
+    // loads the current photo into the preview (empties it without one), places the window from
+    // "SSLeft"/"SSTop" and shows it. Failures are ignored.
+    void open();
     // The right click on the main photo: the same, but the preview is loaded after showing and only when
     // there is a current photo.
     void openFromPhoto();
@@ -33,7 +33,7 @@ public:
     // The main window's photo or title changed: the open window follows (nothing while it is closed).
     void loadPreview(const QString &path);
     void resetGauge();
-    void UpdateSaverButtons();
+    void refreshSaverButtons();
 
 signals:
     void copyToClipboardRequested();

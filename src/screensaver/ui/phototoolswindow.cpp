@@ -115,7 +115,7 @@ PhotoToolsWindow::PhotoToolsWindow(PhotoToolsContext context, QWidget *parent)
     connect(m_help, &ColorButton::clicked, this, &PhotoToolsWindow::helpRequested);
     connect(m_exit, &ColorButton::clicked, this, &PhotoToolsWindow::CloseSaverPhotoWindow);
 
-    UpdateSaverButtons();
+    refreshSaverButtons();
     PlaceWindow(this, true);
 }
 
@@ -157,7 +157,7 @@ void PhotoToolsWindow::setSaverButtons(bool inFolder)
     m_remove->setEnabled(inFolder);
 }
 
-void PhotoToolsWindow::UpdateSaverButtons()
+void PhotoToolsWindow::refreshSaverButtons()
 {
     const ContentPaths &paths = m_context.state.paths;
     const SaverCandidate candidate = saverCandidateFor(m_context.state.browser, paths);
@@ -171,7 +171,7 @@ void PhotoToolsWindow::UpdateSaverButtons()
     setSaverButtons(m_context.files.exists(selectedPhotosFolder(paths), candidate.name));
 }
 
-GaugeCopy PhotoToolsWindow::copyFileWithGauge(const QString &source, const QString &target)
+GaugeCopy PhotoToolsWindow::copyOnGauge(const QString &source, const QString &target)
 {
     // The repaint after each chunk lets Exit, the close box or a main-window command close this window
     // mid-copy: the copy then stops, and no chunk touches the gauge of a deleted window.
@@ -202,7 +202,7 @@ void PhotoToolsWindow::AddPhotoToSaver()
         // The folder may already hold the picture under another letter case: that file is the one replaced.
         const QString target = m_context.files.pathForWriting(folder, candidate.name);
         m_context.state.browser.PendingErrorCode = QStringLiteral(" ");
-        copied = copyFileWithGauge(m_context.files.resolve(QStringLiteral("/"), candidate.source), target) ==
+        copied = copyOnGauge(m_context.files.resolve(QStringLiteral("/"), candidate.source), target) ==
                  GaugeCopy::Copied;
     }
     if (copied && guard)

@@ -43,8 +43,8 @@ public:
     // Loads a picture (a content path, any letter case) into the preview; an empty path empties it.
     void loadPreview(const QString &path);
     void resetGauge();
-    // Add and Remove from whether the candidate is in the selected-photos folder (UpdateSaverButtons).
-    void UpdateSaverButtons();
+    // Add and Remove from whether the candidate is in the selected-photos folder (refreshSaverButtons).
+    void refreshSaverButtons();
 
     void AddPhotoToSaver();
     void RemovePhotoFromSaver();
@@ -54,7 +54,7 @@ public:
 
     // CopyFileWithGauge on this window's gauge, repainting after every chunk: Failed when it failed (ER060
     // reported), Stopped when this window went meanwhile (then nothing of the window may be touched).
-    GaugeCopy copyFileWithGauge(const QString &source, const QString &target);
+    GaugeCopy copyOnGauge(const QString &source, const QString &target);
 
     QLabel *preview() const { return m_preview; }
     Panel3D *gauge() const { return m_gauge; }

@@ -14,7 +14,7 @@ SaverInstaller::~SaverInstaller()
     delete m_window.data();
 }
 
-void SaverInstaller::OpenSaverInstaller()
+void SaverInstaller::open()
 {
     if (!m_window) {
         m_window = new SaverInstallWindow(m_context);

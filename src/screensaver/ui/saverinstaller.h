@@ -19,7 +19,7 @@ public:
 
     // "&Install Screen saver": makes the window when none is open, then sets it up for this opening (delay
     // 1 second, "Cancel", "Selected Photos" by the selected-photos folder) and brings it to the front.
-    void OpenSaverInstaller();
+    void open();
     // Closes the window when it is open, leaving the focus alone (the slide show does so when it opens).
     void close();
 

@@ -1,8 +1,8 @@
 #include "views/ui/richtextviewer.h"
 
 #include "platform/qt/placewindow.h"
-#include "views/ui/textads.h"
-#include "views/ui/textform.h"
+#include "views/ui/advertisinglistwindow.h"
+#include "views/ui/textdocumentwindow.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -34,19 +34,19 @@ void RichTextViewer::place(QWidget *window) const
     PlaceWindow(window, true);
 }
 
-TextForm *RichTextViewer::documentForm(QPointer<TextForm> &slot)
+TextDocumentWindow *RichTextViewer::documentForm(QPointer<TextDocumentWindow> &slot)
 {
     // An opening that failed leaves its window behind unseen; the next opening uses it.
     if (!slot || slot->isFinished()) {
-        slot = new TextForm(m_context, m_parent);
+        slot = new TextDocumentWindow(m_context, m_parent);
         place(slot);
     }
     return slot;
 }
 
-TextForm *RichTextViewer::openDocument(const DocumentRequest &request)
+TextDocumentWindow *RichTextViewer::openDocument(const DocumentRequest &request)
 {
-    TextForm *form = documentForm(m_form);
+    TextDocumentWindow *form = documentForm(m_form);
     const QStringList highlight = std::exchange(m_highlight, {});
     if (!form->prepare(request))
         return nullptr;
@@ -58,9 +58,9 @@ TextForm *RichTextViewer::openDocument(const DocumentRequest &request)
     return form;
 }
 
-TextForm *RichTextViewer::openModelessDocument(const DocumentRequest &request)
+TextDocumentWindow *RichTextViewer::openModelessDocument(const DocumentRequest &request)
 {
-    TextForm *form = documentForm(m_modeless);
+    TextDocumentWindow *form = documentForm(m_modeless);
     if (!form->prepare(request))
         return nullptr;
     form->show();
@@ -71,7 +71,7 @@ TextForm *RichTextViewer::openModelessDocument(const DocumentRequest &request)
 
 bool RichTextViewer::ShowDocument(const DocumentRequest &request)
 {
-    TextForm *form = documentForm(m_form);
+    TextDocumentWindow *form = documentForm(m_form);
     const QStringList highlight = std::exchange(m_highlight, {});
     if (!form->prepare(request))
         return false;
@@ -80,10 +80,10 @@ bool RichTextViewer::ShowDocument(const DocumentRequest &request)
     return true;
 }
 
-TextAds *RichTextViewer::advertisingForm()
+AdvertisingListWindow *RichTextViewer::advertisingForm()
 {
     if (!m_ads) {
-        m_ads = new TextAds(m_context, m_parent);
+        m_ads = new AdvertisingListWindow(m_context, m_parent);
         place(m_ads);
     }
     if (!m_ads->prepare()) {
@@ -93,9 +93,9 @@ TextAds *RichTextViewer::advertisingForm()
     return m_ads;
 }
 
-TextAds *RichTextViewer::openAdvertisingList()
+AdvertisingListWindow *RichTextViewer::openAdvertisingList()
 {
-    TextAds *ads = advertisingForm();
+    AdvertisingListWindow *ads = advertisingForm();
     if (ads) {
         ads->setModal(true);
         ads->show();
@@ -105,7 +105,7 @@ TextAds *RichTextViewer::openAdvertisingList()
 
 bool RichTextViewer::ShowAdvertisingList()
 {
-    TextAds *ads = advertisingForm();
+    AdvertisingListWindow *ads = advertisingForm();
     if (!ads)
         return false;
     ads->exec();
@@ -114,7 +114,7 @@ bool RichTextViewer::ShowAdvertisingList()
 
 void RichTextViewer::closeDocumentViewer()
 {
-    for (TextForm *form : {m_form.data(), m_modeless.data()}) {
+    for (TextDocumentWindow *form : {m_form.data(), m_modeless.data()}) {
         if (form && form->isVisible())
             form->close();
     }

@@ -10,11 +10,11 @@ class QWidget;
 
 namespace quelvarium {
 
-class TextAds;
-class TextForm;
+class AdvertisingListWindow;
+class TextDocumentWindow;
 
-// The document viewer of the whole program: opens txtForm for a document and TextAds for the advertising
-// checklist, each centred and always on top, and keeps track of the open one.
+// The document viewer of the whole program: opens txtForm for a document and AdvertisingListWindow for the
+// advertising checklist, each centred and always on top, and keeps track of the open one.
 class RichTextViewer : public DocumentViewer
 {
 public:
@@ -27,16 +27,16 @@ public:
 
     // The same openings, modal, without waiting for the window to close; nullptr when the document cannot
     // be loaded.
-    TextForm *openDocument(const DocumentRequest &request);
-    TextAds *openAdvertisingList();
+    TextDocumentWindow *openDocument(const DocumentRequest &request);
+    AdvertisingListWindow *openAdvertisingList();
     // A document window without modality (the installation help), in a window of its own: a window that is
     // already shown does not become modal, so ShowDocument's exec() on it would leave the main window live
     // during its loop, and a second view press would reach a second exec().
-    TextForm *openModelessDocument(const DocumentRequest &request);
+    TextDocumentWindow *openModelessDocument(const DocumentRequest &request);
 
-    TextForm *documentWindow() const { return m_form; }
-    TextForm *modelessWindow() const { return m_modeless; }
-    TextAds *advertisingWindow() const { return m_ads; }
+    TextDocumentWindow *documentWindow() const { return m_form; }
+    TextDocumentWindow *modelessWindow() const { return m_modeless; }
+    AdvertisingListWindow *advertisingWindow() const { return m_ads; }
     // Closes the document windows that are open (a new selection does this).
     void closeDocumentViewer();
 
@@ -48,16 +48,16 @@ public:
 private:
     // The window of slot, made when there is none or when the one there has been closed and only waits to
     // be deleted.
-    TextForm *documentForm(QPointer<TextForm> &slot);
+    TextDocumentWindow *documentForm(QPointer<TextDocumentWindow> &slot);
     // The advertising list with its first checklist loaded; nullptr when that cannot be loaded.
-    TextAds *advertisingForm();
+    AdvertisingListWindow *advertisingForm();
     void place(QWidget *window) const;
 
     ViewerContext m_context;
     QWidget *m_parent;
-    QPointer<TextForm> m_form;
-    QPointer<TextForm> m_modeless;
-    QPointer<TextAds> m_ads;
+    QPointer<TextDocumentWindow> m_form;
+    QPointer<TextDocumentWindow> m_modeless;
+    QPointer<AdvertisingListWindow> m_ads;
     QStringList m_highlight;
 };
 

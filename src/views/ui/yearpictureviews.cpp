@@ -72,7 +72,7 @@ void YearPictureViews::hide(PicturePanel panel)
 void YearPictureViews::press(PicturePanel panel)
 {
     if (panel == PicturePanel::ClipArt) {
-        ShowClipArt();
+        showYearClipArt();
         return;
     }
     m_host.closePhotoTools();
@@ -98,7 +98,7 @@ void YearPictureViews::load(PicturePanel panel)
     box(panel)->show();
 }
 
-void YearPictureViews::ShowClipArt()
+void YearPictureViews::showYearClipArt()
 {
     m_host.closePhotoTools();
     if (isShown(PicturePanel::ClipArt)) {

@@ -47,7 +47,7 @@ public:
 
     // LoadScriptPicture, LoadNoseEmblem, LoadRearEmblem, LoadSideEmblem.
     void load(PicturePanel panel);
-    void ShowClipArt();
+    void showYearClipArt();
     void RefreshClipArt();
     // Reloads every shown picture for the new selection.
     void reloadVisible();

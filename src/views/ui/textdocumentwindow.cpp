@@ -1,4 +1,4 @@
-#include "views/ui/textform.h"
+#include "views/ui/textdocumentwindow.h"
 
 #include "catalog/catalogstate.h"
 #include "catalog/errorreporter.h"
@@ -29,7 +29,7 @@ constexpr QRect kFindBar(9, 381, 566, 35);
 
 } // namespace
 
-TextForm::TextForm(ViewerContext &context, QWidget *parent)
+TextDocumentWindow::TextDocumentWindow(ViewerContext &context, QWidget *parent)
     : DocumentWindow(context, parent,
                      Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       m_chartToggle(makeCommandButton(QStringLiteral("Show Color Chart"), this)),
@@ -47,12 +47,12 @@ TextForm::TextForm(ViewerContext &context, QWidget *parent)
 
     printButton()->setObjectName(QStringLiteral("cmdPrint"));
     printButton()->setGeometry(kPrintButton);
-    connect(printButton(), &ColorButton::clicked, this, &TextForm::printDocument);
+    connect(printButton(), &ColorButton::clicked, this, &TextDocumentWindow::printDocument);
 
     m_chartToggle->setObjectName(QStringLiteral("cmdChart"));
     m_chartToggle->setGeometry(kChartToggle);
     m_chartToggle->hide();
-    connect(m_chartToggle, &ColorButton::clicked, this, &TextForm::ToggleColorChart);
+    connect(m_chartToggle, &ColorButton::clicked, this, &TextDocumentWindow::ToggleColorChart);
 
     // The caption panel; the chart picture covers its caption from the top-left corner.
     m_chartPanel->setObjectName(QStringLiteral("panChart"));
@@ -70,15 +70,15 @@ TextForm::TextForm(ViewerContext &context, QWidget *parent)
     }
 }
 
-void TextForm::highlightWords(const QStringList &words)
+void TextDocumentWindow::highlightWords(const QStringList &words)
 {
     if (m_findBar)
         m_findBar->highlightWords(words);
 }
 
-TextForm::~TextForm() = default;
+TextDocumentWindow::~TextDocumentWindow() = default;
 
-bool TextForm::prepare(const DocumentRequest &request)
+bool TextDocumentWindow::prepare(const DocumentRequest &request)
 {
     setWindowTitle(request.title);
     const QString path = context().files.resolve(request.folder, request.document);
@@ -98,7 +98,7 @@ bool TextForm::prepare(const DocumentRequest &request)
     return true;
 }
 
-void TextForm::showEvent(QShowEvent *event)
+void TextDocumentWindow::showEvent(QShowEvent *event)
 {
     DocumentWindow::showEvent(event);
     closeButton()->setFocus();
@@ -106,7 +106,7 @@ void TextForm::showEvent(QShowEvent *event)
         m_findBar->showCurrent();
 }
 
-bool TextForm::eventFilter(QObject *watched, QEvent *event)
+bool TextDocumentWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_chartPicture && event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
@@ -116,7 +116,7 @@ bool TextForm::eventFilter(QObject *watched, QEvent *event)
     return DocumentWindow::eventFilter(watched, event);
 }
 
-void TextForm::ToggleColorChart()
+void TextDocumentWindow::ToggleColorChart()
 {
     context().state.browser.PendingErrorCode = QStringLiteral("ER001");
     m_chartPicture->clear();
@@ -135,7 +135,7 @@ void TextForm::ToggleColorChart()
     }
 }
 
-bool TextForm::loadChartPicture()
+bool TextDocumentWindow::loadChartPicture()
 {
     const QString path =
         context().files.resolve(context().state.paths.StartFolder, colorChartPicture(m_chartCode));
@@ -151,7 +151,7 @@ bool TextForm::loadChartPicture()
     return true;
 }
 
-void TextForm::printDocument()
+void TextDocumentWindow::printDocument()
 {
     printText(QStringLiteral("The Quelvarium"), printQuestion(windowTitle()));
 }

@@ -14,13 +14,13 @@ class Panel3D;
 
 // The document window txtForm: a rich-text document with Close and Print, and for the colours view a toggle
 // that lays the collection's colour chart over the text. One window is one opening.
-class TextForm : public DocumentWindow
+class TextDocumentWindow : public DocumentWindow
 {
     Q_OBJECT
 
 public:
-    explicit TextForm(ViewerContext &context, QWidget *parent = nullptr);
-    ~TextForm() override;
+    explicit TextDocumentWindow(ViewerContext &context, QWidget *parent = nullptr);
+    ~TextDocumentWindow() override;
 
     // Caption, document and buttons of an opening; false when the document cannot be loaded, and then the
     // window is left as it was.

@@ -1,4 +1,4 @@
-#include "views/ui/textads.h"
+#include "views/ui/advertisinglistwindow.h"
 
 #include "catalog/catalogstate.h"
 #include "catalog/errorreporter.h"
@@ -19,7 +19,7 @@ constexpr QRect kPrintButton(512, 416, 25, 25);
 
 } // namespace
 
-TextAds::TextAds(ViewerContext &context, QWidget *parent)
+AdvertisingListWindow::AdvertisingListWindow(ViewerContext &context, QWidget *parent)
     : DocumentWindow(context, parent,
                      Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
@@ -44,12 +44,12 @@ TextAds::TextAds(ViewerContext &context, QWidget *parent)
 
     printButton()->setObjectName(QStringLiteral("cmdPrint"));
     printButton()->setGeometry(kPrintButton);
-    connect(printButton(), &ColorButton::clicked, this, &TextAds::printDocument);
+    connect(printButton(), &ColorButton::clicked, this, &AdvertisingListWindow::printDocument);
 }
 
-TextAds::~TextAds() = default;
+AdvertisingListWindow::~AdvertisingListWindow() = default;
 
-bool TextAds::prepare()
+bool AdvertisingListWindow::prepare()
 {
     setWindowTitle(advertisingListTitle());
     const QString path = context().files.resolve(context().state.paths.StartFolder,
@@ -57,7 +57,7 @@ bool TextAds::prepare()
     return !path.isEmpty() && textArea().load(path);
 }
 
-void TextAds::SelectAdvertisingTab(int index)
+void AdvertisingListWindow::SelectAdvertisingTab(int index)
 {
     textArea().clear();
     for (int i = 0; i < kAdvertisingTabCount; ++i)
@@ -72,12 +72,12 @@ void TextAds::SelectAdvertisingTab(int index)
     }
 }
 
-void TextAds::printDocument()
+void AdvertisingListWindow::printDocument()
 {
     printText(QStringLiteral("The Quelvarium"), advertisingPrintQuestion());
 }
 
-void TextAds::showEvent(QShowEvent *event)
+void AdvertisingListWindow::showEvent(QShowEvent *event)
 {
     DocumentWindow::showEvent(event);
     closeButton()->setFocus();

@@ -3,6 +3,8 @@
 #include "catalog/browserstate.h"
 #include "catalog/catalogstate.h"
 #include "catalog/errorreporter.h"
+#include "fakeplatform.h"
+#include "platform/contentfiles.h"
 #include "recordingreporter.h"
 
 #include <QDir>
@@ -51,6 +53,16 @@ struct SaverFixture
     {
         return state.paths.UserFolder + QStringLiteral("/ssbrints/") + name;
     }
+};
+
+// The fixture with what a window over it is handed: the scripted platform, a reporter on the fixture's
+// browser state and the content file resolver.
+struct SaverWindowFixture
+{
+    SaverFixture fixture;
+    FakePlatform platform;
+    RecordingReporter reporter{fixture.state.browser};
+    ContentFiles files;
 };
 
 } // namespace quelvarium

@@ -10,13 +10,13 @@ namespace quelvarium {
 class ColorButton;
 
 // The advertising list window TextAds: four checklists, one per tab, with Close and Print.
-class TextAds : public DocumentWindow
+class AdvertisingListWindow : public DocumentWindow
 {
     Q_OBJECT
 
 public:
-    explicit TextAds(ViewerContext &context, QWidget *parent = nullptr);
-    ~TextAds() override;
+    explicit AdvertisingListWindow(ViewerContext &context, QWidget *parent = nullptr);
+    ~AdvertisingListWindow() override;
 
     // Caption and the first checklist, from the start folder; false when it cannot be loaded.
     bool prepare();
