@@ -83,7 +83,7 @@ bool AppShell::selectTitle(const QString &title)
         return true;
     // A collection no year button or menu entry selects: selected as the tour's stops of the menus are.
     browser.Title = title;
-    m_form->setTitle(title);
+    m_form->setCaption(MainCaption::Title, title);
     m_selection->SelectFromMenu();
     return true;
 }
