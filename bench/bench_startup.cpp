@@ -10,6 +10,7 @@
 // --tool=callgrind` over --benchmark_filter=Forward gives the step (QAbstractButton::click plus the paint in
 // processEvents) against QImageReader::read in instructions, which repeat from run to run.
 #include "app/appcontext.h"
+#include "app/mainphotosource.h"
 #include "app/photodecodecache.h"
 #include "app/ui/appshell.h"
 #include "app/ui/mainwindow.h"
@@ -122,7 +123,8 @@ void forwardSteps(benchmark::State &bench, bool decodeAhead)
     if (!run.start(dir.path(), dir.filePath(QStringLiteral("user"))))
         return bench.SkipWithError("the program did not start");
     MainWindow &form = *run.shell->mainWindow();
-    form.setDecodeAheadEnabled(decodeAhead);
+    MainPhotoSource &photos = run.shell->photoSource();
+    photos.setDecodeAheadEnabled(decodeAhead);
     QApplication::processEvents();
 
     std::vector<double> step;
@@ -152,7 +154,7 @@ void forwardSteps(benchmark::State &bench, bool decodeAhead)
             return bench.SkipWithError(qPrintable(QStringLiteral("could not decode ") +
                                                   run.context.catalog.browser.CurrentPhotoPath));
         // A person looks at a photo far longer than the worker takes to read the next one.
-        form.decodeCache().waitForIdle();
+        photos.decodeCache().waitForIdle();
     }
     bench.counters["decode_ms"] = median(decode);
     bench.counters["step_ms"] = median(step);

@@ -1,6 +1,7 @@
 #include "catalog/photodeletion.h"
 
 #include "catalog/browserview.h"
+#include "catalog/browserwindows.h"
 #include "catalog/catalogstate.h"
 #include "catalog/yearbrowser.h"
 #include "platform/contentfiles.h"
@@ -12,8 +13,9 @@
 namespace quelvarium {
 
 PhotoDeletion::PhotoDeletion(CatalogState &state, YearBrowser &browser, BrowserView &view,
-                             ContentFiles &files, MessageBoxes &messages)
-    : m_state(state), m_browser(browser), m_view(view), m_files(files), m_messages(messages)
+                             BrowserWindows &windows, ContentFiles &files, MessageBoxes &messages)
+    : m_state(state), m_browser(browser), m_view(view), m_windows(windows), m_files(files),
+      m_messages(messages)
 {
 }
 
@@ -34,7 +36,7 @@ void PhotoDeletion::KillPhoto(int k)
         m_files.invalidate(QFileInfo(file).absolutePath());
     }
     m_view.setBusy(false);
-    m_view.resetCopyGauge();
+    m_windows.resetCopyGauge();
 
     if (k == 0)
         m_browser.showFirstPhoto();

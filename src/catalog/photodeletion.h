@@ -4,6 +4,7 @@ namespace quelvarium {
 
 struct CatalogState;
 class BrowserView;
+class BrowserWindows;
 class ContentFiles;
 class MessageBoxes;
 class YearBrowser;
@@ -12,8 +13,8 @@ class YearBrowser;
 class PhotoDeletion
 {
 public:
-    PhotoDeletion(CatalogState &state, YearBrowser &browser, BrowserView &view, ContentFiles &files,
-                  MessageBoxes &messages);
+    PhotoDeletion(CatalogState &state, YearBrowser &browser, BrowserView &view, BrowserWindows &windows,
+                  ContentFiles &files, MessageBoxes &messages);
 
     // Deletes the photo on show after asking, ignoring every failure, then shows photo 1 of the code
     // with a rebuilt catalogue (k = 0), or steps forward leaving the catalogue as it is (k = 1).
@@ -24,6 +25,7 @@ private:
     CatalogState &m_state;
     YearBrowser &m_browser;
     BrowserView &m_view;
+    BrowserWindows &m_windows;
     ContentFiles &m_files;
     MessageBoxes &m_messages;
 };

@@ -1,6 +1,6 @@
 #include "catalog/selection.h"
 
-#include "catalog/browserview.h"
+#include "catalog/browseroutputs.h"
 #include "catalog/catalogstate.h"
 #include "catalog/collectiontable.h"
 #include "catalog/errorreporter.h"
@@ -22,9 +22,10 @@ constexpr PicturePanel AllPanels[] = {PicturePanel::ClipArt, PicturePanel::Scrip
 
 } // namespace
 
-Selection::Selection(CatalogState &state, const Manifest &manifest, BrowserView &view,
+Selection::Selection(CatalogState &state, const Manifest &manifest, const BrowserOutputs &out,
                      ErrorReporter &reporter)
-    : m_state(state), m_manifest(manifest), m_view(view), m_reporter(reporter)
+    : m_state(state), m_manifest(manifest), m_out(out), m_view(out.view), m_windows(out.windows),
+      m_reporter(reporter)
 {
 }
 
@@ -34,14 +35,14 @@ void Selection::ResolveSelection()
     m_view.setViewButtonCaption(ViewButton::Desc, QStringLiteral("Description"));
     m_view.setViewButtonCaption(ViewButton::ClipArt, QStringLiteral("ClipArt"));
     m_view.setShowFileNamesEnabled(true);
-    m_view.hideDetailsBox();
+    m_windows.hideDetailsBox();
     browser.AtFirstPhoto = true;
 
     RefreshViewButtons();
 
     m_view.setViewButtonCaption(ViewButton::Stats,
                                 QLatin1String(rowOfTitle(browser.Title, m_manifest).statCaption));
-    m_view.setWebCaption(webCaptionOfTitle(browser.Title, m_manifest));
+    m_view.setCaption(MainCaption::WebLink, webCaptionOfTitle(browser.Title, m_manifest));
     browser.CollectionCode = codeOfTitle(browser.Title, m_manifest);
 
     const PhotoCatalog &catalog = m_state.catalog;
@@ -51,25 +52,25 @@ void Selection::ResolveSelection()
     if (found == 0) {
         browser.PendingErrorCode = QStringLiteral("ER023");
         m_reporter.report(false);
-        m_view.setPhotoVisible(false);
+        m_view.setShown(MainControl::Photo, false);
     } else {
         browser.CurrentPhotoIndex = found;
         browser.CurrentPhotoPath = catalog.photo(found);
         if (browser.ShowFileNames)
             m_view.setFileName(fileNameBoxText(browser.CurrentPhotoPath), browser.CurrentPhotoPath);
-        if (m_view.showPhoto(browser.CurrentPhotoPath)) {
-            m_view.decodeAhead(neighbourPhotos(catalog, found, true));
-            m_view.loadPhotoToolsPreview(browser.CurrentPhotoPath);
-            m_view.resetPhotoToolsGauge();
-            m_view.setPhotoVisible(true);
+        if (m_out.showPhoto(browser.CurrentPhotoPath)) {
+            m_out.photos.readAhead(neighbourPhotos(catalog, found, true));
+            m_windows.loadPhotoToolsPreview(browser.CurrentPhotoPath);
+            m_windows.resetPhotoToolsGauge();
+            m_view.setShown(MainControl::Photo, true);
         } else {
             browser.PendingErrorCode = QStringLiteral("ER023");
             m_reporter.report(true);
-            m_view.setPhotoVisible(false);
+            m_view.setShown(MainControl::Photo, false);
         }
     }
     browser.ShownPhotoIndex = browser.CurrentPhotoIndex;
-    m_view.updateSaverButtons();
+    m_windows.updateSaverButtons();
 }
 
 void Selection::RefreshViewButtons()
@@ -80,23 +81,23 @@ void Selection::RefreshViewButtons()
     m_view.setViewButtonEnabled(ViewButton::Desc, true);
 
     if (browser.Title != QLatin1String("panYear")) {
-        m_view.setStepControlsVisible(true);
+        m_view.setShown(MainControl::StepControls, true);
         const CollectionInfo &row = rowOfTitle(browser.Title, m_manifest);
         for (ViewButton button : AllButtons)
             m_view.setViewButtonEnabled(button, (row.views & bit(button)) != 0);
         for (PicturePanel panel : AllPanels) {
             if (row.hidden & bit(panel))
-                m_view.hidePicturePanel(panel);
+                m_windows.hidePicturePanel(panel);
         }
         browser.CollectionCode = codeOfTitle(browser.Title, m_manifest);
         if (row.hidden != AllPicturePanels)
-            m_view.reloadVisiblePicturePanels();
+            m_windows.reloadVisiblePicturePanels();
         for (int i = 1; i <= YearButtonCount; ++i)
             m_view.setYearButtonEnabled(i, true);
     }
 
-    m_view.closeSlideShow();
-    m_view.closeDocumentViewer();
+    m_windows.closeSlideShow();
+    m_windows.closeDocumentViewer();
 }
 
 void Selection::backToFirstPhoto()
@@ -104,7 +105,7 @@ void Selection::backToFirstPhoto()
     BrowserState &browser = m_state.browser;
     browser.CurrentPhotoIndex = 0;
     LookupCodeCount(m_state.catalog, browser.CollectionCode, browser.CodeCountText);
-    m_view.setCounterText(QStringLiteral("1 of ") + browser.CodeCountText);
+    m_view.setCaption(MainCaption::Counter, QStringLiteral("1 of ") + browser.CodeCountText);
     browser.LastStepForward = false;
     browser.LastStepBack = false;
 }
@@ -130,7 +131,7 @@ void Selection::SelectFromMenu()
     }
     if (browser.CollectionCode == QLatin1String("XP"))
         m_view.setViewButtonEnabled(ViewButton::Stats, false);
-    m_view.hideDetailsBox();
+    m_windows.hideDetailsBox();
     browser.CurrentYearButton = 0;
     m_view.setYearButtonEnabled(1, true);
     m_view.focusYearButton(1);
@@ -145,7 +146,7 @@ void Selection::selectSpecialty(int entry)
     YearButtonMarks(browser, m_view).HighlightYearButton(0);
     m_view.setBusy(true);
     browser.Title = m_manifest.titleForCode(QString::fromLatin1(info->code));
-    m_view.setTitle(browser.Title);
+    m_view.setCaption(MainCaption::Title, browser.Title);
     ResolveSelection();
     finishMenuSelection();
     m_view.setYearButtonEnabled(1, true);
@@ -166,11 +167,11 @@ void Selection::selectMiscellaneous(const char *code, const char *errorCode)
     browser.PendingErrorCode = QLatin1String(errorCode);
     const int next = nextYearButton(browser.CurrentYearButton);
     m_view.focusYearButton(next);
-    m_view.hideDetailsBox();
+    m_windows.hideDetailsBox();
     YearButtonMarks(browser, m_view).HighlightYearButton(0);
     m_view.setBusy(true);
     browser.Title = m_manifest.titleForCode(QString::fromLatin1(code));
-    m_view.setTitle(browser.Title);
+    m_view.setCaption(MainCaption::Title, browser.Title);
     ResolveSelection();
     finishMenuSelection();
     if (browser.CollectionCode == QLatin1String("TT"))
@@ -216,7 +217,7 @@ void Selection::selectMuseum(int entry)
 void Selection::selectStamps()
 {
     m_state.browser.Title = m_manifest.titleForCode(QStringLiteral("ZZ"));
-    m_view.setTitle(m_state.browser.Title);
+    m_view.setCaption(MainCaption::Title, m_state.browser.Title);
     SelectFromMenu();
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "catalog/browseroutputs.h"
+
 namespace quelvarium {
 
 struct CatalogState;
-class BrowserView;
 class ErrorReporter;
 struct Manifest;
 
@@ -13,7 +14,8 @@ class Selection
 {
 public:
     // The manifest supplies the collection titles and web captions.
-    Selection(CatalogState &state, const Manifest &manifest, BrowserView &view, ErrorReporter &reporter);
+    Selection(CatalogState &state, const Manifest &manifest, const BrowserOutputs &out,
+              ErrorReporter &reporter);
 
     // Resolves BrowserState::Title: code, captions, view buttons and the first photo of the code
     // (ER023 with the photo hidden when the code has none).
@@ -42,7 +44,9 @@ private:
 
     CatalogState &m_state;
     const Manifest &m_manifest;
+    BrowserOutputs m_out;
     BrowserView &m_view;
+    BrowserWindows &m_windows;
     ErrorReporter &m_reporter;
 };
 

@@ -1,6 +1,5 @@
 #include "catalog/yearbrowser.h"
 
-#include "catalog/browserview.h"
 #include "catalog/catalogloader.h"
 #include "catalog/catalogstate.h"
 #include "catalog/collectiontable.h"
@@ -55,9 +54,10 @@ QString firstPhotoOfYear(const CatalogState &state, const Manifest &manifest, in
     return found > 0 ? state.catalog.photo(found) : QString();
 }
 
-YearBrowser::YearBrowser(CatalogState &state, Selection &selection, BrowserView &view,
+YearBrowser::YearBrowser(CatalogState &state, Selection &selection, const BrowserOutputs &out,
                          ErrorReporter &reporter, const ContentFiles &files)
-    : m_state(state), m_selection(selection), m_view(view), m_reporter(reporter), m_files(files)
+    : m_state(state), m_selection(selection), m_out(out), m_view(out.view), m_windows(out.windows),
+      m_reporter(reporter), m_files(files)
 {
 }
 
@@ -65,15 +65,15 @@ void YearBrowser::SelectYear(int index)
 {
     BrowserState &browser = m_state.browser;
     if (browser.MaintenanceMode)
-        m_view.setKillPhotoButtonsVisible(true);
-    m_view.setAdvanceButtonVisible(true);
+        m_view.setShown(MainControl::KillPhotoButtons, true);
+    m_view.setShown(MainControl::AdvanceButton, true);
     // The marking looks for a number in the title.
     browser.Title = QStringLiteral("0");
     YearButtonMarks(browser, m_view).HighlightYearButton(index);
     m_view.setBusy(true);
-    m_view.hideDetailsBox();
+    m_windows.hideDetailsBox();
     browser.Title = yearButtonTitle(index);
-    m_view.setTitle(browser.Title);
+    m_view.setCaption(MainCaption::Title, browser.Title);
     m_selection.ResolveSelection();
     m_view.focusYearButton(index);
     m_selection.backToFirstPhoto();
@@ -95,12 +95,13 @@ bool YearBrowser::showPhoto(int index)
 {
     BrowserState &browser = m_state.browser;
     const QString &path = m_state.catalog.photo(index);
-    if (!m_view.showPhoto(path))
+    if (!m_out.showPhoto(path))
         return false;
-    m_view.decodeAhead(neighbourPhotos(m_state.catalog, index, !m_state.browser.LastStepBack));
-    m_view.loadPhotoToolsPreview(path);
+    m_out.photos.readAhead(neighbourPhotos(m_state.catalog, index, !m_state.browser.LastStepBack));
+    m_windows.loadPhotoToolsPreview(path);
     LookupCodeCount(m_state.catalog, browser.CollectionCode, browser.CodeCountText);
-    m_view.setCounterText(m_state.catalog.ordinal(index) + QStringLiteral(" of ") + browser.CodeCountText);
+    m_view.setCaption(MainCaption::Counter,
+                      m_state.catalog.ordinal(index) + QStringLiteral(" of ") + browser.CodeCountText);
     if (browser.ShowFileNames)
         m_view.setFileName(fileNameBoxText(path), path);
     browser.CurrentPhotoPath = path;
@@ -210,17 +211,17 @@ void YearBrowser::finishStep(int index)
     else
         m_view.focusYearButton(browser.CurrentYearButton);
 
-    if (m_view.isDetailsBoxVisible()) {
+    if (m_windows.isDetailsBoxVisible()) {
         const QString fileName = photoFileName(m_state.catalog.photo(index));
         const QString document = m_state.paths.StartFolder + QStringLiteral("/Text/") +
                                  fileName.left(fileName.indexOf(QLatin1Char('.'))) + QStringLiteral(".rtf");
         browser.PendingErrorCode = QStringLiteral("ER002");
-        if (!m_view.reloadDetailsBox(document)) {
+        if (!m_windows.reloadDetailsBox(document)) {
             m_reporter.report(true);
             return;
         }
     }
-    m_view.updateSaverButtons();
+    m_windows.updateSaverButtons();
 }
 
 void YearBrowser::AdvanceSelection()
@@ -230,7 +231,7 @@ void YearBrowser::AdvanceSelection()
     YearButtonMarks marks(browser, m_view);
     marks.MarkYearButton(browser.CurrentYearButton);
     m_view.setBusy(true);
-    m_view.hideDetailsBox();
+    m_windows.hideDetailsBox();
     int next = nextYearButton(browser.CurrentYearButton);
     m_view.focusYearButton(next);
 
@@ -240,7 +241,7 @@ void YearBrowser::AdvanceSelection()
         browser.Title = !stop      ? manifest.titleForCode(QStringLiteral("B0"))
                         : stop->to ? manifest.titleForCode(QString::fromLatin1(stop->to))
                                    : yearButtonTitle(1);
-        m_view.setTitle(browser.Title);
+        m_view.setCaption(MainCaption::Title, browser.Title);
         next = 1;
         m_view.focusYearButton(1);
         if (fromMenu)
@@ -249,7 +250,7 @@ void YearBrowser::AdvanceSelection()
             m_selection.ResolveSelection();
     } else {
         browser.Title = yearButtonTitle(next);
-        m_view.setTitle(browser.Title);
+        m_view.setCaption(MainCaption::Title, browser.Title);
         m_selection.ResolveSelection();
         if (browser.FirstTimeMarker == QLatin1String("First Time")) {
             browser.FirstTimeMarker = QStringLiteral(" ");
@@ -315,9 +316,9 @@ void YearBrowser::advanceTenPhotos()
 
 void YearBrowser::photoClicked(bool rightButton)
 {
-    m_view.setAdvanceButtonVisible(true);
+    m_view.setShown(MainControl::AdvanceButton, true);
     if (rightButton)
-        m_view.openPhotoTools(m_state.browser.CurrentPhotoPath);
+        m_windows.openPhotoTools(m_state.browser.CurrentPhotoPath);
     else
         AdvanceSelection();
 }

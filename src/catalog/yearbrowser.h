@@ -1,11 +1,12 @@
 #pragma once
 
+#include "catalog/browseroutputs.h"
+
 #include <QString>
 
 namespace quelvarium {
 
 struct CatalogState;
-class BrowserView;
 class ContentFiles;
 class ErrorReporter;
 class Selection;
@@ -19,7 +20,7 @@ QString firstPhotoOfYear(const CatalogState &state, const Manifest &manifest, in
 class YearBrowser
 {
 public:
-    YearBrowser(CatalogState &state, Selection &selection, BrowserView &view, ErrorReporter &reporter,
+    YearBrowser(CatalogState &state, Selection &selection, const BrowserOutputs &out, ErrorReporter &reporter,
                 const ContentFiles &files);
 
     // Press of year button index (1..61).
@@ -53,7 +54,9 @@ private:
 
     CatalogState &m_state;
     Selection &m_selection;
+    BrowserOutputs m_out;
     BrowserView &m_view;
+    BrowserWindows &m_windows;
     ErrorReporter &m_reporter;
     const ContentFiles &m_files;
 };

@@ -1,6 +1,6 @@
 #include "slideshow/slidehandback.h"
 
-#include "catalog/browserview.h"
+#include "catalog/browseroutputs.h"
 #include "catalog/catalogstate.h"
 #include "catalog/collectiontable.h"
 #include "catalog/selection.h"
@@ -29,8 +29,9 @@ int yearOfTitle(const QString &title)
 } // namespace
 
 SlideHandBack::SlideHandBack(CatalogState &state, const Manifest &manifest, Selection &selection,
-                             BrowserView &mainWindow)
-    : m_state(state), m_manifest(manifest), m_selection(selection), m_view(mainWindow)
+                             const BrowserOutputs &mainWindow)
+    : m_state(state), m_manifest(manifest), m_selection(selection), m_out(mainWindow),
+      m_view(mainWindow.view), m_windows(mainWindow.windows)
 {
 }
 
@@ -40,14 +41,15 @@ bool SlideHandBack::handBack(int position)
     if (position < 1 || position > catalog.PhotoCount())
         return false;
     const QString &path = catalog.photo(position);
-    if (!m_view.showPhoto(path))
+    if (!m_out.showPhoto(path))
         return false;
     BrowserState &browser = m_state.browser;
-    m_view.loadPhotoToolsPreview(path);
+    m_windows.loadPhotoToolsPreview(path);
     LookupCodeCount(catalog, photoCode(path), browser.CodeCountText);
-    m_view.setCounterText(catalog.ordinal(position) + QStringLiteral(" of ") + browser.CodeCountText);
+    m_view.setCaption(MainCaption::Counter,
+                      catalog.ordinal(position) + QStringLiteral(" of ") + browser.CodeCountText);
     setMainTitle(SlideTitleForPhoto(path, m_manifest));
-    m_view.setPhotoVisible(true);
+    m_view.setShown(MainControl::Photo, true);
     browser.CurrentPhotoPath = path;
     browser.CurrentPhotoIndex = position;
     browser.ShownPhotoIndex = position;
@@ -60,14 +62,14 @@ bool SlideHandBack::handBack(int position)
     m_selection.RefreshViewButtons();
     m_view.setViewButtonCaption(ViewButton::Stats, QStringLiteral("Statistics"));
     bringYearStateToPhoto();
-    m_view.updateSaverButtons();
+    m_windows.updateSaverButtons();
     return true;
 }
 
 void SlideHandBack::setMainTitle(const QString &title)
 {
     m_state.browser.Title = title;
-    m_view.setTitle(title);
+    m_view.setCaption(MainCaption::Title, title);
 }
 
 void SlideHandBack::bringYearStateToPhoto()

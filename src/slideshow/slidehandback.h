@@ -1,12 +1,13 @@
 #pragma once
 
+#include "catalog/browseroutputs.h"
+
 #include <QString>
 
 namespace quelvarium {
 
 struct CatalogState;
 struct Manifest;
-class BrowserView;
 class Selection;
 
 // Makes the photo the slide show stops on the main window's current photo, leaving the main window as it
@@ -16,7 +17,7 @@ class SlideHandBack
 {
 public:
     SlideHandBack(CatalogState &state, const Manifest &manifest, Selection &selection,
-                  BrowserView &mainWindow);
+                  const BrowserOutputs &mainWindow);
 
     // Photo position (1-based) to the main window. False when there is no such photo or it cannot be
     // shown; what was changed before stays.
@@ -30,7 +31,9 @@ private:
     CatalogState &m_state;
     const Manifest &m_manifest;
     Selection &m_selection;
+    BrowserOutputs m_out;
     BrowserView &m_view;
+    BrowserWindows &m_windows;
 };
 
 } // namespace quelvarium

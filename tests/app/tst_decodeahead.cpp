@@ -1,4 +1,5 @@
 #include "app/appcontext.h"
+#include "app/mainphotosource.h"
 #include "app/photodecodecache.h"
 #include "app/ui/appshell.h"
 #include "app/ui/mainwindow.h"
@@ -30,6 +31,7 @@ struct Run : ShellRun
         QCoreApplication::processEvents();
         return true;
     }
+    PhotoDecodeCache &cache() { return shell->photoSource().decodeCache(); }
     QString photo(const QString &name) const { return content.root() + QStringLiteral("/quelvanes/") + name; }
 };
 
@@ -148,15 +150,15 @@ void TestDecodeAhead::stepShowsTheChangedPhoto()
     QVERIFY(run.startOnScreen());
     MainWindow &form = run.form();
     QCOMPARE(form.counterPanel()->caption(), QStringLiteral("1 of 03"));
-    form.decodeCache().waitForIdle();
-    QVERIFY(form.decodeCache().size() > 0);
+    run.cache().waitForIdle();
+    QVERIFY(run.cache().size() > 0);
     run.content.writePhoto(QStringLiteral("53002.jpg"), QSize(320, 200));
     form.stepButton(0)->click();
     QCOMPARE(form.counterPanel()->caption(), QStringLiteral("2 of 03"));
     QCOMPARE(form.photo()->pixmap().size(), QSize(320, 200));
     QCOMPARE(form.photo()->geometry(), QRect(8 + (1200 - 320) / 2, 26 + (730 - 200) / 2, 320, 200));
     // Unchanged, the next one comes from the cache as it is on disk.
-    form.decodeCache().waitForIdle();
+    run.cache().waitForIdle();
     form.stepButton(0)->click();
     QCOMPARE(form.counterPanel()->caption(), QStringLiteral("3 of 03"));
     QCOMPARE(form.photo()->pixmap().toImage(),
@@ -172,7 +174,7 @@ void TestDecodeAhead::brokenPhotoIsReportedAtItsStep()
     cutOff(run.photo("53002.jpg"));
     QVERIFY(run.startOnScreen());
     MainWindow &form = run.form();
-    form.decodeCache().waitForIdle();
+    run.cache().waitForIdle();
     QTest::qWait(20);
     QCOMPARE(run.platform.messages.count(), 0);
 
@@ -184,34 +186,35 @@ void TestDecodeAhead::brokenPhotoIsReportedAtItsStep()
 
     form.stepButton(0)->click();
     QCOMPARE(form.counterPanel()->caption(), QStringLiteral("3 of 03"));
-    form.decodeCache().waitForIdle();
+    run.cache().waitForIdle();
     form.stepButton(1)->click();
     QCOMPARE(run.platform.messages.count(), 2);
     QVERIFY(run.platform.messages.last().text.contains(QStringLiteral("ER011")));
 }
 
-// The photo the window opens on is decoded on the second core while the window is built, and shown from
+// The photo the window opens on is decoded on the second core while the window is built, and read from
 // that decode; the start names the same photo the first year shows. Its neighbours follow the first paint.
 void TestDecodeAhead::firstPhotoIsDecodedWhileTheWindowIsBuilt()
 {
     Run run;
     const QString first = run.photo("53001.jpg");
     {
-        MainWindow form(run.context.files, false, first);
-        form.decodeCache().waitForIdle();
-        QCOMPARE(form.decodeCache().size(), 1);
-        QVERIFY(form.showPhoto(first));
-        QCOMPARE(form.decodeCache().size(), 0); // taken from the decode, not read again
+        MainPhotoSource photos(run.context.files);
+        photos.readFirstPhoto(first);
+        photos.decodeCache().waitForIdle();
+        QCOMPARE(photos.decodeCache().size(), 1);
+        QVERIFY(!photos.read(first).isNull());
+        QCOMPARE(photos.decodeCache().size(), 0); // taken from the decode, not read again
     }
     QVERIFY(run.start());
     QCOMPARE(firstPhotoOfYear(run.context.catalog, run.context.manifest, 1),
              run.context.catalog.browser.CurrentPhotoPath);
     QVERIFY(!run.context.catalog.browser.CurrentPhotoPath.isEmpty());
     // The neighbours wait for the first paint: before it, the worker leaves the second core to it.
-    run.form().decodeCache().waitForIdle();
-    QCOMPARE(run.form().decodeCache().size(), 0);
+    run.cache().waitForIdle();
+    QCOMPARE(run.cache().size(), 0);
     QVERIFY(QTest::qWaitForWindowExposed(&run.form()));
-    QTRY_VERIFY(run.form().decodeCache().size() > 0);
+    QTRY_VERIFY(run.cache().size() > 0);
 }
 
 QTEST_MAIN(TestDecodeAhead)

@@ -26,10 +26,13 @@ struct BrowserHarness
     CatalogFixture fixture;
     Manifest manifest = collectionManifest();
     RecordingBrowserView view;
+    RecordingBrowserWindows windows;
+    RecordingPhotoSource photos;
+    BrowserOutputs outputs{view, windows, photos};
     ScriptedErrorReporter reporter{fixture.state.browser};
     ContentFiles files;
-    Selection selection{fixture.state, manifest, view, reporter};
-    YearBrowser browser{fixture.state, selection, view, reporter, files};
+    Selection selection{fixture.state, manifest, outputs, reporter};
+    YearBrowser browser{fixture.state, selection, outputs, reporter, files};
 };
 
 } // namespace quelvarium

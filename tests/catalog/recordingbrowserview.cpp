@@ -4,13 +4,59 @@
 
 namespace quelvarium {
 
-bool RecordingBrowserView::showPhoto(const QString &path)
+namespace {
+
+const QString PathKey = QStringLiteral("catalogue path");
+
+} // namespace
+
+QImage RecordingPhotoSource::read(const QString &path)
 {
-    if (unloadable.contains(photoFileName(path)))
-        return false;
-    photo = path;
-    shown << path;
-    return true;
+    if (path.isEmpty() || unloadable.contains(photoFileName(path)))
+        return {};
+    QImage picture(4, 3, QImage::Format_RGB32);
+    picture.fill(Qt::darkGray);
+    picture.setText(PathKey, path);
+    return picture;
+}
+
+void RecordingBrowserView::drawPhoto(QImage picture)
+{
+    photo = picture.text(PathKey);
+    shown << photo;
+}
+
+void RecordingBrowserView::setShown(MainControl control, bool on)
+{
+    switch (control) {
+    case MainControl::Photo:
+        photoVisible = on;
+        break;
+    case MainControl::AdvanceButton:
+        advanceVisible = on;
+        break;
+    case MainControl::StepControls:
+        stepControlsVisible = on;
+        break;
+    case MainControl::KillPhotoButtons:
+        killVisible = on;
+        break;
+    }
+}
+
+void RecordingBrowserView::setCaption(MainCaption caption, const QString &text)
+{
+    switch (caption) {
+    case MainCaption::Title:
+        title = text;
+        break;
+    case MainCaption::Counter:
+        counter = text;
+        break;
+    case MainCaption::WebLink:
+        webCaption = text;
+        break;
+    }
 }
 
 void RecordingBrowserView::setFileName(const QString &text, const QString &toolTip)
@@ -27,7 +73,7 @@ void RecordingBrowserView::setYearButtonMarked(int index, bool on)
         marked.remove(index);
 }
 
-bool RecordingBrowserView::reloadDetailsBox(const QString &documentPath)
+bool RecordingBrowserWindows::reloadDetailsBox(const QString &documentPath)
 {
     detailsDocuments << documentPath;
     return !detailsLoadFails;

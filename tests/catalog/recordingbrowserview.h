@@ -1,6 +1,6 @@
 #pragma once
 
-#include "catalog/browserview.h"
+#include "catalog/browseroutputs.h"
 
 #include <QHash>
 #include <QSet>
@@ -12,10 +12,10 @@ namespace quelvarium {
 class RecordingBrowserView : public BrowserView
 {
 public:
-    bool showPhoto(const QString &path) override;
-    void setPhotoVisible(bool visible) override { photoVisible = visible; }
-    void setCounterText(const QString &text) override { counter = text; }
-    void setTitle(const QString &text) override { title = text; }
+    // Records the catalogue path a RecordingPhotoSource wrote into the picture.
+    void drawPhoto(QImage photo) override;
+    void setShown(MainControl control, bool shown) override;
+    void setCaption(MainCaption caption, const QString &text) override;
     void setFileName(const QString &text, const QString &toolTip) override;
 
     void setYearButtonColour(int index, const QColor &colour) override { yearColours[index] = colour; }
@@ -24,41 +24,19 @@ public:
     void setYearButtonEnabled(int index, bool enabled) override { yearEnabled[index] = enabled; }
     void focusYearButton(int index) override { focus = index; }
 
-    void setAdvanceButtonVisible(bool visible) override { advanceVisible = visible; }
-    void setStepControlsVisible(bool visible) override { stepControlsVisible = visible; }
-    void setKillPhotoButtonsVisible(bool visible) override { killVisible = visible; }
     void setViewButtonEnabled(ViewButton button, bool enabled) override { viewEnabled[button] = enabled; }
     void setViewButtonCaption(ViewButton button, const QString &caption) override
     {
         captions[button] = caption;
     }
-    void setWebCaption(const QString &caption) override { webCaption = caption; }
     void setShowFileNamesEnabled(bool enabled) override { showFileNamesEnabled = enabled; }
     void setMainWindowEnabled(bool enabled) override { mainWindowEnabled = enabled; }
     void setBusy(bool on) override { busy = on; }
-
-    bool isDetailsBoxVisible() const override { return detailsVisible; }
-    void hideDetailsBox() override { detailsVisible = false; }
-    bool reloadDetailsBox(const QString &documentPath) override;
-
-    void hidePicturePanel(PicturePanel panel) override { hiddenPanels.insert(panel); }
-    void reloadVisiblePicturePanels() override { ++panelReloads; }
-    void closeSlideShow() override { ++slideShowCloses; }
-    void loadPhotoToolsPreview(const QString &path) override { preview = path; }
-    void updateSaverButtons() override { ++saverUpdates; }
-    void openPhotoTools(const QString &currentPhotoPath) override
-    {
-        photoToolsOpenedWith << currentPhotoPath;
-    }
 
     // The view buttons that are enabled, as "Desc Opt ..." in row order.
     QString enabledViews() const;
     // File names of the photos shown, in order.
     QStringList shownNames() const;
-
-    // Photos (by file name) that fail to load; a details document that fails.
-    QSet<QString> unloadable;
-    bool detailsLoadFails = false;
 
     QStringList shown;
     QString photo;
@@ -81,6 +59,29 @@ public:
     bool showFileNamesEnabled = false;
     bool mainWindowEnabled = false;
     bool busy = false;
+};
+
+// The windows beside the main window, remembering what the browser rules asked of them.
+class RecordingBrowserWindows : public BrowserWindows
+{
+public:
+    bool isDetailsBoxVisible() const override { return detailsVisible; }
+    void hideDetailsBox() override { detailsVisible = false; }
+    bool reloadDetailsBox(const QString &documentPath) override;
+
+    void hidePicturePanel(PicturePanel panel) override { hiddenPanels.insert(panel); }
+    void reloadVisiblePicturePanels() override { ++panelReloads; }
+    void closeSlideShow() override { ++slideShowCloses; }
+    void loadPhotoToolsPreview(const QString &path) override { preview = path; }
+    void updateSaverButtons() override { ++saverUpdates; }
+    void openPhotoTools(const QString &currentPhotoPath) override
+    {
+        photoToolsOpenedWith << currentPhotoPath;
+    }
+
+    // A details document that fails.
+    bool detailsLoadFails = false;
+
     bool detailsVisible = false;
     QStringList detailsDocuments;
     QSet<PicturePanel> hiddenPanels;
@@ -89,6 +90,20 @@ public:
     QString preview;
     int saverUpdates = 0;
     QStringList photoToolsOpenedWith;
+};
+
+// Photos without files: each reads as a small picture that carries its catalogue path, except those
+// named unloadable.
+class RecordingPhotoSource : public PhotoSource
+{
+public:
+    QImage read(const QString &path) override;
+    void readAhead(const QStringList &photoPaths) override { ahead = photoPaths; }
+
+    // Photos (by file name) that fail to load.
+    QSet<QString> unloadable;
+    // What the last step named to be read ahead.
+    QStringList ahead;
 };
 
 } // namespace quelvarium

@@ -114,16 +114,16 @@ void TestSelection::viewButtons()
     QFETCH(QString, webCaption);
     BrowserHarness h;
     h.browser.SelectYear(1);
-    h.view.hiddenPanels.clear();
-    const int reloads = h.view.panelReloads;
+    h.windows.hiddenPanels.clear();
+    const int reloads = h.windows.panelReloads;
 
     runCommand(h, command);
 
     QCOMPARE(h.state().CollectionCode, code);
     QCOMPARE(h.view.enabledViews(), enabled);
-    QCOMPARE(int(h.view.hiddenPanels.size()), hiddenPanels);
+    QCOMPARE(int(h.windows.hiddenPanels.size()), hiddenPanels);
     // Panels that stay are reloaded for the new selection; when all are hidden there is nothing to reload.
-    QCOMPARE(h.view.panelReloads > reloads, hiddenPanels < 5);
+    QCOMPARE(h.windows.panelReloads > reloads, hiddenPanels < 5);
     QCOMPARE(h.view.captions.value(ViewButton::Stats), statCaption);
     QCOMPARE(h.view.webCaption, webCaption);
     // The first photo of the code is on show.
@@ -133,7 +133,7 @@ void TestSelection::viewButtons()
     QVERIFY(h.view.mainWindowEnabled);
     QVERIFY(h.reporter.codes.isEmpty());
     QVERIFY(!h.state().SlideShowOpen);
-    QVERIFY(h.view.slideShowCloses > 0);
+    QVERIFY(h.windows.slideShowCloses > 0);
     for (int i = 1; i <= YearButtonCount; ++i)
         QVERIFY(h.view.yearEnabled.value(i));
     QCOMPARE(h.state().CurrentPhotoIndex, 0);
@@ -166,7 +166,7 @@ void TestSelection::refreshBeforeTheFirstSelection()
     QCOMPARE(h.view.enabledViews(), QString("Desc"));
     QVERIFY(!h.view.stepControlsVisible);
     QVERIFY(h.view.yearEnabled.isEmpty());
-    QCOMPARE(h.view.slideShowCloses, 1);
+    QCOMPARE(h.windows.slideShowCloses, 1);
 }
 
 void TestSelection::menuCommandsFocusAndYearButtons()
@@ -180,10 +180,10 @@ void TestSelection::menuCommandsFocusAndYearButtons()
     QVERIFY(h.view.marked.isEmpty());
 
     h.browser.SelectYear(5);
-    h.view.detailsVisible = true;
+    h.windows.detailsVisible = true;
     h.selection.selectSpecialty(20);
     QCOMPARE(h.view.focus, 1);
-    QVERIFY(!h.view.detailsVisible);
+    QVERIFY(!h.windows.detailsVisible);
     QCOMPARE(h.view.title, collectionTitle("B0"));
     QCOMPARE(h.onShow(), QString("B0001.JPG 1 of 02"));
     QVERIFY(h.view.marked.isEmpty());

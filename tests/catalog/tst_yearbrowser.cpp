@@ -158,7 +158,7 @@ void TestYearBrowser::failedForwardLoadKeepsThePhoto()
     BrowserHarness h;
     h.state().ShowFileNames = true;
     h.browser.SelectYear(1);
-    h.view.unloadable = {"53002.JPG"};
+    h.photos.unloadable = {"53002.JPG"};
 
     h.browser.NextPhoto();
 
@@ -177,7 +177,7 @@ void TestYearBrowser::failedBackwardLoadRetriesTheSamePhoto()
     BrowserHarness h;
     h.browser.SelectYear(1);
     h.run("+++");
-    h.view.unloadable = {"53003.JPG"};
+    h.photos.unloadable = {"53003.JPG"};
 
     h.run("--");
 
@@ -187,7 +187,7 @@ void TestYearBrowser::failedBackwardLoadRetriesTheSamePhoto()
     QCOMPARE(h.state().CurrentPhotoPath, h.view.photo);
     // A forward step goes past it; once it loads, the backward step reaches it.
     QCOMPARE(h.run("+"), QStringList{"53004.JPG 4 of 05"});
-    h.view.unloadable.clear();
+    h.photos.unloadable.clear();
     QCOMPARE(h.run("-"), QStringList{"53003.JPG 3 of 05"});
 }
 
@@ -225,14 +225,14 @@ void TestYearBrowser::detailsBoxFollowsTheSteps()
 {
     BrowserHarness h;
     h.browser.SelectYear(1);
-    h.view.detailsVisible = true;
-    const int saverUpdates = h.view.saverUpdates;
+    h.windows.detailsVisible = true;
+    const int saverUpdates = h.windows.saverUpdates;
 
     h.browser.NextPhoto();
-    QCOMPARE(h.view.detailsDocuments, QStringList{h.fixture.root() + "/Text/53002.rtf"});
-    QCOMPARE(h.view.saverUpdates, saverUpdates + 1);
+    QCOMPARE(h.windows.detailsDocuments, QStringList{h.fixture.root() + "/Text/53002.rtf"});
+    QCOMPARE(h.windows.saverUpdates, saverUpdates + 1);
 
-    h.view.detailsLoadFails = true;
+    h.windows.detailsLoadFails = true;
     h.browser.NextPhoto();
     QCOMPARE(h.reporter.codes, QStringList{"ER002"});
     QCOMPARE(h.reporter.inProgress, QList<bool>{true});
@@ -244,7 +244,7 @@ void TestYearBrowser::selectYear()
 {
     BrowserHarness h;
     h.state().MaintenanceMode = true;
-    h.view.detailsVisible = true;
+    h.windows.detailsVisible = true;
 
     h.browser.SelectYear(31);
 
@@ -255,11 +255,11 @@ void TestYearBrowser::selectYear()
     QVERIFY(h.view.advanceVisible);
     QVERIFY(h.view.stepControlsVisible);
     QVERIFY(h.view.killVisible);
-    QVERIFY(!h.view.detailsVisible);
+    QVERIFY(!h.windows.detailsVisible);
     QVERIFY(!h.view.busy);
     QVERIFY(h.view.photoVisible);
     QVERIFY(h.view.showFileNamesEnabled);
-    QCOMPARE(h.view.preview, h.view.photo);
+    QCOMPARE(h.windows.preview, h.view.photo);
     QCOMPARE(h.state().CurrentPhotoIndex, 0);
     QVERIFY(h.state().AtFirstPhoto);
     QCOMPARE(h.state().ShownPhotoIndex, h.fixture.state.catalog.Photos.indexOf(h.view.photo) + 1);
@@ -476,14 +476,14 @@ void TestYearBrowser::photoClicks()
     BrowserHarness fresh;
     fresh.browser.photoClicked(true);
     // Before any photo the photo tools open with an empty preview.
-    QCOMPARE(fresh.view.photoToolsOpenedWith, QStringList{QString()});
+    QCOMPARE(fresh.windows.photoToolsOpenedWith, QStringList{QString()});
     QVERIFY(fresh.view.advanceVisible);
 
     BrowserHarness h;
     h.browser.SelectYear(1);
     h.run("+");
     h.browser.photoClicked(true);
-    QCOMPARE(h.view.photoToolsOpenedWith, QStringList{h.state().CurrentPhotoPath});
+    QCOMPARE(h.windows.photoToolsOpenedWith, QStringList{h.state().CurrentPhotoPath});
     QCOMPARE(h.view.title, QString("1953"));
     h.browser.photoClicked(false);
     QCOMPARE(h.view.title, QString("1954"));
@@ -510,7 +510,7 @@ void TestYearBrowser::killPhoto()
     QFETCH(int, photoCount);
     BrowserHarness h;
     ScriptedMessageBoxes messages;
-    PhotoDeletion deletion(h.fixture.state, h.browser, h.view, h.files, messages);
+    PhotoDeletion deletion(h.fixture.state, h.browser, h.view, h.windows, h.files, messages);
     h.state().MaintenanceMode = true;
     h.browser.SelectYear(2);
     h.run("+");

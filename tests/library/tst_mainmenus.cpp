@@ -50,6 +50,8 @@ private:
     CatalogState m_state;
     FakePlatform m_platform;
     RecordingBrowserView m_view;
+    RecordingBrowserWindows m_windows;
+    RecordingPhotoSource m_photos;
     std::unique_ptr<ScriptedErrorReporter> m_reporter;
     std::unique_ptr<Selection> m_selection;
     std::unique_ptr<QWidget> m_window;
@@ -91,10 +93,13 @@ void MainMenusTest::init()
 
     m_state = CatalogState();
     m_view = RecordingBrowserView();
+    m_windows = RecordingBrowserWindows();
+    m_photos = RecordingPhotoSource();
     m_platform.desktop = RecordingDesktop();
     m_platform.messages.clear();
     m_reporter = std::make_unique<ScriptedErrorReporter>(m_state.browser);
-    m_selection = std::make_unique<Selection>(m_state, m_manifest, m_view, *m_reporter);
+    m_selection = std::make_unique<Selection>(m_state, m_manifest,
+                                              BrowserOutputs{m_view, m_windows, m_photos}, *m_reporter);
     m_window = std::make_unique<QWidget>();
     m_log.clear();
     m_hooks = MenuHooks();

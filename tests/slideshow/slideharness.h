@@ -57,9 +57,12 @@ struct SlideHarness : SlideView
     ScriptedMessageBoxes messages;
     RecordingDesktop desktop;
     RecordingBrowserView main;
-    Selection selection{fixture.state, manifest, main, reporter};
-    YearBrowser browser{fixture.state, selection, main, reporter, files};
-    SlideHandBack handBack{fixture.state, manifest, selection, main};
+    RecordingBrowserWindows mainWindows;
+    RecordingPhotoSource mainPhotos;
+    BrowserOutputs mainOutputs{main, mainWindows, mainPhotos};
+    Selection selection{fixture.state, manifest, mainOutputs, reporter};
+    YearBrowser browser{fixture.state, selection, mainOutputs, reporter, files};
+    SlideHandBack handBack{fixture.state, manifest, selection, mainOutputs};
 
     QList<float> randoms; // drawn in order; 0 once empty
     QDateTime now{QDate(2026, 12, 13), QTime(15, 4, 5)};

@@ -651,7 +651,7 @@ void TestSlideShow::handBack()
     QCOMPARE(h.main.counter, counter);
     QCOMPARE(h.main.fileName, photoName(photo));
     QCOMPARE(h.main.fileNameToolTip, h.state.catalog.photo(photo));
-    QCOMPARE(h.main.preview, h.state.catalog.photo(photo));
+    QCOMPARE(h.mainWindows.preview, h.state.catalog.photo(photo));
     QCOMPARE(b.CurrentPhotoIndex, photo);
     QCOMPARE(b.CurrentPhotoPath, h.state.catalog.photo(photo));
     QCOMPARE(b.CurrentYearButton, yearButton);
@@ -688,7 +688,7 @@ void TestSlideShow::handBackWithoutAnySelection()
     // A photo that the main window cannot show is reported, and the show stays open.
     SlideHarness broken;
     SlideShow &other = broken.open(3);
-    broken.main.unloadable.insert(photoName(3));
+    broken.mainPhotos.unloadable.insert(photoName(3));
     other.ExitSlideShow();
     QCOMPARE(broken.reporter.codes, QStringList{"ER017"});
     QCOMPARE(broken.closes, 0);

@@ -3,6 +3,7 @@
 #include "app/appcontext.h"
 #include "app/errorroutine.h"
 #include "app/filenamebox.h"
+#include "app/mainphotosource.h"
 #include "app/mainwindowsettings.h"
 #include "app/ui/buttonbar.h"
 #include "app/ui/mainwindow.h"
@@ -16,6 +17,7 @@
 #include "catalog/photodeletion.h"
 #include "catalog/selection.h"
 #include "catalog/yearbrowser.h"
+#include "harddrive/ui/copypanel.h"
 #include "harddrive/ui/harddrivecopy.h"
 #include "library/documentmenu.h"
 #include "library/documentmenus.h"
@@ -30,6 +32,7 @@
 #include "overview/overviewlist.h"
 #include "overview/thumbnailstore.h"
 #include "overview/ui/photooverview.h"
+#include "platform/controls/panel3d.h"
 #include "platform/desktop.h"
 #include "platform/messageboxes.h"
 #include "platform/qt/placewindow.h"
@@ -101,11 +104,6 @@ AppShell::AppShell(const PlatformServices &services, AppContext &context)
 AppShell::~AppShell()
 {
     // The rules hold references to the window: they go first.
-    if (m_form) {
-        m_form->setPhotoTools(nullptr);
-        m_form->setDocumentViewer(nullptr);
-        m_form->setCopyPanel(nullptr);
-    }
     m_photoCommands.reset();
     m_installer.reset();
     m_copy.reset();
@@ -146,20 +144,24 @@ bool AppShell::start(const StartOptions &options)
 
 void AppShell::createMainWindow()
 {
-    m_form =
-        std::make_unique<MainWindow>(m_context.files, m_context.catalog.browser.MaintenanceMode,
-                                     firstPhotoOfYear(m_context.catalog, m_context.manifest, kFirstYear));
+    m_photos = std::make_unique<MainPhotoSource>(m_context.files);
+    // Decoded on the second core while the window is built: the first paint waits for it.
+    m_photos->readFirstPhoto(firstPhotoOfYear(m_context.catalog, m_context.manifest, kFirstYear));
+    m_form = std::make_unique<MainWindow>(m_context.files, m_context.catalog.browser.MaintenanceMode);
+    // Before the first paint the worker would take the core the first screen is drawn on.
+    connect(m_form.get(), &MainWindow::firstPainted, this, [this] { m_photos->startReadingAhead(); });
     m_errors->setMainWindow(m_form.get());
-    m_selection = std::make_unique<Selection>(m_context.catalog, m_context.manifest, *m_form, *m_errors);
-    m_browser =
-        std::make_unique<YearBrowser>(m_context.catalog, *m_selection, *m_form, *m_errors, m_context.files);
-    m_deletion = std::make_unique<PhotoDeletion>(m_context.catalog, *m_browser, *m_form, m_context.files,
-                                                 m_services.messages);
+    m_selection =
+        std::make_unique<Selection>(m_context.catalog, m_context.manifest, browserOutputs(), *m_errors);
+    m_browser = std::make_unique<YearBrowser>(m_context.catalog, *m_selection, browserOutputs(), *m_errors,
+                                              m_context.files);
+    m_deletion = std::make_unique<PhotoDeletion>(m_context.catalog, *m_browser, *m_form, *this,
+                                                 m_context.files, m_services.messages);
     createPictureViews();
     createTextViews();
     createPhotoTools();
     m_slideHandBack =
-        std::make_unique<SlideHandBack>(m_context.catalog, m_context.manifest, *m_selection, *m_form);
+        std::make_unique<SlideHandBack>(m_context.catalog, m_context.manifest, *m_selection, browserOutputs());
     createSaverTools();
     wireMainWindow();
     createMenus();
@@ -167,14 +169,13 @@ void AppShell::createMainWindow()
 
 void AppShell::createPictureViews()
 {
-    m_pictureHost = std::make_unique<MainWindowPictureHost>(*m_form, m_context.LowResMode,
-                                                            [this] { ReturnToMainWindow(); });
+    m_pictureHost = std::make_unique<MainWindowPictureHost>(
+        *m_form, m_context.LowResMode, [this] { closePhotoTools(); }, [this] { ReturnToMainWindow(); });
     m_pictures = std::make_unique<YearPictureViews>(m_form.get(),
                                                     YearPictureContext{m_context.catalog, m_context.manifest,
                                                                        m_context.files, m_services.messages,
                                                                        m_services.desktop, *m_errors},
                                                     *m_pictureHost);
-    m_form->setPictureViews(m_pictures.get());
     m_pictureWindow =
         std::make_unique<ScrollingPictureOwner>(m_form.get(), [this] { pictureWindowUnloaded(); });
     m_material = std::make_unique<YearMaterialViews>(*m_pictureWindow, m_context.catalog, m_context.files,
@@ -191,8 +192,8 @@ void AppShell::createTextViews()
                           ReturnToMainWindow();
                       }},
         m_form.get());
-    m_form->setDocumentViewer(m_viewer.get());
-    m_textHost = std::make_unique<MainWindowTextHost>(*m_form, [this] { ReturnToMainWindow(); });
+    m_textHost = std::make_unique<MainWindowTextHost>(
+        *m_form, [this] { closePhotoTools(); }, [this] { ReturnToMainWindow(); });
     m_textViews = std::make_unique<YearTextViews>(m_context.catalog, m_context.manifest, *m_viewer,
                                                   *m_textHost, *m_errors);
     m_documentMenus =
@@ -266,9 +267,8 @@ void AppShell::createPhotoTools()
     m_photoTools = std::make_unique<PhotoTools>(
         PhotoToolsContext{m_context.catalog, m_context.files, m_services.messages, m_services.settings,
                           *m_errors, [this] { m_form->setMainWindowEnabled(true); }});
-    m_form->setPhotoTools(m_photoTools.get());
     MainPhoto mainPhoto{[this] { return m_form->photo()->pixmap().toImage(); },
-                        [this](const QString &path) { return m_form->showPhoto(path); }};
+                        [this](const QString &path) { return browserOutputs().showPhoto(path); }};
     m_photoCommands = std::make_unique<PhotoCommands>(
         m_context.catalog, m_context.files, m_services, *m_errors,
         std::make_unique<LentPhotoTools>(*m_photoTools), std::move(mainPhoto));
@@ -289,7 +289,6 @@ HardDriveCopy *AppShell::hardDriveCopy()
                                  *m_errors, [this](bool enabled) { m_form->setMainWindowEnabled(enabled); },
                                  [this] { m_form->close(); }},
             m_form.get());
-        m_form->setCopyPanel(m_copy->panel());
     }
     return m_copy.get();
 }
@@ -357,6 +356,75 @@ SaverHelpWindow *AppShell::saverHelp() const
 void AppShell::closePhotoTools()
 {
     m_photoTools->close();
+}
+
+BrowserOutputs AppShell::browserOutputs()
+{
+    return {*m_form, *this, *m_photos};
+}
+
+bool AppShell::isDetailsBoxVisible() const
+{
+    return m_form->isDetailsBoxVisible();
+}
+
+void AppShell::hideDetailsBox()
+{
+    m_form->hideDetailsBox();
+}
+
+bool AppShell::reloadDetailsBox(const QString &documentPath)
+{
+    return m_form->reloadDetailsBox(documentPath);
+}
+
+void AppShell::hidePicturePanel(PicturePanel panel)
+{
+    if (m_pictures)
+        m_pictures->hide(panel);
+}
+
+void AppShell::reloadVisiblePicturePanels()
+{
+    if (m_pictures)
+        m_pictures->reloadVisible();
+}
+
+void AppShell::closeDocumentViewer()
+{
+    if (m_viewer)
+        m_viewer->closeDocumentViewer();
+}
+
+void AppShell::loadPhotoToolsPreview(const QString &path)
+{
+    if (m_photoTools)
+        m_photoTools->loadPreview(path);
+}
+
+void AppShell::resetPhotoToolsGauge()
+{
+    if (m_photoTools)
+        m_photoTools->resetGauge();
+}
+
+void AppShell::updateSaverButtons()
+{
+    if (m_photoTools)
+        m_photoTools->UpdateSaverButtons();
+}
+
+void AppShell::openPhotoTools(const QString &)
+{
+    if (m_photoTools)
+        m_photoTools->openFromPhoto();
+}
+
+void AppShell::resetCopyGauge()
+{
+    // The copy panel is made when first opened; until then there is no gauge to reset.
+    if (m_copy)
+        m_copy->panel()->fileGauge()->setFloodPercent(0);
 }
 
 void AppShell::loadMainWindow()
@@ -544,7 +612,7 @@ void AppShell::slideShowHandedBack()
     if (!browser.SlideShowOpen)
         return;
     if (browser.Title != QLatin1String("panYear"))
-        m_form->setPhotoVisible(true);
+        m_form->setShown(MainControl::Photo, true);
     m_selection->RefreshViewButtons();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/startup.h"
-#include "catalog/browserview.h"
+#include "catalog/browseroutputs.h"
 #include "library/commandtable.h"
 #include "platform/platformservices.h"
 
@@ -28,6 +28,7 @@ class YearTextViews;
 class YearPictureViews;
 class YearMaterialViews;
 class MainWindow;
+class MainPhotoSource;
 class MainMenus;
 class PhotoDeletion;
 class PhotoOverview;
@@ -45,8 +46,9 @@ struct AppContext;
 struct SearchHit;
 
 // The composition root of a run: it has Startup run, builds the main window and what the window reaches,
-// wires the window to the browser rules, lends the menus their commands and runs the closing step.
-class AppShell : public QObject
+// wires the window to the browser rules, lends the menus their commands and runs the closing step. The
+// rules reach the windows beside the main window through it.
+class AppShell : public QObject, public BrowserWindows
 {
     Q_OBJECT
 
@@ -59,6 +61,8 @@ public:
     bool start(const StartOptions &options);
 
     MainWindow *mainWindow() const { return m_form.get(); }
+    // The main window's photos, with the decode-ahead of the steps.
+    MainPhotoSource &photoSource() const { return *m_photos; }
     ErrorRoutine &errors() const { return *m_errors; }
     YearBrowser *yearBrowser() const { return m_browser.get(); }
     MainMenus *menus() const { return m_menus.get(); }
@@ -121,6 +125,20 @@ signals:
     void finished();
 
 private:
+    // BrowserWindows
+    bool isDetailsBoxVisible() const override;
+    void hideDetailsBox() override;
+    bool reloadDetailsBox(const QString &documentPath) override;
+    void hidePicturePanel(PicturePanel panel) override;
+    void reloadVisiblePicturePanels() override;
+    void closeDocumentViewer() override;
+    void loadPhotoToolsPreview(const QString &path) override;
+    void resetPhotoToolsGauge() override;
+    void updateSaverButtons() override;
+    void openPhotoTools(const QString &currentPhotoPath) override;
+    void resetCopyGauge() override;
+
+    BrowserOutputs browserOutputs();
     void createMainWindow();
     void createPictureViews();
     void createTextViews();
@@ -151,6 +169,7 @@ private:
     PlatformServices m_services;
     AppContext &m_context;
     std::unique_ptr<ErrorRoutine> m_errors;
+    std::unique_ptr<MainPhotoSource> m_photos;
     std::unique_ptr<MainWindow> m_form;
     std::unique_ptr<Selection> m_selection;
     std::unique_ptr<YearBrowser> m_browser;

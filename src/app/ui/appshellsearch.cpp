@@ -79,7 +79,7 @@ bool AppShell::selectTitle(const OpenCommand &command)
         return true;
     // A collection no year button or menu entry selects: selected as the tour's stops of the menus are.
     browser.Title = command.title;
-    m_form->setTitle(command.title);
+    m_form->setCaption(MainCaption::Title, command.title);
     m_selection->SelectFromMenu();
     return true;
 }

@@ -1,26 +1,20 @@
 #include "mainwindow.h"
 
 #include "app/firstscreenwatch.h"
-#include "app/photodecodecache.h"
 #include "app/ui/buttonbar.h"
 #include "app/ui/mainwindowlayout.h"
 #include "app/ui/photostage.h"
 #include "app/ui/shelllook.h"
 #include "catalog/photogeometry.h"
 #include "catalog/yearbuttons.h"
-#include "harddrive/ui/copypanel.h"
 #include "platform/contentfiles.h"
 #include "platform/controls/colorbutton.h"
 #include "platform/controls/colorbuttonfaces.h"
 #include "platform/controls/panel3d.h"
-#include "screensaver/ui/phototools.h"
-#include "views/picturefiles.h"
-#include "views/ui/advertisinglistwindow.h"
 #include "views/ui/detailsbox.h"
 #include "views/ui/richtextboxarea.h"
-#include "views/ui/richtextviewer.h"
+#include "views/ui/advertisinglistwindow.h"
 #include "views/ui/textdocumentwindow.h"
-#include "views/ui/yearpictureviews.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -38,29 +32,15 @@ namespace quelvarium {
 namespace {
 
 const QColor kMarkedColour(255, 0, 0);
-constexpr int kRestingFontSize = 8;
 constexpr int kMarkedFontSize = 10;
-constexpr int kRestingStyle = 4;
 constexpr int kMarkedStyle = 2;
 constexpr int kMarkGrowth = 4;
 
-const char *const kViewCaptions[ViewButtonCount]{
-    "Description", "Options",     "Statistics", "Colors",         "Script",   "Rear Emblem",
-    "Side Emblem", "Nose Emblem", "ClipArt ",   "Brochure Cover", "Nostalgia"};
-const char *const kViewNames[ViewButtonCount]{"cmdDesc",    "cmdOptions",  "cmdStats",    "cmdColors",
-                                              "cmdScript",  "cmdEmbRear",  "cmdEmbSide",  "cmdEmblem",
-                                              "cmdClipArt", "cmdBrochure", "cmdNostalgia"};
-
 } // namespace
 
-MainWindow::MainWindow(const ContentFiles &files, bool maintenanceMode, const QString &firstPhoto,
-                       QWidget *parent)
-    : QWidget(parent), m_files(files), m_maintenanceMode(maintenanceMode),
-      m_decodeCache(std::make_unique<PhotoDecodeCache>())
+MainWindow::MainWindow(const ContentFiles &files, bool maintenanceMode, QWidget *parent)
+    : QWidget(parent), m_maintenanceMode(maintenanceMode)
 {
-    // At once: the first photo is what the first paint waits for.
-    if (!firstPhoto.isEmpty())
-        m_decodeCache->decodeAhead(rememberAhead({firstPhoto}));
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("The Quelvarium  2014"));
     // A fixed-size window: it can be minimised and closed, not maximised.
@@ -94,7 +74,7 @@ MainWindow::MainWindow(const ContentFiles &files, bool maintenanceMode, const QS
     createYearButtons();
     createMaintenanceButtons();
 
-    m_details = new DetailsBox(RichTextBoxArea::factory(), m_files, this);
+    m_details = new DetailsBox(RichTextBoxArea::factory(), files, this);
     connect(m_details, &DetailsBox::clicked, this, &MainWindow::detailsBoxClicked);
 
     m_showFileNames = new QAction(QStringLiteral("Show File &Names"), this);
@@ -107,58 +87,6 @@ MainWindow::MainWindow(const ContentFiles &files, bool maintenanceMode, const QS
 }
 
 MainWindow::~MainWindow() = default;
-
-void MainWindow::createViewButtons()
-{
-    for (int i = 0; i < ViewButtonCount; ++i) {
-        auto *button = new ColorButton(QString::fromLatin1(kViewCaptions[i]), this);
-        button->setObjectName(QString::fromLatin1(kViewNames[i]));
-        button->setGeometry(mainLayout::kViewButtonLeft + i * (mainLayout::kViewButtonWidth - 1),
-                            mainLayout::kViewButtonTop, mainLayout::kViewButtonWidth,
-                            mainLayout::kViewButtonHeight);
-        button->setFocusPolicy(Qt::NoFocus);
-        ShellLook::styleViewButton(button);
-        const auto view = ViewButton(i);
-        connect(button, &ColorButton::clicked, this, [this, view] { emit viewButtonPressed(view); });
-        m_viewButtons[i] = button;
-    }
-}
-
-void MainWindow::createStepControls()
-{
-    auto makePanel = [this](const char *name, const QString &text, const QString &toolTip, QRect place) {
-        auto *panel = new Panel3D(text, this);
-        panel->setObjectName(QString::fromLatin1(name));
-        panel->setToolTip(toolTip);
-        panel->setGeometry(place);
-        panel->setCursor(Qt::PointingHandCursor);
-        ShellLook::stylePanel(panel);
-        panel->hide();
-        return panel;
-    };
-    m_title = makePanel("panYear", QStringLiteral("panYear"), QStringLiteral("Click to advance 10 photos."),
-                        mainLayout::kTitlePanel);
-    m_counter = makePanel("panPhoto", QString(), QStringLiteral("Click to show photo #1."),
-                          mainLayout::kCounterPanel);
-    connect(m_title, &Panel3D::clicked, this, &MainWindow::titleClicked);
-    connect(m_counter, &Panel3D::clicked, this, &MainWindow::counterClicked);
-
-    auto makeButton = [this](const char *name, const QString &caption, QRect place) {
-        auto *button = new ColorButton(caption, this);
-        button->setObjectName(QString::fromLatin1(name));
-        button->setGeometry(place);
-        button->setFocusPolicy(Qt::NoFocus);
-        ShellLook::styleStepButton(button);
-        button->hide();
-        return button;
-    };
-    m_stepButtons[0] = makeButton("ButtonSpin0", QStringLiteral("+1"), mainLayout::kStepForward);
-    m_stepButtons[1] = makeButton("ButtonSpin1", QStringLiteral("-1"), mainLayout::kStepBack);
-    m_advance = makeButton("Button22", QStringLiteral("Advance Year"), mainLayout::kAdvanceButton);
-    connect(m_stepButtons[0], &QAbstractButton::clicked, this, &MainWindow::nextPhotoRequested);
-    connect(m_stepButtons[1], &QAbstractButton::clicked, this, &MainWindow::previousPhotoRequested);
-    connect(m_advance, &QAbstractButton::clicked, this, &MainWindow::advanceRequested);
-}
 
 QLineEdit *MainWindow::fileNameBox()
 {
@@ -177,50 +105,6 @@ QLineEdit *MainWindow::fileNameBox()
         m_fileName->hide();
     }
     return m_fileName;
-}
-
-void MainWindow::createYearButtons()
-{
-    for (int i = 0; i <= kYearButtonCount; ++i) {
-        auto *button = new ColorButton(this);
-        button->setObjectName(QStringLiteral("cmdYR%1").arg(i));
-        m_yearButtons[i] = button;
-        if (i == 0) {
-            button->hide();
-            continue;
-        }
-        button->setText(yearButtonCaption(i));
-        button->setAccessibleName(QString::number(yearOfButton(i)));
-        button->setFocusPolicy(Qt::StrongFocus);
-        button->installEventFilter(this);
-        m_yearColours[i] = yearButtonColour(i);
-        applyYearButtonLook(i);
-        connect(button, &ColorButton::clicked, this, [this, i] { emit yearButtonPressed(i); });
-    }
-    m_yearButtons[1]->setToolTip(QStringLiteral("First Time"));
-
-    auto *exit = new ColorButton(QStringLiteral("Exit"), this);
-    exit->setObjectName(QStringLiteral("cmdExit"));
-    exit->setFocusPolicy(Qt::StrongFocus);
-    ShellLook::styleYearButton(exit, QColor(128, 0, 0), kRestingFontSize, kRestingStyle);
-    connect(exit, &ColorButton::clicked, this, &QWidget::close);
-    m_exit = exit;
-
-    layOutYearButtons(YearButtonLayout::design());
-}
-
-void MainWindow::createMaintenanceButtons()
-{
-    const QString captions[2]{QStringLiteral("Kill photo && Reload"), QStringLiteral("Kill photo")};
-    for (int k = 0; k < 2; ++k) {
-        auto *button = new ColorButton(captions[k], this);
-        button->setObjectName(QStringLiteral("KillPhoto%1").arg(k));
-        button->setGeometry(mainLayout::kKillPhoto[k]);
-        ShellLook::styleMaintenanceButton(button);
-        button->hide();
-        connect(button, &ColorButton::clicked, this, [this, k] { emit killPhotoRequested(k); });
-        m_killPhoto[k] = button;
-    }
 }
 
 QAbstractButton *MainWindow::barButton(int index) const
@@ -264,29 +148,16 @@ void MainWindow::layOutYearButtons(const YearButtonLayout &layout)
 void MainWindow::applyYearButtonLook(int index)
 {
     ShellLook::styleYearButton(m_yearButtons[index], m_yearColours[index],
-                               m_yearMarked[index] ? kMarkedFontSize : kRestingFontSize,
-                               m_yearMarked[index] ? kMarkedStyle : kRestingStyle);
+                               m_yearMarked[index] ? kMarkedFontSize : mainLayout::kYearButtonFontSize,
+                               m_yearMarked[index] ? kMarkedStyle : mainLayout::kYearButtonStyle);
 }
 
-bool MainWindow::showPhoto(const QString &path)
+void MainWindow::drawPhoto(QImage photo)
 {
-    if (path.isEmpty())
-        return false;
-    // A photo decoded ahead was found on disk when it was asked for; its file is checked unchanged.
-    QString real = m_aheadRealPaths.value(path);
-    QImage image = real.isEmpty() ? QImage() : m_decodeCache->take(real);
-    if (image.isNull()) {
-        // The catalogue keeps names upper-cased; the file on disk may be written otherwise.
-        real = m_files.resolve(QStringLiteral("/"), path);
-        image = readPicture(real);
-    }
-    m_shownRealPath = {path, real};
-    if (image.isNull())
-        return false;
     // A photo covers its label whole: nothing behind it need be painted first.
-    const QSize size = image.size();
-    m_photo->setAttribute(Qt::WA_OpaquePaintEvent, !image.hasAlphaChannel());
-    m_photo->setPixmap(QPixmap::fromImage(std::move(image)));
+    const QSize size = photo.size();
+    m_photo->setAttribute(Qt::WA_OpaquePaintEvent, !photo.hasAlphaChannel());
+    m_photo->setPixmap(QPixmap::fromImage(std::move(photo)));
     if (m_lowResMode) {
         m_photo->setScaledContents(true);
     } else {
@@ -294,62 +165,47 @@ bool MainWindow::showPhoto(const QString &path)
         m_photo->setGeometry(QRect(CentrePhoto(size), size));
     }
     updatePhotoAccessibleName();
-    return true;
 }
 
-void MainWindow::setPhotoVisible(bool visible)
+void MainWindow::setShown(MainControl control, bool shown)
 {
-    m_photo->setVisible(visible);
-}
-
-QStringList MainWindow::rememberAhead(const QStringList &photoPaths)
-{
-    QStringList real;
-    QHash<QString, QString> found;
-    if (m_decodeAhead) {
-        // The photo behind was the current one, already found: each step looks up only the new one.
-        for (const QString &path : photoPaths) {
-            QString realPath =
-                path == m_shownRealPath.first ? m_shownRealPath.second : m_aheadRealPaths.value(path);
-            if (realPath.isEmpty())
-                realPath = m_files.resolve(QStringLiteral("/"), path);
-            found.insert(path, realPath);
-            real.append(realPath);
+    switch (control) {
+    case MainControl::Photo:
+        m_photo->setVisible(shown);
+        return;
+    case MainControl::AdvanceButton:
+        m_advance->setVisible(shown);
+        return;
+    case MainControl::StepControls:
+        for (QWidget *step : {static_cast<QWidget *>(m_advance), static_cast<QWidget *>(m_stepButtons[0]),
+                              static_cast<QWidget *>(m_stepButtons[1]), static_cast<QWidget *>(m_counter),
+                              static_cast<QWidget *>(m_title)}) {
+            step->setVisible(shown);
+            step->raise();
         }
-    }
-    m_aheadRealPaths = found;
-    return real;
-}
-
-void MainWindow::decodeAhead(const QStringList &photoPaths)
-{
-    const QStringList real = rememberAhead(photoPaths);
-    // Before the first paint the worker would take the core the first screen is drawn on: it starts then.
-    if (!m_painted) {
-        m_aheadAfterFirstPaint = real;
+        return;
+    case MainControl::KillPhotoButtons:
+        for (QAbstractButton *button : m_killPhoto) {
+            button->setVisible(shown);
+            button->setEnabled(shown);
+        }
         return;
     }
-    m_decodeCache->decodeAhead(real);
 }
 
-void MainWindow::setDecodeAheadEnabled(bool enabled)
+void MainWindow::setCaption(MainCaption caption, const QString &text)
 {
-    m_decodeAhead = enabled;
-    if (!enabled) {
-        m_aheadAfterFirstPaint.clear();
-        m_decodeCache->clear();
+    switch (caption) {
+    case MainCaption::Title:
+        m_title->setCaption(text);
+        break;
+    case MainCaption::Counter:
+        m_counter->setCaption(text);
+        break;
+    case MainCaption::WebLink:
+        m_bar->button(5)->setText(text);
+        return;
     }
-}
-
-void MainWindow::setCounterText(const QString &text)
-{
-    m_counter->setCaption(text);
-    updatePhotoAccessibleName();
-}
-
-void MainWindow::setTitle(const QString &title)
-{
-    m_title->setCaption(title);
     updatePhotoAccessibleName();
 }
 
@@ -411,29 +267,6 @@ void MainWindow::focusYearButton(int index)
         m_yearButtons[index]->setFocus(Qt::OtherFocusReason);
 }
 
-void MainWindow::setAdvanceButtonVisible(bool visible)
-{
-    m_advance->setVisible(visible);
-}
-
-void MainWindow::setStepControlsVisible(bool visible)
-{
-    for (QWidget *control : {static_cast<QWidget *>(m_advance), static_cast<QWidget *>(m_stepButtons[0]),
-                             static_cast<QWidget *>(m_stepButtons[1]), static_cast<QWidget *>(m_counter),
-                             static_cast<QWidget *>(m_title)}) {
-        control->setVisible(visible);
-        control->raise();
-    }
-}
-
-void MainWindow::setKillPhotoButtonsVisible(bool visible)
-{
-    for (QAbstractButton *button : m_killPhoto) {
-        button->setVisible(visible);
-        button->setEnabled(visible);
-    }
-}
-
 void MainWindow::setViewButtonEnabled(ViewButton button, bool enabled)
 {
     viewButton(button)->setEnabled(enabled);
@@ -447,11 +280,6 @@ void MainWindow::setViewButtonCaption(ViewButton button, const QString &caption)
 void MainWindow::setBarButtonEnabled(int index, bool enabled)
 {
     m_bar->button(index)->setEnabled(enabled);
-}
-
-void MainWindow::setWebCaption(const QString &caption)
-{
-    m_bar->button(5)->setText(caption);
 }
 
 void MainWindow::setShowFileNamesEnabled(bool enabled)
@@ -502,18 +330,6 @@ void MainWindow::placeDetailsBox()
 {
     const QAbstractButton *bar = m_bar->button(0);
     m_details->place(viewButton(ViewButton::Desc)->x(), bar->y() + bar->height());
-}
-
-void MainWindow::hidePicturePanel(PicturePanel panel)
-{
-    if (m_pictures)
-        m_pictures->hide(panel);
-}
-
-void MainWindow::reloadVisiblePicturePanels()
-{
-    if (m_pictures)
-        m_pictures->reloadVisible();
 }
 
 void MainWindow::updatePhotoAccessibleName()
@@ -579,8 +395,7 @@ void MainWindow::paintEvent(QPaintEvent *event)
         // Queued: after the rest of the window has been painted.
         QTimer::singleShot(0, this, [this] {
             m_buttonFaces.reset();
-            if (!m_aheadAfterFirstPaint.isEmpty())
-                m_decodeCache->decodeAhead(std::exchange(m_aheadAfterFirstPaint, {}));
+            emit firstPainted();
         });
     }
     QWidget::paintEvent(event);
@@ -613,48 +428,6 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return QWidget::eventFilter(watched, event);
-}
-
-void MainWindow::loadPhotoToolsPreview(const QString &path)
-{
-    if (m_photoTools)
-        m_photoTools->loadPreview(path);
-}
-
-void MainWindow::resetPhotoToolsGauge()
-{
-    if (m_photoTools)
-        m_photoTools->resetGauge();
-}
-
-void MainWindow::updateSaverButtons()
-{
-    if (m_photoTools)
-        m_photoTools->refreshSaverButtons();
-}
-
-void MainWindow::closePhotoTools()
-{
-    if (m_photoTools)
-        m_photoTools->close();
-}
-
-void MainWindow::openPhotoTools(const QString &)
-{
-    if (m_photoTools)
-        m_photoTools->openFromPhoto();
-}
-
-void MainWindow::closeDocumentViewer()
-{
-    if (m_viewer)
-        m_viewer->closeDocumentViewer();
-}
-
-void MainWindow::resetCopyGauge()
-{
-    if (m_copyPanel)
-        m_copyPanel->fileGauge()->setFloodPercent(0);
 }
 
 } // namespace quelvarium

@@ -4,7 +4,6 @@
 #include "catalog/browserview.h"
 #include "platform/controls/colorbutton.h"
 
-#include <QHash>
 #include <QList>
 #include <QWidget>
 
@@ -24,23 +23,17 @@ class Panel3D;
 class ContentFiles;
 class DetailsBox;
 class ColorButtonFaces;
-class PhotoDecodeCache;
-class PhotoTools;
-class CopyPanel;
-class RichTextViewer;
-class YearPictureViews;
 
 // The main window: the button bar, the photo with its title and counter, the view buttons and the two
 // rows of year buttons. It shows what the browser rules decide and reports what the person does through
-// its signals; it keeps no state of the run.
+// its signals; it keeps no state of the run. The shell reaches the other windows, and the photos come
+// to it decoded.
 class MainWindow : public QWidget, public BrowserView
 {
     Q_OBJECT
 
 public:
-    // firstPhoto (a catalogue path), when known, is decoded on a second core while the window is built.
-    MainWindow(const ContentFiles &files, bool maintenanceMode, const QString &firstPhoto = {},
-               QWidget *parent = nullptr);
+    MainWindow(const ContentFiles &files, bool maintenanceMode, QWidget *parent = nullptr);
     ~MainWindow() override;
 
     // The outer size including the window frame; the client area is fixed to what is left inside it.
@@ -73,54 +66,27 @@ public:
     // File menu command "Show File &Names"; the menus put it in place.
     QAction *showFileNamesAction() const { return m_showFileNames; }
 
+    bool isDetailsBoxVisible() const;
+    void hideDetailsBox();
+    // Loads the document into the details box and places it (placeDetailsBox); false when it cannot be
+    // loaded.
+    bool reloadDetailsBox(const QString &documentPath);
+
     // BrowserView
-    bool showPhoto(const QString &path) override;
-    void setPhotoVisible(bool visible) override;
-    void decodeAhead(const QStringList &photoPaths) override;
-    void setCounterText(const QString &text) override;
-    void setTitle(const QString &title) override;
+    void drawPhoto(QImage photo) override;
+    void setShown(MainControl control, bool shown) override;
+    void setCaption(MainCaption caption, const QString &text) override;
     void setFileName(const QString &text, const QString &toolTip) override;
     void setYearButtonColour(int index, const QColor &colour) override;
     void setYearButtonMarked(int index, bool marked) override;
     void setYearButtonToolTip(int index, const QString &toolTip) override;
     void setYearButtonEnabled(int index, bool enabled) override;
     void focusYearButton(int index) override;
-    void setAdvanceButtonVisible(bool visible) override;
-    void setStepControlsVisible(bool visible) override;
-    void setKillPhotoButtonsVisible(bool visible) override;
     void setViewButtonEnabled(ViewButton button, bool enabled) override;
     void setViewButtonCaption(ViewButton button, const QString &caption) override;
-    void setWebCaption(const QString &caption) override;
     void setShowFileNamesEnabled(bool enabled) override;
     void setMainWindowEnabled(bool enabled) override;
     void setBusy(bool busy) override;
-    bool isDetailsBoxVisible() const override;
-    void hideDetailsBox() override;
-    bool reloadDetailsBox(const QString &documentPath) override;
-    void hidePicturePanel(PicturePanel panel) override;
-    void reloadVisiblePicturePanels() override;
-    void loadPhotoToolsPreview(const QString &path) override;
-    void resetPhotoToolsGauge() override;
-    void updateSaverButtons() override;
-    void openPhotoTools(const QString &currentPhotoPath) override;
-    void closeDocumentViewer() override;
-    void resetCopyGauge() override;
-
-    // The photo tools window the browser keeps current; the shell owns it.
-    void setPhotoTools(PhotoTools *tools) { m_photoTools = tools; }
-    // The document viewer a new selection closes, and the copy panel lying on this window; the shell owns
-    // the viewer.
-    void setDocumentViewer(RichTextViewer *viewer) { m_viewer = viewer; }
-    void setCopyPanel(CopyPanel *panel) { m_copyPanel = panel; }
-    // Closes the photo tools window when it is open; many commands do this before they act.
-    void closePhotoTools();
-
-    // The script, emblem and clip-art pictures laid over the window; they are children of it.
-    void setPictureViews(YearPictureViews *views) { m_pictures = views; }
-
-    // The photos decoded ahead of the steps; off, every step reads its photo itself.
-    PhotoDecodeCache &decodeCache() const { return *m_decodeCache; }
-    void setDecodeAheadEnabled(bool enabled);
 
     // Shows or hides the file-name box in front of the photo.
     void setFileNameBoxVisible(bool visible);
@@ -142,6 +108,9 @@ signals:
     void detailsBoxClicked();
     // The window lost the keyboard focus to another window (the slide show hands its photo back so).
     void deactivated();
+    // The first paint is done, and the rest of the window painted after it: work that would take its
+    // core may start.
+    void firstPainted();
     // Every way of closing ends here: the closing step runs once, then the window is gone.
     void closing();
 
@@ -156,8 +125,6 @@ protected:
 private:
     // Draws the faces of the buttons now on show on a second core, for the first paint to take.
     void drawButtonsAhead();
-    // Finds the files of these catalogue paths and remembers them for the steps; the real paths.
-    QStringList rememberAhead(const QStringList &photoPaths);
     void createYearButtons();
     void createViewButtons();
     void createStepControls();
@@ -166,13 +133,11 @@ private:
     void fitClientToOuterSize();
     void updatePhotoAccessibleName();
 
-    const ContentFiles &m_files;
     bool m_maintenanceMode;
     bool m_lowResMode = false;
     bool m_closing = false;
     bool m_painted = false;
     bool m_watchingFirstExpose = false;
-    QStringList m_aheadAfterFirstPaint; // real paths, decoded ahead once the window is first painted
     std::shared_ptr<ColorButtonFaces> m_buttonFaces;
     QSize m_outerSize;
     YearButtonLayout m_yearLayout;
@@ -197,15 +162,6 @@ private:
     std::array<QColor, kYearButtonCount + 1> m_yearColours{};
     std::array<bool, kYearButtonCount + 1> m_yearMarked{};
     int m_busyDepth = 0;
-    YearPictureViews *m_pictures = nullptr;
-    PhotoTools *m_photoTools = nullptr;
-    std::unique_ptr<PhotoDecodeCache> m_decodeCache;
-    // Where the photos decoded ahead, and the one on show, were found on disk (catalogue path to real).
-    QHash<QString, QString> m_aheadRealPaths;
-    std::pair<QString, QString> m_shownRealPath;
-    bool m_decodeAhead = true;
-    RichTextViewer *m_viewer = nullptr;
-    CopyPanel *m_copyPanel = nullptr;
 };
 
 } // namespace quelvarium

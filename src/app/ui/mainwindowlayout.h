@@ -29,6 +29,10 @@ inline constexpr QRect kFileNameBox{16, 681, 68, 19};
 
 inline constexpr QRect kKillPhoto[2]{{528, 848, 185, 41}, {720, 848, 185, 41}};
 
+// Font size and style value of a year button at rest, and of the Exit button beside them.
+inline constexpr int kYearButtonFontSize = 8;
+inline constexpr int kYearButtonStyle = 4;
+
 // Room left under the maintenance buttons when the window grows to show them.
 inline constexpr int kMaintenanceMargin = 8;
 

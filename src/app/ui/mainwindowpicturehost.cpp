@@ -7,8 +7,10 @@
 namespace quelvarium {
 
 MainWindowPictureHost::MainWindowPictureHost(MainWindow &form, const bool &lowResMode,
+                                             std::function<void()> closePhotoTools,
                                              std::function<void()> returnToMainWindow)
-    : m_form(form), m_lowResMode(lowResMode), m_returnToMainWindow(std::move(returnToMainWindow))
+    : m_form(form), m_lowResMode(lowResMode), m_closePhotoTools(std::move(closePhotoTools)),
+      m_returnToMainWindow(std::move(returnToMainWindow))
 {
 }
 
@@ -30,11 +32,6 @@ PictureLayoutGeometry MainWindowPictureHost::pictureGeometry() const
     g.windowWidth = m_form.outerSize().width();
     g.lowResMode = m_lowResMode;
     return g;
-}
-
-void MainWindowPictureHost::closePhotoTools()
-{
-    m_form.closePhotoTools();
 }
 
 } // namespace quelvarium

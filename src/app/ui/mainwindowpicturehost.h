@@ -13,9 +13,10 @@ class MainWindow;
 class MainWindowPictureHost : public YearPictureHost
 {
 public:
-    MainWindowPictureHost(MainWindow &form, const bool &lowResMode, std::function<void()> returnToMainWindow);
+    MainWindowPictureHost(MainWindow &form, const bool &lowResMode, std::function<void()> closePhotoTools,
+                          std::function<void()> returnToMainWindow);
 
-    void closePhotoTools() override;
+    void closePhotoTools() override { m_closePhotoTools(); }
     void focusYearButton(int index) override;
     void ReturnToMainWindow() override { m_returnToMainWindow(); }
     PictureLayoutGeometry pictureGeometry() const override;
@@ -23,6 +24,7 @@ public:
 private:
     MainWindow &m_form;
     const bool &m_lowResMode;
+    std::function<void()> m_closePhotoTools;
     std::function<void()> m_returnToMainWindow;
 };
 

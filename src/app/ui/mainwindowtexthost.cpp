@@ -5,8 +5,10 @@
 
 namespace quelvarium {
 
-MainWindowTextHost::MainWindowTextHost(MainWindow &form, std::function<void()> returnToMainWindow)
-    : m_form(form), m_returnToMainWindow(std::move(returnToMainWindow))
+MainWindowTextHost::MainWindowTextHost(MainWindow &form, std::function<void()> closePhotoTools,
+                                       std::function<void()> returnToMainWindow)
+    : m_form(form), m_closePhotoTools(std::move(closePhotoTools)),
+      m_returnToMainWindow(std::move(returnToMainWindow))
 {
 }
 
@@ -38,11 +40,6 @@ bool MainWindowTextHost::loadDetailsBox(const QString &folder, const QString &do
 void MainWindowTextHost::showDetailsBox()
 {
     m_form.detailsBox()->show();
-}
-
-void MainWindowTextHost::closePhotoTools()
-{
-    m_form.closePhotoTools();
 }
 
 } // namespace quelvarium

@@ -13,9 +13,10 @@ class MainWindow;
 class MainWindowTextHost : public YearTextHost
 {
 public:
-    MainWindowTextHost(MainWindow &form, std::function<void()> returnToMainWindow);
+    MainWindowTextHost(MainWindow &form, std::function<void()> closePhotoTools,
+                       std::function<void()> returnToMainWindow);
 
-    void closePhotoTools() override;
+    void closePhotoTools() override { m_closePhotoTools(); }
     void focusYearButton(int index) override;
     void ReturnToMainWindow() override { m_returnToMainWindow(); }
 
@@ -27,6 +28,7 @@ public:
 
 private:
     MainWindow &m_form;
+    std::function<void()> m_closePhotoTools;
     std::function<void()> m_returnToMainWindow;
 };
 
