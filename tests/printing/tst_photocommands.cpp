@@ -49,14 +49,14 @@ private slots:
         m_shown.clear();
         m_picture = QImage(48, 30, QImage::Format_RGB32);
         m_picture.fill(Qt::darkRed);
-        m_commands = std::make_unique<PhotoCommands>(
-            m_saver->fixture.state, m_saver->files, m_saver->platform.services(), m_saver->reporter,
-            std::make_unique<LentPhotoTools>(*m_tools),
-            MainPhoto{[this] { return m_picture; },
-                      [this](const QString &path) {
-                          m_shown << path;
-                          return QFileInfo::exists(path);
-                      }});
+        m_commands = std::make_unique<PhotoCommands>(m_saver->fixture.state, m_saver->files,
+                                                     m_saver->platform.services(), m_saver->reporter,
+                                                     std::make_unique<LentPhotoTools>(*m_tools),
+                                                     MainPhoto{[this] { return m_picture; },
+                                                               [this](const QString &path) {
+                                                                   m_shown << path;
+                                                                   return QFileInfo::exists(path);
+                                                               }});
         m_out = m_saver->fixture.dir.filePath(QStringLiteral("out"));
         QDir().mkpath(m_out);
     }

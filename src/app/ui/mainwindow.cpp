@@ -11,9 +11,9 @@
 #include "platform/controls/colorbutton.h"
 #include "platform/controls/colorbuttonfaces.h"
 #include "platform/controls/panel3d.h"
+#include "views/ui/advertisinglistwindow.h"
 #include "views/ui/detailsbox.h"
 #include "views/ui/richtextboxarea.h"
-#include "views/ui/advertisinglistwindow.h"
 #include "views/ui/textdocumentwindow.h"
 
 #include <QAction>
