@@ -141,8 +141,8 @@ void AppShell::createMainWindow()
     createPictureViews();
     createTextViews();
     createPhotoTools();
-    m_slideHandBack =
-        std::make_unique<SlideHandBack>(m_context.catalog, m_context.manifest, *m_selection, browserOutputs());
+    m_slideHandBack = std::make_unique<SlideHandBack>(m_context.catalog, m_context.manifest, *m_selection,
+                                                      browserOutputs());
     createSaverTools();
     wireMainWindow();
     createMenus();
