@@ -434,7 +434,7 @@ void TestStartup::slideShowHandBack()
     emit form->deactivated(); // no slide show open: nothing happens
     QVERIFY(form->photo()->isVisible());
     run.context.catalog.browser.SlideShowOpen = true;
-    form->setPhotoVisible(false);
+    form->setShown(MainControl::Photo, false);
     emit form->deactivated();
     QVERIFY(form->photo()->isVisible());
     QVERIFY(!run.context.catalog.browser.SlideShowOpen);

@@ -411,7 +411,7 @@ void AppShell::resetPhotoToolsGauge()
 void AppShell::updateSaverButtons()
 {
     if (m_photoTools)
-        m_photoTools->UpdateSaverButtons();
+        m_photoTools->refreshSaverButtons();
 }
 
 void AppShell::openPhotoTools(const QString &)
