@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  cmake ninja-build g++ ccache clang-format
+  cmake ninja-build g++ ccache clang-format universal-ctags
   qt6-base-dev qt6-multimedia-dev qt6-image-formats-plugins libgl-dev libxapian-dev libjpeg-dev libfontconfig-dev
   gstreamer1.0-plugins-good gstreamer1.0-plugins-ugly gstreamer1.0-libav
   xvfb xauth openbox ffmpeg pulseaudio
