@@ -239,19 +239,15 @@ void FindBar::makeCurrent(int index)
 
 void FindBar::findNext()
 {
-    if (!isVisible()) {
-        if (m_pattern.pattern().isEmpty()) {
-            open();
-            return;
-        }
-        m_dismissed = false;
-        show();
-        raise();
-    }
-    step(1);
+    stepShown(1);
 }
 
 void FindBar::findPrevious()
+{
+    stepShown(-1);
+}
+
+void FindBar::stepShown(int direction)
 {
     if (!isVisible()) {
         if (m_pattern.pattern().isEmpty()) {
@@ -262,7 +258,7 @@ void FindBar::findPrevious()
         show();
         raise();
     }
-    step(-1);
+    step(direction);
 }
 
 void FindBar::step(int direction)

@@ -73,6 +73,8 @@ private:
     void searchSlice();
     void settleTarget();
     void makeCurrent(int index);
+    // F3 and Shift+F3 with the bar closed show it again and step from the current match.
+    void stepShown(int direction);
     void step(int direction);
     void closeBar();
     bool handleKey(QObject *watched, const QKeyEvent *key);
