@@ -31,6 +31,15 @@ describe_exit() {
   esac
 }
 
+# Runs a fuzz program with its output in $log; sets code to its exit status and fails when it did.
+run_logged() {
+  set +e
+  "$@" >"$log" 2>&1
+  code=$?
+  set -e
+  return "$code"
+}
+
 # Prints what a failed run found: the report from its log, then every input it kept, base64-encoded
 # together with the command that turns it into a regression input.
 report_failure() {
@@ -83,11 +92,7 @@ for t in "${targets[@]}"; do
   mapfile -t past < <(find "fuzz/regressions/$t" "$findings" -type f ! -name 'slow-unit-*' 2>/dev/null | sort)
   if [ ${#past[@]} -gt 0 ]; then
     echo "Replaying ${#past[@]} past finding(s) of $t"
-    set +e
-    "$program" "${options[@]}" "${past[@]}" >"$log" 2>&1
-    code=$?
-    set -e
-    if [ "$code" -ne 0 ]; then
+    if ! run_logged "$program" "${options[@]}" "${past[@]}"; then
       report_failure "$t" "$code" "$log" "$findings"
       status=1
       continue
@@ -97,11 +102,7 @@ for t in "${targets[@]}"; do
   echo "Fuzzing $t for $seconds s"
   seeds=("fuzz/corpus/$t")
   [ -d "fuzz/regressions/$t" ] && seeds+=("fuzz/regressions/$t")
-  set +e
-  "$program" "${options[@]}" -max_total_time="$seconds" "$@" "$corpus" "${seeds[@]}" >"$log" 2>&1
-  code=$?
-  set -e
-  if [ "$code" -ne 0 ]; then
+  if ! run_logged "$program" "${options[@]}" -max_total_time="$seconds" "$@" "$corpus" "${seeds[@]}"; then
     report_failure "$t" "$code" "$log" "$findings"
     status=1
   else
