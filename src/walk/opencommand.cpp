@@ -1,5 +1,7 @@
 #include "walk/opencommand.h"
 
+#include "catalog/yearbuttons.h"
+
 namespace quelvarium {
 
 QJsonObject openCommandToJson(const OpenCommand &command)
@@ -24,7 +26,10 @@ OpenCommand openCommandFromJson(const QJsonObject &object)
                        ? OpenCommand::Kind(kind)
                        : OpenCommand::Kind::None;
     command.title = object.value(QStringLiteral("title")).toString();
-    command.yearButton = object.value(QStringLiteral("yearButton")).toInt();
+    // The index is read back from the cache: a button that does not exist is no button, never an index
+    // past the main window's row.
+    const int yearButton = object.value(QStringLiteral("yearButton")).toInt();
+    command.yearButton = yearButton >= 1 && yearButton <= YearButtonCount ? yearButton : 0;
     command.entry = object.value(QStringLiteral("entry")).toString();
     command.entryIndex = object.value(QStringLiteral("entryIndex")).toInt(-1);
     const int button = object.value(QStringLiteral("button")).toInt();

@@ -53,12 +53,16 @@ void TestOpenCommand::readsBackAsWritten()
 
 void TestOpenCommand::unknownValuesOpenNothingElse()
 {
-    QJsonObject object = openCommandToJson(OpenCommand{OpenCommand::Kind::ViewButton});
+    OpenCommand viewButton;
+    viewButton.kind = OpenCommand::Kind::ViewButton;
+    QJsonObject object = openCommandToJson(viewButton);
     object.insert(QStringLiteral("kind"), 99);
     object.insert(QStringLiteral("button"), 99);
+    object.insert(QStringLiteral("yearButton"), 99);
     const OpenCommand read = openCommandFromJson(object);
     QCOMPARE(int(read.kind), int(OpenCommand::Kind::None));
     QCOMPARE(int(read.button), int(ViewButton::Desc));
+    QCOMPARE(read.yearButton, 0);
     QCOMPARE(openCommandFromJson({}), OpenCommand{});
 }
 
