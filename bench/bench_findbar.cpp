@@ -7,9 +7,9 @@
 //   big/small, whole/small the ratios to that floor, for comparison between machines
 // The limit is 50 ms for both. matches is what the bar found for the last text, as a check.
 #include "median.h"
-#include "rtf/ui/richtextbox.h"
+#include "rtf/controls/richtextbox.h"
 #include "tablesrtf.h"
-#include "views/ui/findbar.h"
+#include "views/controls/findbar.h"
 
 #include <QApplication>
 #include <QDialog>

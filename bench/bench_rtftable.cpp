@@ -7,8 +7,8 @@
 // loop until then and while Qt lays out the rest (longest_turn_ms); the whole document read in one
 // piece and then shown, as the box did before (WholeTablesDocument); and the printing of all its pages.
 #include "median.h"
+#include "rtf/controls/richtextbox.h"
 #include "rtf/rtfreader.h"
-#include "rtf/ui/richtextbox.h"
 #include "tablesrtf.h"
 
 #include <QAbstractTextDocumentLayout>

@@ -1,12 +1,14 @@
 set(QUELVARIUM_CMAKE_DIR "${CMAKE_CURRENT_LIST_DIR}")
 
 # quelvarium_add_library(NAME SOURCES... [PUBLIC ...] [PRIVATE ...])
-#   One library per subsystem folder (a rules library, and a NAME_ui library beside it for the windows).
+#   One library per subsystem folder: a rules library, a NAME_ui library beside it for the folder's own
+#   windows (ui/, which only the shell opens), and where other folders' windows build on its widgets, a
+#   NAME_controls library for those (controls/).
 #   PUBLIC holds what the library's headers include, PRIVATE what only its sources do. A library's include
 #   root, include/NAME in the build tree, holds links to its own headers and to nothing else: a library sees
 #   the headers it lists and those of what it links. A rules library lists no ui/, qt/ or controls/ header,
 #   so those stay out of its view, and an include against the grain fails to build.
-#   A library without _ui is a rules library: its sources are checked as it builds (QuelvariumRulesIncludes.cmake).
+#   A library without _ui or _controls is a rules library: its sources are checked as it builds (QuelvariumRulesIncludes.cmake).
 function(quelvarium_add_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;PUBLIC;PRIVATE" ${ARGN})
   add_library(quelvarium_${name} STATIC ${ARG_SOURCES})
@@ -34,7 +36,7 @@ function(quelvarium_add_library name)
   file(MAKE_DIRECTORY "${root}")
   target_include_directories(quelvarium_${name} PUBLIC "${root}")
   target_link_libraries(quelvarium_${name} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE} quelvarium_warnings)
-  if(NOT name MATCHES "_ui$")
+  if(NOT name MATCHES "_(ui|controls)$")
     set_property(GLOBAL APPEND PROPERTY QUELVARIUM_RULES_LIBRARIES quelvarium_${name})
     quelvarium_check_rules_includes(quelvarium_${name} "${sources}")
   endif()
@@ -101,7 +103,7 @@ function(quelvarium_check_rules_libraries)
     quelvarium_link_closure(${library} closure)
     foreach(forbidden Qt6::Widgets Qt6::PrintSupport Qt6::MultimediaWidgets)
       if(forbidden IN_LIST closure)
-        message(FATAL_ERROR "${library} holds rules and must not reach ${forbidden}: link it from a _ui library")
+        message(FATAL_ERROR "${library} holds rules and must not reach ${forbidden}: link it from a _ui or _controls library")
       endif()
     endforeach()
   endforeach()

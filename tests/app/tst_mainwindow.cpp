@@ -9,7 +9,7 @@
 #include "platform/contentfiles.h"
 
 #include "platform/controls/panel3d.h"
-#include "views/ui/detailsbox.h"
+#include "views/controls/detailsbox.h"
 #include <QAbstractButton>
 #include <QDir>
 #include <QFile>

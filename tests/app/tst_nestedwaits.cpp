@@ -16,7 +16,7 @@
 #include "screensaver/ui/saverinstallwindow.h"
 #include "shellrun.h"
 #include "slideshow/ui/slideshowwindow.h"
-#include "views/ui/textdocumentwindow.h"
+#include "views/controls/textdocumentwindow.h"
 
 #include <QAbstractButton>
 #include <QAction>

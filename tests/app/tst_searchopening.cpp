@@ -11,8 +11,8 @@
 #include "search/searchservice.h"
 #include "search/ui/searchwindow.h"
 #include "shellrun.h"
-#include "views/ui/findbar.h"
-#include "views/ui/textdocumentwindow.h"
+#include "views/controls/findbar.h"
+#include "views/controls/textdocumentwindow.h"
 #include "views/yeartextdocuments.h"
 
 #include <QAction>

@@ -8,7 +8,7 @@
 #include "fakeplatform.h"
 #include "library/ui/mainmenus.h"
 #include "shellrun.h"
-#include "views/ui/picturebox.h"
+#include "views/controls/picturebox.h"
 
 #include "platform/controls/panel3d.h"
 #include <QAbstractButton>

@@ -16,13 +16,13 @@
 #include "screensaver/ui/saverinstallwindow.h"
 #include "shellrun.h"
 #include "slideshow/ui/slideshowwindow.h"
-#include "views/ui/advertisinglistwindow.h"
-#include "views/ui/detailsbox.h"
-#include "views/ui/picturebox.h"
-#include "views/ui/richtextviewer.h"
-#include "views/ui/scrollingpictureowner.h"
-#include "views/ui/scrollingpicturewindow.h"
-#include "views/ui/textdocumentwindow.h"
+#include "views/controls/advertisinglistwindow.h"
+#include "views/controls/detailsbox.h"
+#include "views/controls/picturebox.h"
+#include "views/controls/richtextviewer.h"
+#include "views/controls/scrollingpictureowner.h"
+#include "views/controls/scrollingpicturewindow.h"
+#include "views/controls/textdocumentwindow.h"
 
 #include <QAbstractButton>
 #include <QAction>

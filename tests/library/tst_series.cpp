@@ -9,9 +9,9 @@
 #include "platform/contentfiles.h"
 #include "platform/controls/colorbutton.h"
 #include "recordingdesktop.h"
-#include "views/ui/picturebox.h"
-#include "views/ui/scrollingpictureowner.h"
-#include "views/ui/scrollingpicturewindow.h"
+#include "views/controls/picturebox.h"
+#include "views/controls/scrollingpictureowner.h"
+#include "views/controls/scrollingpicturewindow.h"
 
 #include <QDir>
 #include <QImage>

@@ -1,5 +1,5 @@
+#include "rtf/controls/richtextbox.h"
 #include "rtf/rtfreader.h"
-#include "rtf/ui/richtextbox.h"
 
 #include <QPainter>
 #include <QPointer>

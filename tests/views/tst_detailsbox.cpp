@@ -1,6 +1,6 @@
 #include "fakerichtextarea.h"
 #include "platform/contentfiles.h"
-#include "views/ui/detailsbox.h"
+#include "views/controls/detailsbox.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
-#include "rtf/ui/richtextbox.h"
-#include "views/ui/findbar.h"
+#include "rtf/controls/richtextbox.h"
+#include "views/controls/findbar.h"
 
 #include <QApplication>
 #include <QCheckBox>

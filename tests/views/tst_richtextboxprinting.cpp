@@ -1,6 +1,6 @@
 #include "pdfprinters.h"
+#include "views/controls/richtextboxarea.h"
 #include "views/printrichtext.h"
-#include "views/ui/richtextboxarea.h"
 
 #include <QFile>
 #include <QPrinter>

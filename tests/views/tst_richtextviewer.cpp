@@ -5,13 +5,13 @@
 #include "platform/contentfiles.h"
 #include "platform/controls/colorbutton.h"
 #include "platform/controls/panel3d.h"
-#include "rtf/ui/richtextbox.h"
+#include "rtf/controls/richtextbox.h"
 #include "viewfakes.h"
-#include "views/ui/advertisinglistwindow.h"
-#include "views/ui/findbar.h"
-#include "views/ui/richtextboxarea.h"
-#include "views/ui/richtextviewer.h"
-#include "views/ui/textdocumentwindow.h"
+#include "views/controls/advertisinglistwindow.h"
+#include "views/controls/findbar.h"
+#include "views/controls/richtextboxarea.h"
+#include "views/controls/richtextviewer.h"
+#include "views/controls/textdocumentwindow.h"
 
 #include <QDir>
 #include <QFile>

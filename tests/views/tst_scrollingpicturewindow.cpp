@@ -1,7 +1,7 @@
 #include "platform/controls/colorbutton.h"
-#include "views/ui/picturebox.h"
-#include "views/ui/scrollingpictureowner.h"
-#include "views/ui/scrollingpicturewindow.h"
+#include "views/controls/picturebox.h"
+#include "views/controls/scrollingpictureowner.h"
+#include "views/controls/scrollingpicturewindow.h"
 
 #include <QPointer>
 #include <QScrollBar>

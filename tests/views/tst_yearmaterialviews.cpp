@@ -2,9 +2,9 @@
 #include "platform/contentfiles.h"
 #include "scriptedmessageboxes.h"
 #include "viewfakes.h"
-#include "views/ui/picturebox.h"
-#include "views/ui/scrollingpictureowner.h"
-#include "views/ui/scrollingpicturewindow.h"
+#include "views/controls/picturebox.h"
+#include "views/controls/scrollingpictureowner.h"
+#include "views/controls/scrollingpicturewindow.h"
 #include "views/ui/yearmaterialviews.h"
 #include "views/yearpicturehost.h"
 

@@ -4,7 +4,7 @@
 #include "recordingdesktop.h"
 #include "scriptedmessageboxes.h"
 #include "viewfakes.h"
-#include "views/ui/picturebox.h"
+#include "views/controls/picturebox.h"
 #include "views/ui/yearpictureviews.h"
 #include "views/yearpicturehost.h"
 

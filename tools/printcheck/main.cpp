@@ -15,9 +15,9 @@
 #include "printing/bookletrules.h"
 #include "printing/ui/bookletpanel.h"
 #include "printing/ui/photocommands.h"
+#include "views/controls/richtextboxarea.h"
 #include "views/picturefiles.h"
 #include "views/printrichtext.h"
-#include "views/ui/richtextboxarea.h"
 
 #include <QApplication>
 #include <QCheckBox>

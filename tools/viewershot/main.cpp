@@ -10,10 +10,10 @@
 #include "platform/contentfiles.h"
 #include "platform/controls/colorbutton.h"
 #include "platform/qt/qtplatform.h"
-#include "views/ui/advertisinglistwindow.h"
-#include "views/ui/richtextboxarea.h"
-#include "views/ui/richtextviewer.h"
-#include "views/ui/textdocumentwindow.h"
+#include "views/controls/advertisinglistwindow.h"
+#include "views/controls/richtextboxarea.h"
+#include "views/controls/richtextviewer.h"
+#include "views/controls/textdocumentwindow.h"
 #include "views/yeartextdocuments.h"
 
 #include <QApplication>

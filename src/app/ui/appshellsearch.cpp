@@ -13,9 +13,9 @@
 #include "platform/qt/placewindow.h"
 #include "search/searchservice.h"
 #include "search/ui/searchwindow.h"
-#include "views/ui/advertisinglistwindow.h"
-#include "views/ui/richtextviewer.h"
-#include "views/ui/textdocumentwindow.h"
+#include "views/controls/advertisinglistwindow.h"
+#include "views/controls/richtextviewer.h"
+#include "views/controls/textdocumentwindow.h"
 #include "walk/opencommand.h"
 
 #include <QShortcut>

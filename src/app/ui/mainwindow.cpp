@@ -11,10 +11,10 @@
 #include "platform/controls/colorbutton.h"
 #include "platform/controls/colorbuttonfaces.h"
 #include "platform/controls/panel3d.h"
-#include "views/ui/advertisinglistwindow.h"
-#include "views/ui/detailsbox.h"
-#include "views/ui/richtextboxarea.h"
-#include "views/ui/textdocumentwindow.h"
+#include "views/controls/advertisinglistwindow.h"
+#include "views/controls/detailsbox.h"
+#include "views/controls/richtextboxarea.h"
+#include "views/controls/textdocumentwindow.h"
 
 #include <QAction>
 #include <QCloseEvent>

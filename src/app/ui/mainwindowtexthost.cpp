@@ -1,7 +1,7 @@
 #include "app/ui/mainwindowtexthost.h"
 
 #include "app/ui/mainwindow.h"
-#include "views/ui/detailsbox.h"
+#include "views/controls/detailsbox.h"
 
 namespace quelvarium {
 

@@ -10,11 +10,11 @@
 #include "platform/controls/colorbutton.h"
 #include "platform/systeminfo.h"
 #include "platform/waitcursor.h"
+#include "views/controls/picturebox.h"
+#include "views/controls/scrollingpictureowner.h"
+#include "views/controls/scrollingpicturewindow.h"
 #include "views/documentviewer.h"
 #include "views/picturefiles.h"
-#include "views/ui/picturebox.h"
-#include "views/ui/scrollingpictureowner.h"
-#include "views/ui/scrollingpicturewindow.h"
 
 #include <QScrollBar>
 #include <QWidget>

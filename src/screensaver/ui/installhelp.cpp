@@ -3,9 +3,9 @@
 #include "catalog/catalogstate.h"
 #include "catalog/errorreporter.h"
 #include "platform/contentfiles.h"
-#include "views/ui/advertisinglistwindow.h"
-#include "views/ui/richtextviewer.h"
-#include "views/ui/textdocumentwindow.h"
+#include "views/controls/advertisinglistwindow.h"
+#include "views/controls/richtextviewer.h"
+#include "views/controls/textdocumentwindow.h"
 
 namespace quelvarium {
 

@@ -6,8 +6,8 @@
 #include "platform/contentfiles.h"
 #include "platform/desktop.h"
 #include "platform/messageboxes.h"
+#include "views/controls/picturebox.h"
 #include "views/picturefiles.h"
-#include "views/ui/picturebox.h"
 #include "views/yearpicturehost.h"
 #include "views/yeartextdocuments.h"
 

@@ -1,4 +1,4 @@
-#include "rtf/ui/richtextbox.h"
+#include "rtf/controls/richtextbox.h"
 
 #include "rtf/rtfchunkedreader.h"
 #include "rtf/rtfreader.h"

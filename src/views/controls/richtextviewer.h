@@ -1,7 +1,7 @@
 #pragma once
 
+#include "views/controls/viewercontext.h"
 #include "views/documentviewer.h"
-#include "views/ui/viewercontext.h"
 
 #include <QPointer>
 #include <QStringList>

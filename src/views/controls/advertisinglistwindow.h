@@ -1,6 +1,6 @@
 #pragma once
 
-#include "views/ui/documentwindow.h"
+#include "views/controls/documentwindow.h"
 #include "views/viewerrules.h"
 
 #include <array>

@@ -1,4 +1,4 @@
-#include "views/ui/picturebox.h"
+#include "views/controls/picturebox.h"
 
 #include <QMouseEvent>
 #include <QPixmap>

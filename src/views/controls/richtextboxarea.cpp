@@ -1,6 +1,6 @@
-#include "views/ui/richtextboxarea.h"
+#include "views/controls/richtextboxarea.h"
 
-#include "rtf/ui/richtextbox.h"
+#include "rtf/controls/richtextbox.h"
 
 namespace quelvarium {
 

@@ -1,8 +1,8 @@
-#include "views/ui/richtextviewer.h"
+#include "views/controls/richtextviewer.h"
 
 #include "platform/qt/placewindow.h"
-#include "views/ui/advertisinglistwindow.h"
-#include "views/ui/textdocumentwindow.h"
+#include "views/controls/advertisinglistwindow.h"
+#include "views/controls/textdocumentwindow.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,4 +1,4 @@
-#include "views/ui/detailsbox.h"
+#include "views/controls/detailsbox.h"
 
 #include "platform/contentfiles.h"
 #include "views/viewerrules.h"

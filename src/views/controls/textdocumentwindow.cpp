@@ -1,4 +1,4 @@
-#include "views/ui/textdocumentwindow.h"
+#include "views/controls/textdocumentwindow.h"
 
 #include "catalog/catalogstate.h"
 #include "catalog/errorreporter.h"
@@ -6,8 +6,8 @@
 #include "platform/controls/colorbutton.h"
 #include "platform/controls/panel3d.h"
 #include "platform/controls/viewerbuttons.h"
+#include "views/controls/findbar.h"
 #include "views/picturefiles.h"
-#include "views/ui/findbar.h"
 #include "views/yeartextdocuments.h"
 
 #include <QLabel>

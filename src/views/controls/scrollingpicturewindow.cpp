@@ -1,9 +1,9 @@
-#include "views/ui/scrollingpicturewindow.h"
+#include "views/controls/scrollingpicturewindow.h"
 
 #include "platform/controls/colorbutton.h"
 #include "platform/qt/placewindow.h"
+#include "views/controls/picturebox.h"
 #include "views/scrolllayout.h"
-#include "views/ui/picturebox.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

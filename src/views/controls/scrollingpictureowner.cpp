@@ -1,6 +1,6 @@
-#include "views/ui/scrollingpictureowner.h"
+#include "views/controls/scrollingpictureowner.h"
 
-#include "views/ui/scrollingpicturewindow.h"
+#include "views/controls/scrollingpicturewindow.h"
 
 namespace quelvarium {
 

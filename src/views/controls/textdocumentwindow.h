@@ -1,7 +1,7 @@
 #pragma once
 
+#include "views/controls/documentwindow.h"
 #include "views/documentviewer.h"
-#include "views/ui/documentwindow.h"
 #include "views/viewerrules.h"
 
 class QLabel;

@@ -1,6 +1,6 @@
-#include "views/ui/findbar.h"
+#include "views/controls/findbar.h"
 
-#include "rtf/ui/richtextbox.h"
+#include "rtf/controls/richtextbox.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>

@@ -1,4 +1,4 @@
-#include "views/ui/advertisinglistwindow.h"
+#include "views/controls/advertisinglistwindow.h"
 
 #include "catalog/catalogstate.h"
 #include "catalog/errorreporter.h"

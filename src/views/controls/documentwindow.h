@@ -1,6 +1,6 @@
 #pragma once
 
-#include "views/ui/viewercontext.h"
+#include "views/controls/viewercontext.h"
 
 #include <QDialog>
 #include <memory>

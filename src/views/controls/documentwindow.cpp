@@ -1,4 +1,4 @@
-#include "views/ui/documentwindow.h"
+#include "views/controls/documentwindow.h"
 
 #include "platform/controls/colorbutton.h"
 #include "platform/controls/viewerbuttons.h"
