@@ -7,6 +7,7 @@ packages=(
   cmake ninja-build g++ ccache clang-format universal-ctags
   qt6-base-dev qt6-multimedia-dev qt6-image-formats-plugins libgl-dev libxapian-dev libjpeg-dev libfontconfig-dev
   gstreamer1.0-plugins-good gstreamer1.0-plugins-ugly gstreamer1.0-libav
+  qt6-speech-dev qt6-declarative-dev qt6-speech-flite-plugin qt6-speech-speechd-plugin
   xvfb xauth openbox ffmpeg pulseaudio
 )
 if [ "${1:-}" = fuzz ]; then

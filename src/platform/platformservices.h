@@ -10,6 +10,7 @@ class SystemInfo;
 class SettingsStore;
 class WaveAudio;
 class VideoPlayers;
+class Speech;
 
 // The outside services, handed to the windows that need them. main() owns the Qt implementations;
 // tests own scripted ones (tests/support).
@@ -23,6 +24,7 @@ struct PlatformServices
     SettingsStore &settings;
     WaveAudio &audio;
     VideoPlayers &videos;
+    Speech &speech;
 };
 
 } // namespace quelvarium

@@ -1,5 +1,7 @@
 #include "rtf/richtextrenderer.h"
 
+#include "rtf/textscale.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
 #include <QTextBlock>
@@ -50,6 +52,8 @@ void RichTextRenderer::prepareLayout(const QTextDocument &document, QPaintDevice
     // A copy keeps the shown document's screen layout untouched while the pages are laid out for the
     // printer's resolution and the draw rectangle's width.
     m_layout.reset(document.clone());
+    // The screen's text size is the reader's choice; the page keeps the document's own.
+    unscaleCopy(document, *m_layout);
     m_layout->documentLayout()->setPaintDevice(device);
     m_layout->setDocumentMargin(0);
     m_layout->setTextWidth(width);

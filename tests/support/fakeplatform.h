@@ -8,6 +8,7 @@
 #include "recordingwaveaudio.h"
 #include "scripteddialogs.h"
 #include "scriptedmessageboxes.h"
+#include "scriptedspeech.h"
 #include "tempsettingsstore.h"
 
 namespace quelvarium {
@@ -23,10 +24,11 @@ struct FakePlatform
     TempSettingsStore settings;
     RecordingWaveAudio audio;
     RecordingVideoPlayers videos;
+    ScriptedSpeech speech;
 
     PlatformServices services()
     {
-        return {messages, dialogs, printers, desktop, system, settings, audio, videos};
+        return {messages, dialogs, printers, desktop, system, settings, audio, videos, speech};
     }
 };
 

@@ -119,8 +119,8 @@ int main(int argc, char *argv[])
     QtPlatform platform(QStringLiteral("The Quelvarium"), scratch.path());
     AnsweringMessages messages;
     const PlatformServices base = platform.services();
-    const PlatformServices services{messages,    base.dialogs,  base.printers, base.desktop,
-                                    base.system, base.settings, base.audio,    base.videos};
+    const PlatformServices services{messages,      base.dialogs, base.printers, base.desktop, base.system,
+                                    base.settings, base.audio,   base.videos,   base.speech};
     ContentFiles files;
     CatalogState state;
     const QString root = QString::fromLocal8Bit(argv[1]);

@@ -42,6 +42,7 @@
 #include "printing/printsetup.h"
 #include "printing/ui/bookletpanel.h"
 #include "printing/ui/photocommands.h"
+#include "reading/readingcomfort.h"
 #include "screensaver/ui/installhelp.h"
 #include "screensaver/ui/phototools.h"
 #include "screensaver/ui/saverhelpwindow.h"
@@ -184,13 +185,15 @@ void AppShell::createPictureViews()
 
 void AppShell::createTextViews()
 {
+    m_reading = std::make_unique<ReadingComfort>(m_services.speech, m_services.settings);
     m_viewer = std::make_unique<RichTextViewer>(
         ViewerContext{m_services.messages, m_services.printers, m_context.files, m_context.catalog,
                       m_context.manifest, *m_errors, RichTextBoxArea::factory(),
                       [this] {
                           m_form->setEnabled(true);
                           ReturnToMainWindow();
-                      }},
+                      },
+                      m_reading.get()},
         m_form.get());
     m_textHost = std::make_unique<MainWindowTextHost>(
         *m_form, [this] { closePhotoTools(); }, [this] { ReturnToMainWindow(); });

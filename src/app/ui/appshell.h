@@ -22,6 +22,7 @@ class SeriesBrowser;
 class ErrorRoutine;
 class MainWindowPictureHost;
 class MainWindowTextHost;
+class ReadingComfort;
 class RichTextViewer;
 class SoundPanel;
 class YearTextViews;
@@ -179,6 +180,7 @@ private:
     std::unique_ptr<ScrollingPictureOwner> m_pictureWindow;
     std::unique_ptr<MainMenus> m_menus;
     std::unique_ptr<YearMaterialViews> m_material;
+    std::unique_ptr<ReadingComfort> m_reading; // before the viewer, which reads through it
     std::unique_ptr<RichTextViewer> m_viewer;
     std::unique_ptr<MainWindowTextHost> m_textHost;
     std::unique_ptr<YearTextViews> m_textViews;

@@ -12,6 +12,7 @@ class QWidget;
 namespace quelvarium {
 
 class Printers;
+class Speech;
 class WaveAudio;
 
 // A film player as the device module makes it: VideoPlayer's controls, with callbacks in place of Qt's
@@ -36,6 +37,7 @@ public:
     virtual bool printSetup(QPrinter &printer, QWidget *parent) = 0;
     virtual std::unique_ptr<WaveAudio> createWaveAudio() = 0;
     virtual std::unique_ptr<VideoDevice> createVideo(QWidget *parent) = 0;
+    virtual std::unique_ptr<Speech> createSpeech() = 0;
 };
 
 // The module's file, found through the program's run path, and its one exported function.

@@ -2,6 +2,8 @@
 
 #include "platform/qt/devicemodule.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QLabel>
 #include <QPointer>
 #include <QTimer>
@@ -155,6 +157,88 @@ std::unique_ptr<VideoPlayer> LazyVideoPlayers::create(QWidget *parent)
     if (DeviceModule *module = deviceModule())
         return std::make_unique<ModuleVideoPlayer>(module->createVideo(parent));
     return std::make_unique<UnavailableVideoPlayer>(parent);
+}
+
+LazySpeech::LazySpeech() = default;
+LazySpeech::~LazySpeech() = default;
+
+bool LazySpeech::available() const
+{
+    if (m_speech)
+        return m_speech->available();
+    if (m_installed < 0) {
+        m_installed = 0;
+        for (const QString &folder : QCoreApplication::libraryPaths()) {
+            if (!QDir(folder + QStringLiteral("/texttospeech"))
+                     .entryList({QStringLiteral("*qtexttospeech_*")}, QDir::Files)
+                     .isEmpty()) {
+                m_installed = 1;
+                break;
+            }
+        }
+    }
+    return m_installed == 1;
+}
+
+QString LazySpeech::unavailableReason() const
+{
+    if (m_speech)
+        return m_speech->unavailableReason();
+    return available() ? QString()
+                       : QStringLiteral("No speech engine is installed: install %1.").arg(kSpeechPackages);
+}
+
+Speech *LazySpeech::loaded()
+{
+    if (!m_speech && available()) {
+        if (DeviceModule *module = deviceModule()) {
+            m_speech = module->createSpeech();
+            m_speech->setRate(m_rate);
+            m_speech->onFinished = [this] {
+                if (onFinished)
+                    onFinished();
+            };
+            m_speech->onFailed = [this](const QString &reason) {
+                if (onFailed)
+                    onFailed(reason);
+            };
+        }
+    }
+    return m_speech.get();
+}
+
+void LazySpeech::say(const QString &text)
+{
+    Speech *speech = loaded();
+    if (speech && speech->available())
+        speech->say(text);
+    else if (onFailed)
+        onFailed(unavailableReason());
+}
+
+void LazySpeech::pause()
+{
+    if (m_speech)
+        m_speech->pause();
+}
+
+void LazySpeech::resume()
+{
+    if (m_speech)
+        m_speech->resume();
+}
+
+void LazySpeech::stop()
+{
+    if (m_speech)
+        m_speech->stop();
+}
+
+void LazySpeech::setRate(double rate)
+{
+    m_rate = rate;
+    if (m_speech)
+        m_speech->setRate(rate);
 }
 
 } // namespace quelvarium

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/printers.h"
+#include "platform/speech.h"
 #include "platform/videoplayers.h"
 #include "platform/waveaudio.h"
 
@@ -41,6 +42,29 @@ public:
 
 private:
     std::unique_ptr<WaveAudio> m_audio;
+};
+
+// Knows whether an engine is installed from the plugin files alone, so a document window can show its
+// Read Aloud entry without loading the module; the module loads when the first sentence is said.
+class LazySpeech : public Speech
+{
+public:
+    LazySpeech();
+    ~LazySpeech() override;
+
+    bool available() const override;
+    QString unavailableReason() const override;
+    void say(const QString &text) override;
+    void pause() override;
+    void resume() override;
+    void stop() override;
+    void setRate(double rate) override;
+
+private:
+    Speech *loaded();
+    std::unique_ptr<Speech> m_speech;
+    double m_rate = 0;
+    mutable int m_installed = -1; // -1: not looked yet
 };
 
 class LazyVideoPlayers : public VideoPlayers

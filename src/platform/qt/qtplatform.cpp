@@ -15,7 +15,8 @@ QtPlatform::QtPlatform(const QString &applicationTitle, const QString &settingsF
       m_desktop(std::make_unique<QtDesktop>()), m_system(std::make_unique<QtSystemInfo>()),
       m_settings(std::make_unique<QtSettingsStore>(settingsFolder.isEmpty() ? QtSettingsStore::defaultFolder()
                                                                             : settingsFolder)),
-      m_audio(std::make_unique<LazyWaveAudio>()), m_videos(std::make_unique<LazyVideoPlayers>())
+      m_audio(std::make_unique<LazyWaveAudio>()), m_videos(std::make_unique<LazyVideoPlayers>()),
+      m_speech(std::make_unique<LazySpeech>())
 {
 }
 
@@ -23,7 +24,8 @@ QtPlatform::~QtPlatform() = default;
 
 PlatformServices QtPlatform::services()
 {
-    return {*m_messages, *m_dialogs, *m_printers, *m_desktop, *m_system, *m_settings, *m_audio, *m_videos};
+    return {*m_messages, *m_dialogs, *m_printers, *m_desktop, *m_system,
+            *m_settings, *m_audio,   *m_videos,   *m_speech};
 }
 
 } // namespace quelvarium

@@ -15,9 +15,10 @@ class QtSystemInfo;
 class QtSettingsStore;
 class LazyWaveAudio;
 class LazyVideoPlayers;
+class LazySpeech;
 
-// The real platform services, owned together for the program's life. Printing, sound and film come from
-// the device module, loaded when first used.
+// The real platform services, owned together for the program's life. Printing, sound, film and speech come
+// from the device module, loaded when first used.
 class QtPlatform
 {
 public:
@@ -39,6 +40,7 @@ private:
     std::unique_ptr<QtSettingsStore> m_settings;
     std::unique_ptr<LazyWaveAudio> m_audio;
     std::unique_ptr<LazyVideoPlayers> m_videos;
+    std::unique_ptr<LazySpeech> m_speech;
 };
 
 } // namespace quelvarium

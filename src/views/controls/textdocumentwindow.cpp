@@ -7,6 +7,7 @@
 #include "platform/controls/panel3d.h"
 #include "platform/controls/viewerbuttons.h"
 #include "views/controls/findbar.h"
+#include "views/controls/readingcontrols.h"
 #include "views/picturefiles.h"
 #include "views/yeartextdocuments.h"
 
@@ -67,6 +68,8 @@ TextDocumentWindow::TextDocumentWindow(ViewerContext &context, QWidget *parent)
     if (auto *text = qobject_cast<QTextEdit *>(textArea().widget())) {
         m_findBar = new FindBar(text, this);
         m_findBar->setGeometry(kFindBar);
+        if (context.reading)
+            m_reading = new ReadingControls(*context.reading, text, this);
     }
 }
 
@@ -95,7 +98,16 @@ bool TextDocumentWindow::prepare(const DocumentRequest &request)
         m_findBar->hide();
         m_findBar->highlightWords({});
     }
+    if (m_reading)
+        m_reading->documentLoaded(path);
     return true;
+}
+
+void TextDocumentWindow::done(int result)
+{
+    if (m_reading && !isFinished())
+        m_reading->leaveDocument();
+    DocumentWindow::done(result);
 }
 
 void TextDocumentWindow::showEvent(QShowEvent *event)

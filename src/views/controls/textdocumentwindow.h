@@ -11,6 +11,7 @@ namespace quelvarium {
 class ColorButton;
 class FindBar;
 class Panel3D;
+class ReadingControls;
 
 // The document window txtForm: a rich-text document with Close and Print, and for the colours view a toggle
 // that lays the collection's colour chart over the text. One window is one opening.
@@ -38,6 +39,10 @@ public:
     FindBar *findBar() const { return m_findBar; }
     // Marks every occurrence of words in the text and scrolls the first into view.
     void highlightWords(const QStringList &words);
+    // Reading aloud and the text size; nullptr when the viewer offers neither.
+    ReadingControls *reading() const { return m_reading; }
+
+    void done(int result) override;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -50,6 +55,7 @@ private:
     Panel3D *m_chartPanel;
     QLabel *m_chartPicture;
     FindBar *m_findBar = nullptr;
+    ReadingControls *m_reading = nullptr;
     ColorChartToggle m_chart;
     QString m_chartCode;
 };

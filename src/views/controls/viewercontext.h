@@ -12,6 +12,7 @@ class ContentFiles;
 class ErrorReporter;
 class MessageBoxes;
 class Printers;
+class ReadingComfort;
 
 // What the viewer windows use: the message boxes and the printer, the content (start folder, disc root,
 // the pending error code), the boxes they show documents in and the way back to the main window.
@@ -26,6 +27,8 @@ struct ViewerContext
     RichTextAreaFactory makeTextArea;
     // Enables the main window and gives the focus back to the current year button.
     std::function<void()> returnToMainWindow;
+    // Reading aloud, the text size and the places left in documents; none: the windows offer neither.
+    ReadingComfort *reading = nullptr;
 };
 
 } // namespace quelvarium

@@ -2,6 +2,7 @@
 // sound or shows a film, and reaches Qt Multimedia and Qt Print Support only through what it returns.
 #include "platform/qt/devicemodule.h"
 #include "platform/qt/devices/qtprinters.h"
+#include "platform/qt/devices/qtspeech.h"
 #include "platform/qt/devices/qtvideoplayer.h"
 #include "platform/qt/devices/qtwaveaudio.h"
 
@@ -29,6 +30,8 @@ public:
     {
         return std::make_unique<QtVideoPlayer>(parent);
     }
+
+    std::unique_ptr<Speech> createSpeech() override { return std::make_unique<QtSpeech>(); }
 };
 
 } // namespace
