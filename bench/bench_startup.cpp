@@ -179,7 +179,10 @@ BENCHMARK(ForwardStepDecodedAhead)->Unit(benchmark::kMillisecond)->Iterations(20
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Offscreen unless told: under Xvfb ("QT_QPA_PLATFORM=xcb") the step's paint reaches a real X server, as
+    // the program's does.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     g_photoCount = photoCountArgument(argc, argv, g_photoCount);
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);

@@ -36,14 +36,12 @@ PhotoCatalog buildPhotoCatalog(const QString &photoFolder, const std::vector<std
 
     PhotoCatalog catalog;
     catalog.Photos.reserve(qsizetype(keys.size()));
-    catalog.PhotoOrdinals.reserve(qsizetype(keys.size()));
     for (const std::string &key : keys) {
         const QString fileName = QString::fromUtf8(key);
         const QStringView code = QStringView(fileName).left(2);
         if (catalog.CodeCounts.empty() || catalog.CodeCounts.back().code != code)
             catalog.CodeCounts.push_back({code.toString(), 0, int(catalog.Photos.size()) + 1});
-        const int ordinal = ++catalog.CodeCounts.back().count;
-        catalog.PhotoOrdinals.append(QString::number(ordinal));
+        ++catalog.CodeCounts.back().count;
         catalog.Photos.append(photoFolder + fileName);
     }
     return catalog;
@@ -101,6 +99,12 @@ const CodeCount *codeOfPhoto(const PhotoCatalog &catalog, int index)
     const auto after = std::upper_bound(codes.begin(), codes.end(), index,
                                         [](int i, const CodeCount &entry) { return i < entry.first; });
     return after == codes.begin() ? nullptr : &*std::prev(after);
+}
+
+QString PhotoCatalog::ordinal(int index) const
+{
+    const CodeCount *code = codeOfPhoto(*this, index);
+    return code ? QString::number(index - code->first + 1) : QString();
 }
 
 int firstPhotoOfCode(const PhotoCatalog &catalog, const QString &code)

@@ -26,14 +26,14 @@ struct PhotoCatalog
 {
     // Full paths, ContentRoot + "/quelvanes/" + upper-cased file name, sorted byte-wise by that name.
     QStringList Photos;
-    // Place of each photo within its code, "1", "2", ...; same length as Photos.
-    QStringList PhotoOrdinals;
     // One entry per distinct code, in the catalogue's order (code point order, as the UTF-8 names sort).
     std::vector<CodeCount> CodeCounts;
 
     int PhotoCount() const { return int(Photos.size()); }
     const QString &photo(int index) const { return Photos.at(index - 1); }
-    const QString &ordinal(int index) const { return PhotoOrdinals.at(index - 1); }
+    // Place of photo index within its code, "1", "2", ...: told from where its code starts, so that the
+    // start-up makes no text for each photo.
+    QString ordinal(int index) const;
 };
 
 // The catalogue of the photo folder's file names (raw bytes, as listed): upper-cased, sorted, counted by

@@ -95,7 +95,10 @@ void TestPhotoCatalog::catalogue()
     QFETCH(QStringList, ordinals);
     QFETCH(QString, counts);
     QCOMPARE(fileNames(catalog.Photos), photos);
-    QCOMPARE(catalog.PhotoOrdinals, ordinals);
+    QStringList shownOrdinals;
+    for (int index = 1; index <= catalog.PhotoCount(); ++index)
+        shownOrdinals << catalog.ordinal(index);
+    QCOMPARE(shownOrdinals, ordinals);
     QCOMPARE(countsText(catalog), counts);
     QCOMPARE(catalog.photo(1), fixture.root() + "/quelvanes/" + catalog.Photos.first().section('/', -1));
     QCOMPARE(fixture.state.browser.PendingErrorCode, QString("ER037"));
@@ -166,7 +169,6 @@ void TestPhotoCatalog::missingFoldersAreEmpty()
 {
     CatalogFixture fixture;
     fixture.state.catalog.Photos = {"stale"};
-    fixture.state.catalog.PhotoOrdinals = {"1"};
     ScriptedErrorReporter reporter(fixture.state.browser);
     ContentFiles files;
 
