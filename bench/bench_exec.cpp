@@ -5,6 +5,10 @@
 // printed:
 //   exposed/minimal   exec to the window exposed (mapped, under X11), at most 1.5
 //   program/minimal   exec to the photo painted, which adds the first paint of every caption
+//   peak/minimal      the peak resident memory of the whole run (it ends once the photo is painted), at
+//                     most 1.3
+//   faults/minimal    its minor page faults (each a page first touched: libraries' data, allocations made
+//                     at start), at most 1.5
 // Both run on the platform QT_QPA_PLATFORM names (offscreen unless told), so under Xvfb the measure takes
 // the window system in too. "--program=PATH" times another build of the program (an earlier one, say; one
 // that does not say when it is exposed is timed to its photo only).
@@ -23,6 +27,7 @@
 #include <fcntl.h>
 #include <spawn.h>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -39,6 +44,8 @@ struct Timing
 {
     double exposedMs = -1; // negative when the program did not say
     double shownMs = -1;   // negative when it failed
+    double peakMiB = 0;    // the peak resident memory of the process
+    double minorFaults = 0;
 };
 
 // Runs argv and times it from the spawn to the lines it writes on standard output: "Window exposed" and the
@@ -80,8 +87,11 @@ Timing timedRun(const std::vector<std::string> &arguments)
     if (spawned != 0)
         return {};
     int status = 0;
-    if (waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    rusage usage{};
+    if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
         return {};
+    timing.peakMiB = double(usage.ru_maxrss) / 1024; // kilobytes on Linux
+    timing.minorFaults = double(usage.ru_minflt);
     return timing;
 }
 
@@ -111,7 +121,7 @@ void ExecToFirstPhoto(benchmark::State &bench)
     if (timedRun(program).shownMs < 0 || timedRun(minimal).shownMs < 0)
         return bench.SkipWithError("a program did not start and show its photo");
 
-    std::vector<double> shown, exposed, floorShown, floorExposed;
+    std::vector<double> shown, exposed, floorShown, floorExposed, peak, floorPeak, faults, floorFaults;
     for (auto _ : bench) {
         const Timing full = timedRun(program);
         const Timing floor = timedRun(minimal);
@@ -120,12 +130,22 @@ void ExecToFirstPhoto(benchmark::State &bench)
         shown.push_back(full.shownMs);
         floorShown.push_back(floor.shownMs);
         floorExposed.push_back(floor.exposedMs);
+        peak.push_back(full.peakMiB);
+        floorPeak.push_back(floor.peakMiB);
+        faults.push_back(full.minorFaults);
+        floorFaults.push_back(floor.minorFaults);
         if (full.exposedMs >= 0)
             exposed.push_back(full.exposedMs);
     }
     bench.counters["program_ms"] = median(shown);
     bench.counters["minimal_ms"] = median(floorShown);
     bench.counters["program/minimal"] = median(shown) / median(floorShown);
+    bench.counters["peak_MiB"] = median(peak);
+    bench.counters["minimal_peak_MiB"] = median(floorPeak);
+    bench.counters["peak/minimal"] = median(peak) / median(floorPeak);
+    bench.counters["faults"] = median(faults);
+    bench.counters["minimal_faults"] = median(floorFaults);
+    bench.counters["faults/minimal"] = median(faults) / median(floorFaults);
     if (!exposed.empty()) {
         bench.counters["exposed_ms"] = median(exposed);
         bench.counters["minimal_exposed_ms"] = median(floorExposed);

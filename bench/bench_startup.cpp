@@ -2,8 +2,8 @@
 // 40,000 unless told), against listing and sorting the same photo folder with std::filesystem; and a
 // forward step of the browser against a plain decode of the same JPEG, with and without the photos
 // decoded ahead. Each measure is timed beside its floor in the same run and reported as medians:
-//   startup/floor   at most 2.5
-//   step/decode     at most 1.2 (nothing decoded ahead)
+//   startup/floor   at most 1.5
+//   step/decode     at most 1.1 (nothing decoded ahead), under Xvfb as offscreen
 //   cached/decode   at most 0.3 (the step finds its photo decoded ahead)
 // On a busy machine wall times wander: the steps are also timed in the GUI thread's own CPU time
 // ("_cpu" counters), which a machine shared with other work leaves nearly alone. And `valgrind
@@ -179,7 +179,10 @@ BENCHMARK(ForwardStepDecodedAhead)->Unit(benchmark::kMillisecond)->Iterations(20
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Offscreen unless told: under Xvfb ("QT_QPA_PLATFORM=xcb") the step's paint reaches a real X server, as
+    // the program's does.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     g_photoCount = photoCountArgument(argc, argv, g_photoCount);
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);

@@ -47,7 +47,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const auto photos = std::count_if(names.begin(), names.end(),
                                       [](const std::string &n) { return n.find('\\') == std::string::npos; });
     check(catalog.PhotoCount() == int(photos), "a photo was lost or added");
-    check(catalog.PhotoOrdinals.size() == catalog.Photos.size(), "ordinals and photos differ in number");
     QHash<QString, int> counts;
     for (const CodeCount &entry : catalog.CodeCounts) {
         check(!counts.contains(entry.code), "a code is counted twice");
@@ -61,6 +60,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
               "a photo path leaves its folder");
         const QString code = photoCode(path);
         check(counts.contains(code), "a photo's code is not counted");
+        // The code's entry, found by its text, is the run the photo stands in.
+        const CodeCount *entry = findCode(catalog, code);
+        check(entry && codeOfPhoto(catalog, i) == entry, "a photo stands outside its code's run");
         const int ordinal = ++seen[code];
         check(catalog.ordinal(i) == QString::number(ordinal),
               "the photos of a code are not numbered in a row");

@@ -36,14 +36,12 @@ PhotoCatalog buildPhotoCatalog(const QString &photoFolder, const std::vector<std
 
     PhotoCatalog catalog;
     catalog.Photos.reserve(qsizetype(keys.size()));
-    catalog.PhotoOrdinals.reserve(qsizetype(keys.size()));
     for (const std::string &key : keys) {
         const QString fileName = QString::fromUtf8(key);
         const QStringView code = QStringView(fileName).left(2);
         if (catalog.CodeCounts.empty() || catalog.CodeCounts.back().code != code)
-            catalog.CodeCounts.push_back({code.toString(), 0});
-        const int ordinal = ++catalog.CodeCounts.back().count;
-        catalog.PhotoOrdinals.append(QString::number(ordinal));
+            catalog.CodeCounts.push_back({code.toString(), 0, int(catalog.Photos.size()) + 1});
+        ++catalog.CodeCounts.back().count;
         catalog.Photos.append(photoFolder + fileName);
     }
     return catalog;
@@ -67,13 +65,52 @@ QString photoCode(const QString &photoPath)
     return photoFileName(photoPath).left(2);
 }
 
+namespace {
+
+// A UTF-16 unit's place in code point order: surrogates, which stand for characters beyond the basic plane,
+// go after all of it. A code can end in half a pair (its first two units), which keeps its place too.
+uint codePointRank(QChar unit)
+{
+    return unit.isSurrogate() ? unit.unicode() + 0x10000u : unit.unicode();
+}
+
+bool codeBefore(QStringView a, QStringView b)
+{
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
+                                        [](QChar x, QChar y) { return codePointRank(x) < codePointRank(y); });
+}
+
+} // namespace
+
+const CodeCount *findCode(const PhotoCatalog &catalog, QStringView code)
+{
+    const auto &codes = catalog.CodeCounts;
+    const auto it =
+        std::lower_bound(codes.begin(), codes.end(), code,
+                         [](const CodeCount &entry, QStringView c) { return codeBefore(entry.code, c); });
+    return it != codes.end() && it->code == code ? &*it : nullptr;
+}
+
+const CodeCount *codeOfPhoto(const PhotoCatalog &catalog, int index)
+{
+    if (index < 1 || index > catalog.PhotoCount())
+        return nullptr;
+    const auto &codes = catalog.CodeCounts;
+    const auto after = std::upper_bound(codes.begin(), codes.end(), index,
+                                        [](int i, const CodeCount &entry) { return i < entry.first; });
+    return after == codes.begin() ? nullptr : &*std::prev(after);
+}
+
+QString PhotoCatalog::ordinal(int index) const
+{
+    const CodeCount *code = codeOfPhoto(*this, index);
+    return code ? QString::number(index - code->first + 1) : QString();
+}
+
 int firstPhotoOfCode(const PhotoCatalog &catalog, const QString &code)
 {
-    for (int j = 1; j <= catalog.PhotoCount(); ++j) {
-        if (photoCode(catalog.photo(j)) == code)
-            return j;
-    }
-    return 0;
+    const CodeCount *entry = findCode(catalog, code);
+    return entry ? entry->first : 0;
 }
 
 QStringList neighbourPhotos(const PhotoCatalog &catalog, int index, bool forward)
@@ -82,26 +119,15 @@ QStringList neighbourPhotos(const PhotoCatalog &catalog, int index, bool forward
     if (index < 1 || index > count)
         return {};
     // The catalogue is sorted by name, so the photos of a code stand together: the run around index.
-    const QString code = photoCode(catalog.photo(index));
-    auto inCode = [&](int j) { return j >= 1 && j <= count && photoCode(catalog.photo(j)) == code; };
-    int first = index;
-    int last = index;
-    const auto nextOf = [&](int j) {
-        if (inCode(j + 1))
-            return j + 1;
-        while (inCode(first - 1))
-            --first;
-        return first;
-    };
-    const auto previousOf = [&](int j) {
-        if (inCode(j - 1))
-            return j - 1;
-        while (inCode(last + 1))
-            ++last;
-        return last;
-    };
-    const int ahead = forward ? nextOf(index) : previousOf(index);
-    const int behind = forward ? previousOf(index) : nextOf(index);
+    const CodeCount *code = codeOfPhoto(catalog, index);
+    if (!code)
+        return {};
+    const int first = code->first;
+    const int last = code->first + code->count - 1;
+    const int next = index < last ? index + 1 : first;
+    const int previous = index > first ? index - 1 : last;
+    const int ahead = forward ? next : previous;
+    const int behind = forward ? previous : next;
     QStringList paths;
     for (int j : {ahead, behind}) {
         if (j != index && !paths.contains(catalog.photo(j)))
@@ -112,12 +138,8 @@ QStringList neighbourPhotos(const PhotoCatalog &catalog, int index, bool forward
 
 void LookupCodeCount(const PhotoCatalog &catalog, const QString &code, QString &codeCountText)
 {
-    for (const CodeCount &entry : catalog.CodeCounts) {
-        if (entry.code == code) {
-            codeCountText = entry.text();
-            return;
-        }
-    }
+    if (const CodeCount *entry = findCode(catalog, code))
+        codeCountText = entry->text();
 }
 
 } // namespace quelvarium

@@ -12,6 +12,8 @@ struct CodeCount
 {
     QString code;
     int count = 0;
+    // Index of the code's first photo: its photos are first .. first + count - 1, the catalogue being sorted.
+    int first = 0;
 
     // The count as the counter shows it: at least two digits ("05", "10", "120").
     QString text() const { return QStringLiteral("%1").arg(count, 2, 10, QLatin1Char('0')); }
@@ -24,14 +26,14 @@ struct PhotoCatalog
 {
     // Full paths, ContentRoot + "/quelvanes/" + upper-cased file name, sorted byte-wise by that name.
     QStringList Photos;
-    // Place of each photo within its code, "1", "2", ...; same length as Photos.
-    QStringList PhotoOrdinals;
-    // One entry per distinct code, in sorted order.
+    // One entry per distinct code, in the catalogue's order (code point order, as the UTF-8 names sort).
     std::vector<CodeCount> CodeCounts;
 
     int PhotoCount() const { return int(Photos.size()); }
     const QString &photo(int index) const { return Photos.at(index - 1); }
-    const QString &ordinal(int index) const { return PhotoOrdinals.at(index - 1); }
+    // Place of photo index within its code, "1", "2", ...: told from where its code starts, so that the
+    // start-up makes no text for each photo.
+    QString ordinal(int index) const;
 };
 
 // The catalogue of the photo folder's file names (raw bytes, as listed): upper-cased, sorted, counted by
@@ -44,6 +46,12 @@ QString photoCode(const QString &photoPath);
 QString photoFileName(const QString &photoPath);
 // What the main window's file-name box shows of a photo after a step: its file name, cut to the box.
 QString fileNameBoxText(const QString &photoPath);
+
+// The entry of code in CodeCounts, nullptr when the code has no photos. A binary search of the codes:
+// the time of a year press or a wrap-around step does not grow with the number of photos.
+const CodeCount *findCode(const PhotoCatalog &catalog, QStringView code);
+// The entry of the code that photo index belongs to, nullptr for an index outside the catalogue.
+const CodeCount *codeOfPhoto(const PhotoCatalog &catalog, int index);
 
 // Index of the first photo of code, 0 when the code has none.
 int firstPhotoOfCode(const PhotoCatalog &catalog, const QString &code);

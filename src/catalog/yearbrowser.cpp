@@ -83,12 +83,16 @@ void YearBrowser::SelectYear(int index)
 
 int YearBrowser::nextPhotoOfCollection(int from, int to, int step) const
 {
-    const PhotoCatalog &catalog = m_state.catalog;
-    for (int j = from; step > 0 ? j <= to : j >= to; j += step) {
-        if (photoCode(catalog.photo(j)) == m_state.browser.CollectionCode)
-            return j;
-    }
-    return 0;
+    // The code's photos are one run of the sorted catalogue: the answer is the end of that run, or the
+    // start of the search, whichever is nearer the search's start, when it lies within the search.
+    const CodeCount *code = findCode(m_state.catalog, m_state.browser.CollectionCode);
+    if (!code)
+        return 0;
+    const int first = code->first;
+    const int last = code->first + code->count - 1;
+    const int found = step > 0 ? std::max(from, first) : std::min(from, last);
+    const bool inSearch = step > 0 ? found <= to : found >= to;
+    return inSearch && found >= first && found <= last ? found : 0;
 }
 
 bool YearBrowser::showPhoto(int index)
@@ -146,8 +150,9 @@ void YearBrowser::NextPhoto()
 bool YearBrowser::stepToPhoto(int index)
 {
     const PhotoCatalog &catalog = m_state.catalog;
-    if (m_state.browser.Title == QLatin1String("panYear") || index < 1 || index > catalog.PhotoCount() ||
-        photoCode(catalog.photo(index)) != m_state.browser.CollectionCode)
+    const CodeCount *code = codeOfPhoto(catalog, index);
+    if (m_state.browser.Title == QLatin1String("panYear") || !code ||
+        code->code != m_state.browser.CollectionCode)
         return false;
     return stepForwardOnto(index, false);
 }

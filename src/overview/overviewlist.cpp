@@ -15,10 +15,12 @@ OverviewList OverviewList::ofSelection(const CatalogState &state, const ContentF
     // Before the first selection there is no code, and no photo belongs to it.
     if (code.isEmpty() || browser.Title == QLatin1String("panYear"))
         return list;
-    for (int index = 1; index <= catalog.PhotoCount(); ++index) {
+    const CodeCount *entry = findCode(catalog, code);
+    if (!entry)
+        return list;
+    list.items.reserve(entry->count);
+    for (int index = entry->first; index < entry->first + entry->count; ++index) {
         const QString &path = catalog.photo(index);
-        if (photoCode(path) != code)
-            continue;
         // The catalogue keeps names upper-cased; the file on disk may be written otherwise.
         list.items.append({index, path, files.resolve(QStringLiteral("/"), path)});
         if (index == browser.ShownPhotoIndex)

@@ -174,22 +174,26 @@ QImage oriented(const QImage &image, int orientation)
     }
 }
 
+} // namespace
+
 // Owns the decompressor, so that every way out destroys it.
-struct Decompressor
+struct JpegDecompressor
 {
     jpeg_decompress_struct info{};
     ErrorJump errors{};
-    Decompressor()
+    JpegDecompressor()
     {
         info.err = jpeg_std_error(&errors.manager);
         errors.manager.error_exit = jumpOnError;
         errors.manager.emit_message = ignoreMessage;
         jpeg_create_decompress(&info);
     }
-    ~Decompressor() { jpeg_destroy_decompress(&info); }
-    Decompressor(const Decompressor &) = delete;
-    Decompressor &operator=(const Decompressor &) = delete;
+    ~JpegDecompressor() { jpeg_destroy_decompress(&info); }
+    JpegDecompressor(const JpegDecompressor &) = delete;
+    JpegDecompressor &operator=(const JpegDecompressor &) = delete;
 };
+
+namespace {
 
 // The format of a picture that is not a JPEG, told by its first bytes; Qt's reader asked to guess
 // would ask every image plugin first, loading them all.
@@ -205,6 +209,10 @@ QByteArray formatOf(QByteArrayView data)
 }
 
 } // namespace
+
+PictureReader::~PictureReader() = default;
+PictureReader::PictureReader(PictureReader &&) noexcept = default;
+PictureReader &PictureReader::operator=(PictureReader &&) noexcept = default;
 
 PictureReader::PictureReader(const QString &path)
 {
@@ -259,11 +267,11 @@ void PictureReader::readHeader(const QByteArray &formatHint)
     }
     if (m_data.startsWith("\xFF\xD8\xFF")) {
         m_format = "jpeg";
-        Decompressor decompressor;
-        jpeg_decompress_struct &info = decompressor.info;
-        if (!readJpegHeader(&info, &decompressor.errors, m_data)) {
+        auto decompressor = std::make_unique<JpegDecompressor>();
+        jpeg_decompress_struct &info = decompressor->info;
+        if (!readJpegHeader(&info, &decompressor->errors, m_data)) {
             m_problem = QStringLiteral("cannot be decoded as a picture (%1)")
-                            .arg(QString::fromLocal8Bit(decompressor.errors.message));
+                            .arg(QString::fromLocal8Bit(decompressor->errors.message));
             return;
         }
         m_cost = {QSize(int(info.image_width), int(info.image_height)), coefficientBytes(info)};
@@ -271,6 +279,8 @@ void PictureReader::readHeader(const QByteArray &formatHint)
         // Qt's reader turns CMYK into RGB the way the files that hold it expect; the limit is checked
         // here first all the same.
         m_libjpeg = info.jpeg_color_space != JCS_CMYK && info.jpeg_color_space != JCS_YCCK;
+        if (m_libjpeg)
+            m_jpeg = std::move(decompressor);
         return;
     }
     m_format = formatHint.isEmpty() ? formatOf(m_data) : formatHint;
@@ -314,19 +324,24 @@ QImage PictureReader::read()
 
 QImage PictureReader::readJpeg()
 {
-    Decompressor decompressor;
-    jpeg_decompress_struct &info = decompressor.info;
+    // The header was read into this decompressor when the reader was made; a second read() reads it
+    // again into a fresh one.
+    std::unique_ptr<JpegDecompressor> decompressor = std::move(m_jpeg);
+    const bool headerRead = decompressor != nullptr;
+    if (!decompressor)
+        decompressor = std::make_unique<JpegDecompressor>();
+    jpeg_decompress_struct &info = decompressor->info;
     auto failed = [this, &decompressor] {
         return fail(QStringLiteral("cannot be decoded as a picture (%1)")
-                        .arg(QString::fromLocal8Bit(decompressor.errors.message)));
+                        .arg(QString::fromLocal8Bit(decompressor->errors.message)));
     };
-    if (!readJpegHeader(&info, &decompressor.errors, m_data) ||
-        !prepareOutput(&info, &decompressor.errors, divisor(), m_quick))
+    if ((!headerRead && !readJpegHeader(&info, &decompressor->errors, m_data)) ||
+        !prepareOutput(&info, &decompressor->errors, divisor(), m_quick))
         return failed();
     QImage image(int(info.output_width), int(info.output_height), QImage::Format_RGB32);
     if (image.isNull())
         return fail(QStringLiteral("cannot be decoded as a picture (out of memory)"));
-    if (!readPixels(&info, &decompressor.errors, image.bits(), image.bytesPerLine()))
+    if (!readPixels(&info, &decompressor->errors, image.bits(), image.bytesPerLine()))
         return failed();
     // As Qt's reader does, so that printing sizes the photo alike.
     if (info.density_unit == 1) {

@@ -7,7 +7,11 @@
 #include <QSize>
 #include <QString>
 
+#include <memory>
+
 namespace quelvarium {
+
+struct JpegDecompressor;
 
 // Decodes a picture from bytes in memory under the limits of picturelimits.h: what the header claims is
 // checked before anything is decoded, on every path (the main photo and its neighbours, thumbnails, the
@@ -21,6 +25,9 @@ public:
     // A file, read whole into memory first. It is not mapped: a mapped file cut short, or on a disc taken
     // out, while it is decoded kills the program with SIGBUS, where a failed read is a picture not shown.
     explicit PictureReader(const QString &path);
+    ~PictureReader();
+    PictureReader(PictureReader &&) noexcept;
+    PictureReader &operator=(PictureReader &&) noexcept;
     // A picture already in memory, such as a document's; `format` names Qt's reader for what is not a
     // JPEG ("png", "bmp"), or is empty to tell by the bytes.
     static PictureReader fromData(QByteArray data, QByteArray format = {});
@@ -56,6 +63,8 @@ private:
     QByteArray m_data;
     QByteArray m_format; // as Qt names it; "jpeg" for a JPEG, whoever decodes it
     bool m_libjpeg = false;
+    // The decompressor that read a JPEG's header, kept for the decode: the header is parsed once.
+    std::unique_ptr<JpegDecompressor> m_jpeg;
     PictureCost m_cost;
     int m_orientation = 1;
     QSize m_cover;

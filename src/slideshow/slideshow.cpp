@@ -342,15 +342,11 @@ void SlideShow::JumpToGeneration(int g)
     m_screen.image1.visible = true;
     m_screen.titleVisible = true;
     const PhotoCatalog &catalog = m_context.state.catalog;
-    const QString code = generationCode(g);
-    for (int k = 1; k <= catalog.PhotoCount(); ++k) {
-        if (photoCode(catalog.photo(k)) == code) {
-            m_position = k;
-            showPhoto(k);
-            if (m_hooks.setMainTitle)
-                m_hooks.setMainTitle(m_screen.title);
-            break;
-        }
+    if (const int k = firstPhotoOfCode(catalog, generationCode(g)); k > 0) {
+        m_position = k;
+        showPhoto(k);
+        if (m_hooks.setMainTitle)
+            m_hooks.setMainTitle(m_screen.title);
     }
     // A generation without photos leaves the show where it was.
     m_screen.setFocus(SlideControl::Beginning);

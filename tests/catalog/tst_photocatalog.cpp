@@ -27,6 +27,8 @@ private slots:
     void unreadablePhotoFolder();
     void lookupCodeCount_data();
     void lookupCodeCount();
+    void codeRuns_data();
+    void codeRuns();
     void neighbourPhotosCases_data();
     void neighbourPhotosCases();
     void fileNameBoxTextCases_data();
@@ -93,7 +95,10 @@ void TestPhotoCatalog::catalogue()
     QFETCH(QStringList, ordinals);
     QFETCH(QString, counts);
     QCOMPARE(fileNames(catalog.Photos), photos);
-    QCOMPARE(catalog.PhotoOrdinals, ordinals);
+    QStringList shownOrdinals;
+    for (int index = 1; index <= catalog.PhotoCount(); ++index)
+        shownOrdinals << catalog.ordinal(index);
+    QCOMPARE(shownOrdinals, ordinals);
     QCOMPARE(countsText(catalog), counts);
     QCOMPARE(catalog.photo(1), fixture.root() + "/quelvanes/" + catalog.Photos.first().section('/', -1));
     QCOMPARE(fixture.state.browser.PendingErrorCode, QString("ER037"));
@@ -164,7 +169,6 @@ void TestPhotoCatalog::missingFoldersAreEmpty()
 {
     CatalogFixture fixture;
     fixture.state.catalog.Photos = {"stale"};
-    fixture.state.catalog.PhotoOrdinals = {"1"};
     ScriptedErrorReporter reporter(fixture.state.browser);
     ContentFiles files;
 
@@ -242,6 +246,60 @@ void TestPhotoCatalog::lookupCodeCount()
     QFETCH(QString, expected);
     LookupCodeCount(catalog, code, count);
     QCOMPARE(count, expected);
+}
+
+void TestPhotoCatalog::codeRuns_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("count");
+
+    QTest::newRow("the first code") << "52" << 1 << 1;
+    QTest::newRow("a code of several photos") << "53" << 2 << 3;
+    QTest::newRow("a code of one photo in the middle") << "54" << 5 << 1;
+    QTest::newRow("before every code") << "50" << 0 << 0;
+    QTest::newRow("between two codes") << "53A" << 0 << 0;
+    QTest::newRow("shorter than a code") << "5" << 0 << 0;
+    QTest::newRow("an accented letter") << QString::fromUtf8("\xC3\x84"
+                                                             "B")
+                                        << 7 << 1;
+    // Full-width letters come before characters beyond the basic plane in the names' order, though their
+    // UTF-16 units are larger: a search by plain UTF-16 order would miss them or the code after them.
+    QTest::newRow("a full-width letter") << QString::fromUtf8("\xEF\xBC\xA1"
+                                                              "1")
+                                         << 8 << 1;
+    QTest::newRow("a character beyond the basic plane, the last code")
+        << QString::fromUtf8("\xF0\x9D\x94\xB8") << 9 << 2;
+    QTest::newRow("after every code") << QString::fromUtf8("\xF0\x9D\x94\xB9") << 0 << 0;
+    QTest::newRow("no code") << QString() << 0 << 0;
+}
+
+void TestPhotoCatalog::codeRuns()
+{
+    QFETCH(QString, code);
+    QFETCH(int, first);
+    QFETCH(int, count);
+    const PhotoCatalog catalog =
+        buildPhotoCatalog("/c/quelvanes/", {"\xF0\x9D\x94\xB8X.JPG", "53B.JPG",
+                                            "\xEF\xBC\xA1"
+                                            "1.JPG",
+                                            "54A.JPG", "ZZ1.JPG", "52z.jpg", "53A1.JPG",
+                                            "\xC3\xA4"
+                                            "b.jpg",
+                                            "53A.JPG",
+                                            "\xF0\x9D\x94\xB8"
+                                            "1.JPG"});
+    QCOMPARE(firstPhotoOfCode(catalog, code), first);
+    const CodeCount *entry = findCode(catalog, code);
+    QCOMPARE(entry ? entry->count : 0, count);
+    // Every photo of the run, and only those, belongs to the code.
+    for (int index = 0; index <= catalog.PhotoCount() + 1; ++index) {
+        const CodeCount *owner = codeOfPhoto(catalog, index);
+        const bool inRun = first > 0 && index >= first && index < first + count;
+        QCOMPARE(owner != nullptr && owner == entry, inRun);
+        if (owner)
+            QCOMPARE(photoCode(catalog.photo(index)), owner->code);
+    }
 }
 
 void TestPhotoCatalog::neighbourPhotosCases_data()

@@ -129,6 +129,12 @@ void PictureReaderTest::decodesAsQtReads()
     QVERIFY2(reader.problem().isEmpty(), qPrintable(reader.problem()));
     QCOMPARE(image.format(), QImage::Format_RGB32);
     QCOMPARE(image, qtReads(path));
+    // The decompressor that read the header decodes the first read: a second read, and a reader moved
+    // before its read, decode alike.
+    QCOMPARE(reader.read(), image);
+    PictureReader made(path);
+    PictureReader moved(std::move(made));
+    QCOMPARE(moved.read(), image);
 }
 
 void PictureReaderTest::claimedSize_data()
