@@ -1,5 +1,6 @@
 #include "search/searchservice.h"
 
+#include "catalog/photocatalog.h"
 #include "platform/contentfiles.h"
 #include "search/searcher.h"
 
@@ -74,6 +75,25 @@ void SearchService::finish(const SearchIndexUpdate &result)
 SearchResults SearchService::search(const QString &query)
 {
     return m_searcher->search(query);
+}
+
+SearchResults SearchService::search(const SearchRequest &request)
+{
+    return m_searcher->search(request);
+}
+
+QString SearchService::photoPath(const QString &fileName) const
+{
+    for (const QString &photo : m_content.photos) {
+        if (photoFileName(photo).compare(fileName, Qt::CaseInsensitive) == 0)
+            return photo;
+    }
+    return {};
+}
+
+QString SearchService::text(const QString &key) const
+{
+    return m_searcher->text(key);
 }
 
 QString SearchService::snippet(const QString &text) const
