@@ -6,10 +6,9 @@
 
 namespace quelvarium {
 
-QByteArray encodeSearchDocument(const WalkOpening &opening, const QString &key)
+QByteArray encodeSearchDocument(const WalkOpening &opening)
 {
     const QJsonObject object{
-        {QStringLiteral("key"), key},
         {QStringLiteral("command"), openCommandToJson(opening.command)},
         {QStringLiteral("tab"), opening.tab},
         {QStringLiteral("caption"), opening.windowTitle},
@@ -18,11 +17,11 @@ QByteArray encodeSearchDocument(const WalkOpening &opening, const QString &key)
     return QJsonDocument(object).toJson(QJsonDocument::Compact);
 }
 
-SearchDocumentData decodeSearchDocument(const QByteArray &data)
+SearchDocumentData decodeSearchDocument(const QByteArray &data, const QString &key)
 {
     const QJsonObject object = QJsonDocument::fromJson(data).object();
     SearchDocumentData document;
-    document.key = object.value(QStringLiteral("key")).toString();
+    document.key = key;
     WalkOpening &opening = document.opening;
     opening.command = openCommandFromJson(object.value(QStringLiteral("command")).toObject());
     opening.tab = object.value(QStringLiteral("tab")).toInt(-1);

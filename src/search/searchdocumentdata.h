@@ -16,8 +16,9 @@ struct SearchDocumentData
     WalkOpening opening;
 };
 
-QByteArray encodeSearchDocument(const WalkOpening &opening, const QString &key);
-SearchDocumentData decodeSearchDocument(const QByteArray &data);
+// The opening alone: the key has a slot of its own.
+QByteArray encodeSearchDocument(const WalkOpening &opening);
+SearchDocumentData decodeSearchDocument(const QByteArray &data, const QString &key);
 
 // Where the index keeps them.
 inline constexpr unsigned kSearchKeySlot = 0;

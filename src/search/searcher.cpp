@@ -37,6 +37,9 @@ constexpr char16_t kLessThan = 0xE003;
 constexpr char16_t kGreaterThan = 0xE004;
 constexpr char16_t kOmitted = 0xE005;
 
+// A word in fewer documents than this may be a slip for a better spelling; a commoner one is taken as
+// typed, which spares the spelling look-up on most keystrokes.
+constexpr Xapian::doccount kRareWord = 3;
 // The corrected spelling replaces the query's when it finds this many times as much.
 constexpr Xapian::doccount kCorrectionGain = 5;
 
@@ -263,6 +266,47 @@ SearchResults Searcher::search(const QString &query, int limit, int snippets)
 
 namespace {
 
+// The index keeps no positions: a phrase matches as its words would, and this keeps the documents whose
+// text has the words one after the other, as the index spells them (accents folded, any case), with no
+// more than blanks and punctuation between them.
+class PhraseCheck : public Xapian::MatchDecider
+{
+public:
+    explicit PhraseCheck(const QString &words)
+    {
+        // A phrase in quotes; the closing quote may still be being typed.
+        static const QRegularExpression quoted(QStringLiteral("\"([^\"]*)\"?"));
+        QRegularExpressionMatchIterator it = quoted.globalMatch(words);
+        while (it.hasNext()) {
+            QStringList parts;
+            QRegularExpressionMatchIterator inside = wordPattern().globalMatch(it.next().captured(1));
+            while (inside.hasNext())
+                parts << QRegularExpression::escape(indexedForm(inside.next().captured()));
+            if (parts.size() < 2)
+                continue;
+            m_phrases.emplace_back(QStringLiteral("(?<![\\w'])") + parts.join(QStringLiteral("[^\\w']+")) +
+                                       QStringLiteral("(?![\\w'])"),
+                                   QRegularExpression::CaseInsensitiveOption |
+                                       QRegularExpression::UseUnicodePropertiesOption);
+        }
+    }
+
+    bool empty() const { return m_phrases.empty(); }
+
+    bool operator()(const Xapian::Document &document) const override
+    {
+        const QString text = foldAccents(QString::fromStdString(document.get_data()));
+        for (const QRegularExpression &phrase : m_phrases) {
+            if (!phrase.match(text).hasMatch())
+                return false;
+        }
+        return true;
+    }
+
+private:
+    std::vector<QRegularExpression> m_phrases;
+};
+
 // Every chosen value of a facet may hold (OR), and every facet must (AND).
 Xapian::Query filterQuery(const QList<SearchFilter> &filters)
 {
@@ -315,6 +359,8 @@ QString correctedSpelling(const Xapian::Database &db, const QString &typed, cons
             if (begins != db.allterms_end(word) && *begins != word)
                 continue;
         }
+        if (db.get_termfreq(word) >= kRareWord)
+            continue;
         const std::string better = db.get_spelling_suggestion(word);
         if (better.empty() || better == word)
             continue;
@@ -377,6 +423,8 @@ SearchResults Searcher::search(const SearchRequest &request)
             Xapian::Enquire enquire(*d->db);
             enquire.set_weighting_scheme(Xapian::BM25Weight());
             enquire.set_query(queryOf(parsed.words));
+            const PhraseCheck phrases(parsed.words);
+            const Xapian::MatchDecider *decider = phrases.empty() ? nullptr : &phrases;
             // Every match is looked at, so that the counts are exact and not estimates.
             const Xapian::doccount all = d->db->get_doccount();
             std::vector<std::unique_ptr<Xapian::ValueCountMatchSpy>> spies;
@@ -386,7 +434,7 @@ SearchResults Searcher::search(const SearchRequest &request)
                 enquire.add_matchspy(spies.back().get());
             }
             const Xapian::doccount limit = Xapian::doccount(std::max(0, request.limit));
-            d->last = enquire.get_mset(0, limit, all);
+            d->last = enquire.get_mset(0, limit, all, nullptr, decider);
 
             // Few or no matches, where a better spelling of the words finds many more: its matches.
             if (request.correct && !parsed.words.trimmed().isEmpty()) {
@@ -396,8 +444,11 @@ SearchResults Searcher::search(const SearchRequest &request)
                     Xapian::Enquire other(*d->db);
                     other.set_weighting_scheme(Xapian::BM25Weight());
                     other.set_query(queryOf(betterParsed.words));
+                    const PhraseCheck betterPhrases(betterParsed.words);
+                    const Xapian::MatchDecider *betterDecider =
+                        betterPhrases.empty() ? nullptr : &betterPhrases;
                     const Xapian::doccount found = d->last.get_matches_estimated();
-                    const Xapian::MSet count = other.get_mset(0, 0, all);
+                    const Xapian::MSet count = other.get_mset(0, 0, all, nullptr, betterDecider);
                     if (count.get_matches_estimated() > 0 &&
                         count.get_matches_estimated() >= kCorrectionGain * found) {
                         for (std::size_t i = 0; i < spies.size(); ++i) {
@@ -405,7 +456,7 @@ SearchResults Searcher::search(const SearchRequest &request)
                                 Xapian::valueno(facetSlot(kCountedFacets[i])));
                             other.add_matchspy(spies[i].get());
                         }
-                        d->last = other.get_mset(0, limit, all);
+                        d->last = other.get_mset(0, limit, all, nullptr, betterDecider);
                         results.corrected = better;
                     }
                 }
@@ -421,7 +472,8 @@ SearchResults Searcher::search(const SearchRequest &request)
                 // The text is read for the hits that get their snippets now; the others' when they do.
                 const Xapian::Document document = it.get_document();
                 const SearchDocumentData data =
-                    decodeSearchDocument(QByteArray::fromStdString(document.get_value(kSearchOpeningSlot)));
+                    decodeSearchDocument(QByteArray::fromStdString(document.get_value(kSearchOpeningSlot)),
+                                         QString::fromStdString(document.get_value(kSearchKeySlot)));
                 SearchHit hit;
                 hit.key = data.key;
                 hit.opening = data.opening;

@@ -65,6 +65,13 @@ std::string uniqueTerm(const QString &key)
     return searchUniqueTerm(key);
 }
 
+// What the index keeps of a signature to tell a changed entry: its hash, a fifth of its size, as every
+// document has one.
+std::string signatureHash(const QString &signature)
+{
+    return QCryptographicHash::hash(signature.toUtf8(), QCryptographicHash::Md5).toStdString();
+}
+
 // The words that describe a document: its caption without the program's name, and where it lives.
 QString headingOf(const SearchEntry &entry)
 {
@@ -201,8 +208,9 @@ Outcome indexEntry(Xapian::WritableDatabase &db, Xapian::TermGenerator &terms, c
         terms.set_document(document);
         // Heading words count several times over, so a document about a thing outranks one that
         // mentions it.
-        terms.index_text(utf8(foldAccents(headingOf(entry))), 5);
-        terms.increase_termpos();
+        // Without positions: they would be more than half the index. A phrase is checked in the text
+        // the index keeps for the snippets (Searcher).
+        terms.index_text_without_positions(utf8(foldAccents(headingOf(entry))), 5);
         for (qsizetype at = 0; at < text.size();) {
             if (isCancelled(cancel))
                 return Outcome::Cancelled;
@@ -214,7 +222,7 @@ Outcome indexEntry(Xapian::WritableDatabase &db, Xapian::TermGenerator &terms, c
                     end = space + 1;
             }
             // Accents folded, so that a query with or without them finds the word either way.
-            terms.index_text(utf8(foldAccents(text.mid(at, end - at))));
+            terms.index_text_without_positions(utf8(foldAccents(text.mid(at, end - at))));
             at = end;
         }
         document.add_boolean_term(uniqueTerm(entry.key));
@@ -229,8 +237,8 @@ Outcome indexEntry(Xapian::WritableDatabase &db, Xapian::TermGenerator &terms, c
                 document.add_value(Xapian::valueno(slot), utf8(value));
         }
         document.add_value(kKeySlot, utf8(entry.key));
-        document.add_value(kSignatureSlot, utf8(entry.signature()));
-        document.add_value(kSearchOpeningSlot, encodeSearchDocument(entry.opening, entry.key).toStdString());
+        document.add_value(kSignatureSlot, signatureHash(entry.signature()));
+        document.add_value(kSearchOpeningSlot, encodeSearchDocument(entry.opening).toStdString());
         document.set_data(utf8(text));
         for (auto term = document.termlist_begin(); term != document.termlist_end(); ++term) {
             if ((*term).size() > kMaxTermBytes) {
@@ -480,7 +488,7 @@ SearchIndexUpdate SearchIndex::refresh(const QList<SearchEntry> &entries, const 
                                        const std::atomic_bool *cancel, bool *unreadable)
 {
     SearchIndexUpdate result;
-    QHash<QString, QString> indexed; // key -> signature
+    QHash<QString, std::string> indexed; // key -> signatureHash
     Failures failures;
     try {
         const Xapian::Database db(utf8(m_folder));
@@ -488,7 +496,7 @@ SearchIndexUpdate SearchIndex::refresh(const QList<SearchEntry> &entries, const 
         for (auto it = db.valuestream_begin(kKeySlot); it != db.valuestream_end(kKeySlot); ++it)
             keys.insert(it.get_docid(), QString::fromStdString(*it));
         for (auto it = db.valuestream_begin(kSignatureSlot); it != db.valuestream_end(kSignatureSlot); ++it)
-            indexed.insert(keys.value(it.get_docid()), QString::fromStdString(*it));
+            indexed.insert(keys.value(it.get_docid()), *it);
         failures = readFailures(db);
     } catch (const Xapian::Error &error) {
         *unreadable = true;
@@ -503,7 +511,7 @@ SearchIndexUpdate SearchIndex::refresh(const QList<SearchEntry> &entries, const 
         const auto known = indexed.constFind(entry.key);
         const auto failed = failures.constFind(entry.key);
         // A document that failed is tried again only once it has changed.
-        if ((known != indexed.constEnd() && *known == entry.signature()) ||
+        if ((known != indexed.constEnd() && *known == signatureHash(entry.signature())) ||
             (failed != failures.constEnd() && failed->first == entry.signature()))
             ++result.unchanged;
         else

@@ -225,6 +225,13 @@ void TestSearchFacets::accentsOrNoneFindTheSameWords_data()
     QTest::newRow("capitals and an accent") << "CÔTE D'AZUR"
                                             << "y1957a"
                                             << "Côte";
+    // The index keeps no positions: a phrase is looked for in the text.
+    QTest::newRow("a phrase without the accent") << "\"cote d'azur\""
+                                                 << "y1957a"
+                                                 << "Côte";
+    QTest::newRow("a phrase whose words are apart") << "\"cote trip\""
+                                                    << ""
+                                                    << "";
 }
 
 void TestSearchFacets::accentsOrNoneFindTheSameWords()
@@ -235,9 +242,12 @@ void TestSearchFacets::accentsOrNoneFindTheSameWords()
     SearchRequest request;
     request.query = query + QLatin1Char(' ');
     const SearchResults results = search(request);
-    QCOMPARE(names(results), QStringList{document});
+    QCOMPARE(names(results), document.isEmpty() ? QStringList{} : QStringList{document});
+    if (document.isEmpty())
+        return;
     const SearchHit &hit = results.hits.first();
-    QVERIFY2(hit.snippet.contains(QStringLiteral("<b>%1</b>").arg(marked)), qPrintable(hit.snippet));
+    // A phrase is marked whole: its mark begins at the accented word.
+    QVERIFY2(hit.snippet.contains(QStringLiteral("<b>%1").arg(marked)), qPrintable(hit.snippet));
     QVERIFY(Searcher::matchedWords(hit.text, request.query).contains(marked));
 }
 
