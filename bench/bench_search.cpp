@@ -285,7 +285,7 @@ void QueryOnTenThousandDocuments(benchmark::State &bench)
     bench.counters["query_ms"] = median(times);
     bench.counters["all_snippets_ms"] = median(allSnippets);
     bench.counters["floor_ms"] = median(floors);
-    report("query on 10,000 documents (100 results, the first 12 with snippets)", median(times), 20,
+    report("query on 10,000 documents (100 results, the first 8 with snippets)", median(times), 20,
            median(floors), "ms");
     report("the same with snippets for all 100", median(allSnippets), 20, median(floors), "ms");
     reportRatio("query on 10,000 documents against a one-hit query", median(times), median(floors), 3, "ms");

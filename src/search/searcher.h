@@ -36,7 +36,7 @@ public:
 
     static constexpr int kMaxHits = 100;
     // About what the results list shows at once.
-    static constexpr int kFirstSnippets = 12;
+    static constexpr int kFirstSnippets = 8;
 
 private:
     struct Private;

@@ -43,7 +43,7 @@ struct SearchRequest
     QList<SearchFilter> filters; // chosen beside the query; every one must hold, as the typed ones
     bool correct = true;         // the results of a better spelling in place of few or none
     int limit = 100;
-    int snippets = 12; // made for the first few hits only
+    int snippets = 8; // made for the first few hits only, about what the list shows at once
 };
 
 } // namespace quelvarium
