@@ -4,6 +4,7 @@
 #include "platform/contentfiles.h"
 #include "search/searcher.h"
 
+#include <QDir>
 #include <QTimer>
 
 namespace quelvarium {
@@ -85,8 +86,11 @@ SearchResults SearchService::search(const SearchRequest &request)
 QString SearchService::photoPath(const QString &fileName) const
 {
     for (const QString &photo : m_content.photos) {
-        if (photoFileName(photo).compare(fileName, Qt::CaseInsensitive) == 0)
-            return photo;
+        if (photoFileName(photo).compare(fileName, Qt::CaseInsensitive) != 0)
+            continue;
+        // The catalogue keeps the names upper-cased: the file is found on disk as the program finds it.
+        ContentFiles files;
+        return files.resolve(m_content.root, QDir(m_content.root).relativeFilePath(photo));
     }
     return {};
 }
