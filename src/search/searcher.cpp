@@ -4,7 +4,9 @@
 #include "search/searcher.h"
 
 #include "search/searchdocumentdata.h"
+#include "search/searchfold.h"
 #include "search/searchindex.h"
+#include "search/searchquery.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -33,26 +35,18 @@ constexpr char16_t kMarkEnd = 0xE001;
 constexpr char16_t kAmpersand = 0xE002;
 constexpr char16_t kLessThan = 0xE003;
 constexpr char16_t kGreaterThan = 0xE004;
+constexpr char16_t kOmitted = 0xE005;
+
+// A word in fewer documents than this may be a slip for a better spelling; a commoner one is taken as
+// typed, which spares the spelling look-up on most keystrokes.
+constexpr Xapian::doccount kRareWord = 3;
+// The corrected spelling replaces the query's when it finds this many times as much.
+constexpr Xapian::doccount kCorrectionGain = 5;
 
 // A word as the index keeps it: Xapian lower-cases one character at a time, so "İ" stays one letter.
 QString indexedForm(const QString &word)
 {
-    return QString::fromStdString(Xapian::Unicode::tolower(word.toStdString()));
-}
-
-bool hasUnknownWord(const Xapian::Database &db, const Xapian::Stem &stemmer, const QString &query)
-{
-    // Positions are the query's own: a lower-cased copy can be longer than the query ("İ").
-    QRegularExpressionMatchIterator words = wordPattern().globalMatch(query);
-    while (words.hasNext()) {
-        const QRegularExpressionMatch match = words.next();
-        if (match.capturedEnd() == query.size())
-            continue; // still being typed
-        const std::string word = indexedForm(match.captured()).toStdString();
-        if (db.get_termfreq(word) == 0 && db.get_termfreq("Z" + stemmer(word)) == 0)
-            return true;
-    }
-    return false;
+    return QString::fromStdString(Xapian::Unicode::tolower(foldAccents(word).toStdString()));
 }
 
 // Undoes the escaping Xapian gives its snippets. The text it was given had no '&', so every entity in
@@ -119,10 +113,36 @@ QString snippetHtml(const Xapian::MSet &matches, const QString &text, const Xapi
             break;
         }
     }
-    const std::string raw = matches.snippet(guarded.toStdString(), kSnippetBytes, stemmer, 0,
-                                            QString(QChar(kMarkStart)).toStdString(),
-                                            QString(QChar(kMarkEnd)).toStdString(), "...");
-    QString html = unescaped(QString::fromStdString(raw)).toHtmlEscaped();
+    // Xapian marks the words in the folded text; the passages it keeps are put back as the text spells
+    // them, the folded text being the text's length, character for character.
+    const QString folded = foldAccents(guarded);
+    const QString marked = unescaped(QString::fromStdString(matches.snippet(
+        folded.toStdString(), kSnippetBytes, stemmer, 0, QString(QChar(kMarkStart)).toStdString(),
+        QString(QChar(kMarkEnd)).toStdString(), QString(QChar(kOmitted)).toStdString())));
+    QString raw;
+    qsizetype from = 0;
+    for (qsizetype i = 0; i < marked.size();) {
+        const char16_t c = marked.at(i).unicode();
+        if (c == kMarkStart || c == kMarkEnd || c == kOmitted) {
+            raw += c == kOmitted ? QStringLiteral("...") : QString(marked.at(i));
+            ++i;
+            continue;
+        }
+        qsizetype end = i;
+        while (end < marked.size() && marked.at(end) != QChar(kMarkStart) &&
+               marked.at(end) != QChar(kMarkEnd) && marked.at(end) != QChar(kOmitted))
+            ++end;
+        const QStringView passage = QStringView(marked).sliced(i, end - i);
+        const qsizetype at = folded.indexOf(passage, from);
+        if (at >= 0) {
+            raw += QStringView(guarded).sliced(at, passage.size());
+            from = at + passage.size();
+        } else {
+            raw += passage;
+        }
+        i = end;
+    }
+    QString html = raw.toHtmlEscaped();
     html.replace(QChar(kAmpersand), QLatin1String("&amp;"));
     html.replace(QChar(kLessThan), QLatin1String("&lt;"));
     html.replace(QChar(kGreaterThan), QLatin1String("&gt;"));
@@ -182,14 +202,16 @@ QStringList Searcher::matchedWords(const QString &text, const QString &query)
     // Words are found in the query itself and lower-cased one at a time: a lower-cased copy of the whole
     // query can be longer than the query ("İ" becomes two units), and its positions would not be the
     // query's.
-    QRegularExpressionMatchIterator words = wordPattern().globalMatch(query);
+    // The typed filters are no words of the text.
+    const QString wordsOfQuery = parseSearchQuery(query).words;
+    QRegularExpressionMatchIterator words = wordPattern().globalMatch(wordsOfQuery);
     while (words.hasNext()) {
         const QRegularExpressionMatch match = words.next();
         const QString word = indexedForm(match.captured());
         stems.insert(stem(word));
         // The word being typed, or one ending in '*', also matches the words it begins.
         const qsizetype end = match.capturedEnd();
-        if (end == query.size() || query.at(end) == QLatin1Char('*'))
+        if (end == wordsOfQuery.size() || wordsOfQuery.at(end) == QLatin1Char('*'))
             partial = word;
     }
     // The words are given as the text spells them, so that the viewer finds them whatever their case
@@ -209,6 +231,21 @@ QStringList Searcher::matchedWords(const QString &text, const QString &query)
     return found;
 }
 
+QString Searcher::text(const QString &key) const
+{
+    if (!d->db)
+        return {};
+    try {
+        const std::string term = searchUniqueTerm(key);
+        const auto posting = d->db->postlist_begin(term);
+        if (posting == d->db->postlist_end(term))
+            return {};
+        return QString::fromStdString(d->db->get_document(*posting).get_data());
+    } catch (const Xapian::Error &) {
+        return {};
+    }
+}
+
 QString Searcher::snippet(const QString &text) const
 {
     try {
@@ -220,16 +257,144 @@ QString Searcher::snippet(const QString &text) const
 
 SearchResults Searcher::search(const QString &query, int limit, int snippets)
 {
+    SearchRequest request;
+    request.query = query;
+    request.limit = limit;
+    request.snippets = snippets;
+    return search(request);
+}
+
+namespace {
+
+// The index keeps no positions: a phrase matches as its words would, and this keeps the documents whose
+// text has the words one after the other, as the index spells them (accents folded, any case), with no
+// more than blanks and punctuation between them.
+class PhraseCheck : public Xapian::MatchDecider
+{
+public:
+    explicit PhraseCheck(const QString &words)
+    {
+        // A phrase in quotes; the closing quote may still be being typed.
+        static const QRegularExpression quoted(QStringLiteral("\"([^\"]*)\"?"));
+        QRegularExpressionMatchIterator it = quoted.globalMatch(words);
+        while (it.hasNext()) {
+            QStringList parts;
+            QRegularExpressionMatchIterator inside = wordPattern().globalMatch(it.next().captured(1));
+            while (inside.hasNext())
+                parts << QRegularExpression::escape(indexedForm(inside.next().captured()));
+            if (parts.size() < 2)
+                continue;
+            m_phrases.emplace_back(QStringLiteral("(?<![\\w'])") + parts.join(QStringLiteral("[^\\w']+")) +
+                                       QStringLiteral("(?![\\w'])"),
+                                   QRegularExpression::CaseInsensitiveOption |
+                                       QRegularExpression::UseUnicodePropertiesOption);
+        }
+    }
+
+    bool empty() const { return m_phrases.empty(); }
+
+    bool operator()(const Xapian::Document &document) const override
+    {
+        const QString text = foldAccents(QString::fromStdString(document.get_data()));
+        for (const QRegularExpression &phrase : m_phrases) {
+            if (!phrase.match(text).hasMatch())
+                return false;
+        }
+        return true;
+    }
+
+private:
+    std::vector<QRegularExpression> m_phrases;
+};
+
+// Every chosen value of a facet may hold (OR), and every facet must (AND).
+Xapian::Query filterQuery(const QList<SearchFilter> &filters)
+{
+    std::vector<Xapian::Query> facets;
+    for (const SearchFacet facet : {SearchFacet::Kind, SearchFacet::Year, SearchFacet::Decade,
+                                    SearchFacet::Generation, SearchFacet::Collection}) {
+        std::vector<Xapian::Query> values;
+        for (const SearchFilter &filter : filters) {
+            if (filter.facet == facet)
+                values.emplace_back(facetTerm(facet, filter.value));
+        }
+        if (!values.empty())
+            facets.emplace_back(Xapian::Query::OP_OR, values.begin(), values.end());
+    }
+    return facets.empty() ? Xapian::Query()
+                          : Xapian::Query(Xapian::Query::OP_AND, facets.begin(), facets.end());
+}
+
+// A filter's value that no entry has: said so, rather than finding nothing without a word.
+QString unknownValue(const Xapian::Database &db, const SearchFilter &filter)
+{
+    if (filter.facet != SearchFacet::Kind && filter.facet != SearchFacet::Collection)
+        return {};
+    if (db.term_exists(facetTerm(filter.facet, filter.value)))
+        return {};
+    if (filter.facet == SearchFacet::Collection)
+        return QStringLiteral("No collection is called \"%1\"").arg(filter.value);
+    QStringList kinds;
+    const std::string prefix = facetTerm(SearchFacet::Kind, QString());
+    for (auto it = db.allterms_begin(prefix); it != db.allterms_end(prefix); ++it)
+        kinds << QString::fromStdString((*it).substr(prefix.size()));
+    return QStringLiteral("kind:%1 is no kind of entry: %2")
+        .arg(filter.value, kinds.join(QStringLiteral(", ")));
+}
+
+// The words of the query the index would spell otherwise, each in place (the folded query is the query's
+// length, so the places are the typed query's); empty when none would. The word being typed is spelt
+// otherwise only when no word of the index begins with it.
+QString correctedSpelling(const Xapian::Database &db, const QString &typed, const QString &words)
+{
+    QString corrected = typed;
+    bool changed = false;
+    qsizetype shift = 0;
+    QRegularExpressionMatchIterator it = wordPattern().globalMatch(words);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch match = it.next();
+        const std::string word = indexedForm(match.captured()).toStdString();
+        if (match.capturedEnd() == words.size()) {
+            auto begins = db.allterms_begin(word);
+            if (begins != db.allterms_end(word) && *begins != word)
+                continue;
+        }
+        if (db.get_termfreq(word) >= kRareWord)
+            continue;
+        const std::string better = db.get_spelling_suggestion(word);
+        if (better.empty() || better == word)
+            continue;
+        const QString replacement = QString::fromStdString(better);
+        corrected.replace(match.capturedStart() + shift, match.capturedLength(), replacement);
+        shift += replacement.size() - match.capturedLength();
+        changed = true;
+    }
+    return changed ? corrected : QString();
+}
+
+} // namespace
+
+SearchResults Searcher::search(const SearchRequest &request)
+{
     d->last = Xapian::MSet();
     SearchResults results;
     if (!d->db && !d->open())
         return results;
     results.indexAvailable = true;
-    if (query.trimmed().isEmpty())
+    const ParsedSearchQuery parsed = parseSearchQuery(request.query);
+    results.problems = parsed.problems;
+    const QList<SearchFilter> filters = parsed.filters + request.filters;
+    if (parsed.words.trimmed().isEmpty() && filters.isEmpty())
         return results;
     for (int attempt = 0; attempt < 2; ++attempt) {
         try {
             d->db->reopen(); // a first build commits as it goes
+            for (const SearchFilter &filter : filters) {
+                if (const QString problem = unknownValue(*d->db, filter); !problem.isEmpty())
+                    results.problems << problem;
+            }
+            if (!results.problems.isEmpty())
+                return results;
             Xapian::QueryParser parser;
             parser.set_stemmer(d->stemmer);
             parser.set_stemming_strategy(Xapian::QueryParser::STEM_SOME);
@@ -238,47 +403,96 @@ SearchResults Searcher::search(const QString &query, int limit, int snippets)
             // A short prefix ("c") would otherwise stand for every word it begins.
             parser.set_max_expansion(kMaxExpansion, Xapian::Query::WILDCARD_LIMIT_MOST_FREQUENT,
                                      Xapian::QueryParser::FLAG_PARTIAL | Xapian::QueryParser::FLAG_WILDCARD);
-            const unsigned flags = Xapian::QueryParser::FLAG_DEFAULT | Xapian::QueryParser::FLAG_PARTIAL |
-                                   Xapian::QueryParser::FLAG_WILDCARD |
-                                   Xapian::QueryParser::FLAG_SPELLING_CORRECTION;
-            const std::string text = query.toStdString();
-            Xapian::Query parsed;
-            try {
-                parsed = parser.parse_query(text, flags);
-            } catch (const Xapian::QueryParserError &) {
-                // Half-typed syntax ("\"fin", "a AND"): the words alone.
-                parsed = parser.parse_query(text, Xapian::QueryParser::FLAG_PARTIAL);
-            }
-            const QString suggestion = QString::fromStdString(parser.get_corrected_query_string());
+            const Xapian::Query narrowing = filterQuery(filters);
+            const auto queryOf = [&](const QString &words) {
+                const unsigned flags = Xapian::QueryParser::FLAG_DEFAULT | Xapian::QueryParser::FLAG_PARTIAL |
+                                       Xapian::QueryParser::FLAG_WILDCARD;
+                const std::string text = foldAccents(words).toStdString();
+                Xapian::Query parsedWords;
+                try {
+                    parsedWords = parser.parse_query(text, flags);
+                } catch (const Xapian::QueryParserError &) {
+                    // Half-typed syntax ("\"fin", "a AND"): the words alone.
+                    parsedWords = parser.parse_query(text, Xapian::QueryParser::FLAG_PARTIAL);
+                }
+                if (words.trimmed().isEmpty())
+                    parsedWords = Xapian::Query::MatchAll;
+                return narrowing.empty() ? parsedWords
+                                         : Xapian::Query(Xapian::Query::OP_FILTER, parsedWords, narrowing);
+            };
             Xapian::Enquire enquire(*d->db);
-            enquire.set_query(parsed);
             enquire.set_weighting_scheme(Xapian::BM25Weight());
-            d->last = enquire.get_mset(0, Xapian::doccount(std::max(0, limit)));
+            enquire.set_query(queryOf(parsed.words));
+            const PhraseCheck phrases(parsed.words);
+            const Xapian::MatchDecider *decider = phrases.empty() ? nullptr : &phrases;
+            // Every match is looked at, so that the counts are exact and not estimates.
+            const Xapian::doccount all = d->db->get_doccount();
+            std::vector<std::unique_ptr<Xapian::ValueCountMatchSpy>> spies;
+            for (const SearchFacet facet : kCountedFacets) {
+                spies.push_back(
+                    std::make_unique<Xapian::ValueCountMatchSpy>(Xapian::valueno(facetSlot(facet))));
+                enquire.add_matchspy(spies.back().get());
+            }
+            const Xapian::doccount limit = Xapian::doccount(std::max(0, request.limit));
+            d->last = enquire.get_mset(0, limit, all, nullptr, decider);
+
+            // Few or no matches, where a better spelling of the words finds many more: its matches.
+            if (request.correct && !parsed.words.trimmed().isEmpty()) {
+                const QString better = correctedSpelling(*d->db, request.query, parsed.words);
+                if (!better.isEmpty()) {
+                    const ParsedSearchQuery betterParsed = parseSearchQuery(better);
+                    Xapian::Enquire other(*d->db);
+                    other.set_weighting_scheme(Xapian::BM25Weight());
+                    other.set_query(queryOf(betterParsed.words));
+                    const PhraseCheck betterPhrases(betterParsed.words);
+                    const Xapian::MatchDecider *betterDecider =
+                        betterPhrases.empty() ? nullptr : &betterPhrases;
+                    const Xapian::doccount found = d->last.get_matches_estimated();
+                    const Xapian::MSet count = other.get_mset(0, 0, all, nullptr, betterDecider);
+                    if (count.get_matches_estimated() > 0 &&
+                        count.get_matches_estimated() >= kCorrectionGain * found) {
+                        for (std::size_t i = 0; i < spies.size(); ++i) {
+                            spies[i] = std::make_unique<Xapian::ValueCountMatchSpy>(
+                                Xapian::valueno(facetSlot(kCountedFacets[i])));
+                            other.add_matchspy(spies[i].get());
+                        }
+                        d->last = other.get_mset(0, limit, all, nullptr, betterDecider);
+                        results.corrected = better;
+                    }
+                }
+            }
             const Xapian::MSet &matches = d->last;
+            results.matches = int(matches.get_matches_estimated());
+            for (std::size_t i = 0; i < spies.size(); ++i) {
+                for (auto it = spies[i]->values_begin(); it != spies[i]->values_end(); ++it)
+                    results.facets << SearchFacetCount{kCountedFacets[i], QString::fromStdString(*it),
+                                                       int(it.get_termfreq())};
+            }
             for (auto it = matches.begin(); it != matches.end(); ++it) {
+                // The text is read for the hits that get their snippets now; the others' when they do.
+                const Xapian::Document document = it.get_document();
                 const SearchDocumentData data =
-                    decodeSearchDocument(QByteArray::fromStdString(it.get_document().get_data()));
+                    decodeSearchDocument(QByteArray::fromStdString(document.get_value(kSearchOpeningSlot)),
+                                         QString::fromStdString(document.get_value(kSearchKeySlot)));
                 SearchHit hit;
                 hit.key = data.key;
                 hit.opening = data.opening;
-                if (results.hits.size() < snippets)
-                    hit.snippet = snippetHtml(matches, data.text, d->stemmer);
-                hit.text = data.text;
+                if (results.hits.size() < request.snippets) {
+                    hit.text = QString::fromStdString(document.get_data());
+                    hit.snippet = snippetHtml(matches, hit.text, d->stemmer);
+                }
                 results.hits << hit;
             }
-            // A spelling is offered when nothing was found, or when a finished word of the query is in
-            // no document at all; not to trade a word the index knows for a more frequent one.
-            if (!suggestion.isEmpty() &&
-                (results.hits.isEmpty() || hasUnknownWord(*d->db, d->stemmer, query)))
-                results.suggestion = suggestion;
             return results;
         } catch (const Xapian::DatabaseModifiedError &) {
             results.hits.clear();
+            results.facets.clear();
             d->last = Xapian::MSet();
             d->open();
         } catch (const Xapian::Error &) {
             // Damaged under our feet: nothing found; the next start rebuilds it.
             results.hits.clear();
+            results.facets.clear();
             d->last = Xapian::MSet();
             d->db.reset();
             results.indexAvailable = false;

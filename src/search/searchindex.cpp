@@ -5,6 +5,8 @@
 
 #include "rtf/rtfreader.h"
 #include "search/searchdocumentdata.h"
+#include "search/searchfacets.h"
+#include "search/searchfold.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -27,8 +29,8 @@ const QString kSealName = QStringLiteral("quelvarium.seal");
 const QString kLockName = QStringLiteral("flintlock");
 const std::string kFailedMetadata = "quelvarium.failed";
 const QString kCancelled = QStringLiteral("cancelled");
-constexpr Xapian::valueno kKeySlot = 0;
-constexpr Xapian::valueno kSignatureSlot = 1;
+constexpr Xapian::valueno kKeySlot = kSearchKeySlot;
+constexpr Xapian::valueno kSignatureSlot = kSearchSignatureSlot;
 // Searches during a first build see what has been committed; a commit every so many documents keeps
 // them current without slowing the build much.
 constexpr int kCommitEvery = 64;
@@ -39,6 +41,8 @@ constexpr std::size_t kMaxTermBytes = 245;
 constexpr qsizetype kMaxIndexedText = 1024 * 1024;
 // A long document's text goes to the term generator this much at a time, so a cancel is seen inside it.
 constexpr qsizetype kTextSlice = 256 * 1024;
+// A refresh that changes at least this share of the documents (one in n) is followed by a compaction.
+constexpr int kCompactAfterOneIn = 8;
 // What is copied at a time when the index is copied for a refresh.
 constexpr qint64 kCopyChunk = 4 * 1024 * 1024;
 // The index holds the documents' full text: its folders are the owner's alone.
@@ -56,10 +60,16 @@ bool isCancelled(const std::atomic_bool *cancel)
     return cancel && cancel->load(std::memory_order_relaxed);
 }
 
-// The document's one term of its own, short whatever the key: a path can be longer than a term may be.
 std::string uniqueTerm(const QString &key)
 {
-    return "Q" + QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha1).toHex().toStdString();
+    return searchUniqueTerm(key);
+}
+
+// What the index keeps of a signature to tell a changed entry: its hash, a fifth of its size, as every
+// document has one.
+std::string signatureHash(const QString &signature)
+{
+    return QCryptographicHash::hash(signature.toUtf8(), QCryptographicHash::Md5).toStdString();
 }
 
 // The words that describe a document: its caption without the program's name, and where it lives.
@@ -125,6 +135,26 @@ QString copyFolder(const QString &from, const QString &to, const std::atomic_boo
     return {};
 }
 
+// Rewrites the closed index in folder with its blocks full, which nearly halves it: a build adds documents
+// in an order that leaves its blocks part empty. An error text, or empty when done.
+QString compact(const QString &folder)
+{
+    const QString out = folder + QStringLiteral(".compact");
+    if (!removeFolder(out) || !QDir().mkdir(out, kOwnerOnly))
+        return QStringLiteral("%1: cannot be made").arg(out);
+    try {
+        Xapian::Database(utf8(folder)).compact(utf8(out), Xapian::Compactor::FULLER);
+    } catch (const Xapian::Error &error) {
+        removeFolder(out);
+        return QStringLiteral("%1: cannot be compacted: %2").arg(folder, describe(error));
+    }
+    if (!removeFolder(folder) || !QDir().rename(out, folder)) {
+        removeFolder(out);
+        return QStringLiteral("%1: the compacted index cannot be put in place").arg(folder);
+    }
+    return {};
+}
+
 Failures readFailures(const Xapian::Database &db)
 {
     Failures failures;
@@ -178,8 +208,9 @@ Outcome indexEntry(Xapian::WritableDatabase &db, Xapian::TermGenerator &terms, c
         terms.set_document(document);
         // Heading words count several times over, so a document about a thing outranks one that
         // mentions it.
-        terms.index_text(utf8(headingOf(entry)), 5);
-        terms.increase_termpos();
+        // Without positions: they would be more than half the index. A phrase is checked in the text
+        // the index keeps for the snippets (Searcher).
+        terms.index_text_without_positions(utf8(foldAccents(headingOf(entry))), 5);
         for (qsizetype at = 0; at < text.size();) {
             if (isCancelled(cancel))
                 return Outcome::Cancelled;
@@ -190,13 +221,25 @@ Outcome indexEntry(Xapian::WritableDatabase &db, Xapian::TermGenerator &terms, c
                 if (space > at)
                     end = space + 1;
             }
-            terms.index_text(utf8(text.mid(at, end - at)));
+            // Accents folded, so that a query with or without them finds the word either way.
+            terms.index_text_without_positions(utf8(foldAccents(text.mid(at, end - at))));
             at = end;
         }
         document.add_boolean_term(uniqueTerm(entry.key));
+        const SearchEntryFacets facets = facetsOf(entry.opening);
+        for (const SearchFacet facet : {SearchFacet::Kind, SearchFacet::Year, SearchFacet::Decade,
+                                        SearchFacet::Generation, SearchFacet::Collection}) {
+            const QString value = facets.value(facet);
+            if (value.isEmpty())
+                continue;
+            document.add_boolean_term(facetTerm(facet, value));
+            if (const int slot = facetSlot(facet); slot >= 0)
+                document.add_value(Xapian::valueno(slot), utf8(value));
+        }
         document.add_value(kKeySlot, utf8(entry.key));
-        document.add_value(kSignatureSlot, utf8(entry.signature()));
-        document.set_data(encodeSearchDocument(entry.opening, entry.key, text).toStdString());
+        document.add_value(kSignatureSlot, signatureHash(entry.signature()));
+        document.add_value(kSearchOpeningSlot, encodeSearchDocument(entry.opening).toStdString());
+        document.set_data(utf8(text));
         for (auto term = document.termlist_begin(); term != document.termlist_end(); ++term) {
             if ((*term).size() > kMaxTermBytes) {
                 *reason = QStringLiteral("it holds a term too long for the index");
@@ -426,6 +469,10 @@ SearchIndexUpdate SearchIndex::build(const QList<SearchEntry> &entries, const Pr
     } catch (const Xapian::Error &error) {
         return fail(QStringLiteral("%1: %2").arg(building, describe(error)));
     }
+    if (isCancelled(cancel))
+        return fail(kCancelled);
+    if (const QString error = compact(building); !error.isEmpty())
+        return fail(error);
     if (!writeSeal(building))
         return fail(QStringLiteral("%1: the index's seal cannot be written").arg(building));
     if (!putInPlace(building))
@@ -441,7 +488,7 @@ SearchIndexUpdate SearchIndex::refresh(const QList<SearchEntry> &entries, const 
                                        const std::atomic_bool *cancel, bool *unreadable)
 {
     SearchIndexUpdate result;
-    QHash<QString, QString> indexed; // key -> signature
+    QHash<QString, std::string> indexed; // key -> signatureHash
     Failures failures;
     try {
         const Xapian::Database db(utf8(m_folder));
@@ -449,7 +496,7 @@ SearchIndexUpdate SearchIndex::refresh(const QList<SearchEntry> &entries, const 
         for (auto it = db.valuestream_begin(kKeySlot); it != db.valuestream_end(kKeySlot); ++it)
             keys.insert(it.get_docid(), QString::fromStdString(*it));
         for (auto it = db.valuestream_begin(kSignatureSlot); it != db.valuestream_end(kSignatureSlot); ++it)
-            indexed.insert(keys.value(it.get_docid()), QString::fromStdString(*it));
+            indexed.insert(keys.value(it.get_docid()), *it);
         failures = readFailures(db);
     } catch (const Xapian::Error &error) {
         *unreadable = true;
@@ -464,7 +511,7 @@ SearchIndexUpdate SearchIndex::refresh(const QList<SearchEntry> &entries, const 
         const auto known = indexed.constFind(entry.key);
         const auto failed = failures.constFind(entry.key);
         // A document that failed is tried again only once it has changed.
-        if ((known != indexed.constEnd() && *known == entry.signature()) ||
+        if ((known != indexed.constEnd() && *known == signatureHash(entry.signature())) ||
             (failed != failures.constEnd() && failed->first == entry.signature()))
             ++result.unchanged;
         else
@@ -536,6 +583,13 @@ SearchIndexUpdate SearchIndex::refresh(const QList<SearchEntry> &entries, const 
         db.close();
     } catch (const Xapian::Error &error) {
         return fail(QStringLiteral("%1: %2").arg(building, describe(error)));
+    }
+    // Small updates leave the index as compact as it was, nearly; large ones are compacted again.
+    if ((changed.size() + gone.size()) * kCompactAfterOneIn >= entries.size()) {
+        if (isCancelled(cancel))
+            return fail(kCancelled);
+        if (const QString error = compact(building); !error.isEmpty())
+            return fail(error);
     }
     if (!writeSeal(building))
         return fail(QStringLiteral("%1: the index's seal cannot be written").arg(building));

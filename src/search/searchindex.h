@@ -67,7 +67,8 @@ public:
     static QString documentText(const QString &realPath, const std::atomic_bool *cancel = nullptr,
                                 QString *error = nullptr);
 
-    static constexpr int kVersion = 3;
+    // 4: accents folded, the facets' terms and values.
+    static constexpr int kVersion = 4;
 
 private:
     SearchIndexUpdate build(const QList<SearchEntry> &entries, const Progress &progress,

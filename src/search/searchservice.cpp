@@ -1,8 +1,10 @@
 #include "search/searchservice.h"
 
+#include "catalog/photocatalog.h"
 #include "platform/contentfiles.h"
 #include "search/searcher.h"
 
+#include <QDir>
 #include <QTimer>
 
 namespace quelvarium {
@@ -74,6 +76,28 @@ void SearchService::finish(const SearchIndexUpdate &result)
 SearchResults SearchService::search(const QString &query)
 {
     return m_searcher->search(query);
+}
+
+SearchResults SearchService::search(const SearchRequest &request)
+{
+    return m_searcher->search(request);
+}
+
+QString SearchService::photoPath(const QString &fileName) const
+{
+    for (const QString &photo : m_content.photos) {
+        if (photoFileName(photo).compare(fileName, Qt::CaseInsensitive) != 0)
+            continue;
+        // The catalogue keeps the names upper-cased: the file is found on disk as the program finds it.
+        ContentFiles files;
+        return files.resolve(m_content.root, QDir(m_content.root).relativeFilePath(photo));
+    }
+    return {};
+}
+
+QString SearchService::text(const QString &key) const
+{
+    return m_searcher->text(key);
 }
 
 QString SearchService::snippet(const QString &text) const

@@ -34,7 +34,12 @@ public:
     const SearchIndexUpdate &lastUpdate() const { return m_last; }
 
     SearchResults search(const QString &query);
+    SearchResults search(const SearchRequest &request);
     QString snippet(const QString &text) const;
+    QString text(const QString &key) const;
+    // The full path of a photo of the tree by its file name (a photo-details result names its photo so);
+    // empty when the catalogue has none of that name.
+    QString photoPath(const QString &fileName) const;
     const SearchIndex &index() const { return m_index; }
 
 signals:

@@ -316,9 +316,10 @@ void TestSearchIndex::aTitleWordOutranksTheSameWordInABody()
 
 void TestSearchIndex::aMisspeltWordGetsASpelling()
 {
+    // The results of the spelling the index knows, with what it was.
     const SearchResults misspelt = search(QStringLiteral("roadstr "));
-    QVERIFY(misspelt.hits.isEmpty());
-    QCOMPARE(misspelt.suggestion, QStringLiteral("roadster "));
+    QCOMPARE(misspelt.corrected, QStringLiteral("roadster "));
+    QVERIFY(keysOf(misspelt).contains(keyOf(yearDocument(YearTextView::Description))));
 }
 
 void TestSearchIndex::caseMappingThatChangesLength_data()

@@ -20,6 +20,8 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QToolButton>
+#include <QTreeWidget>
 
 using namespace quelvarium;
 
@@ -32,6 +34,7 @@ private slots:
     void initTestCase();
     void resultsFollowTheTypingAndOpenByKeyboard();
     void saysWhenNothingIsFoundAndSuggestsASpelling();
+    void theCountsNarrowTheResultsAndChipsTakeItBack();
     void markupInADocumentShowsAsText_data();
     void markupInADocumentShowsAsText();
     void onlyTheWindowsOwnMarksFormatAResult();
@@ -118,7 +121,9 @@ void TestSearchWindow::resultsFollowTheTypingAndOpenByKeyboard()
 
     QTest::keyClicks(window.queryField(), QStringLiteral("marzipans"));
     QTRY_COMPARE(window.resultList()->count(), 1);
-    QVERIFY(window.hits().first().snippet.contains(QStringLiteral("<b>marzipan</b>")));
+    QCOMPARE(window.hits().size(), 1);
+    QVERIFY2(window.hits().first().snippet.contains(QStringLiteral("<b>marzipan</b>")),
+             qPrintable(window.hits().first().snippet));
 
     QTest::keyClick(window.queryField(), Qt::Key_Down);
     QCOMPARE(QApplication::focusWidget(), window.resultList());
@@ -146,15 +151,79 @@ void TestSearchWindow::saysWhenNothingIsFoundAndSuggestsASpelling()
 {
     SearchWindow window(*m_service);
     window.open();
+    // Nothing like it at all.
+    window.queryField()->setText(QStringLiteral("xqzvw "));
+    window.searchNow();
+    QCOMPARE(window.resultList()->count(), 0);
+    QVERIFY2(window.messageLine()->text().contains(QStringLiteral("No documents contain \"xqzvw\"")),
+             qPrintable(window.messageLine()->text()));
+
+    // A slip: the results of the spelling the index knows, and the query as typed one click away.
     window.queryField()->setText(QStringLiteral("marzipen "));
     window.searchNow();
+    QCOMPARE(window.resultList()->count(), 1);
+    QVERIFY2(window.messageLine()->text().contains(QStringLiteral("Showing results for <b>marzipan</b>")),
+             qPrintable(window.messageLine()->text()));
+    QVERIFY2(window.messageLine()->text().contains(QStringLiteral("search instead for")),
+             qPrintable(window.messageLine()->text()));
+    emit window.messageLine()->linkActivated(QStringLiteral("#typed"));
     QCOMPARE(window.resultList()->count(), 0);
     QVERIFY2(window.messageLine()->text().contains(QStringLiteral("No documents contain \"marzipen\"")),
              qPrintable(window.messageLine()->text()));
-    QVERIFY2(window.messageLine()->text().contains(QStringLiteral("Did you mean")),
-             qPrintable(window.messageLine()->text()));
-    emit window.messageLine()->linkActivated(QStringLiteral("marzipan "));
+    // The better spelling again once the query changes.
+    QTest::keyClick(window.queryField(), Qt::Key_Space);
+    window.searchNow();
     QCOMPARE(window.resultList()->count(), 1);
+}
+
+void TestSearchWindow::theCountsNarrowTheResultsAndChipsTakeItBack()
+{
+    SearchWindow window(*m_service);
+    window.open();
+    // "Description" is in the caption of every year's description, across the generations.
+    window.queryField()->setText(QStringLiteral("description "));
+    window.searchNow();
+    const int everything = window.resultList()->count();
+    QTreeWidget *facets = window.facetTree();
+    // The value rows of a heading, by what they say.
+    const auto row = [facets](const QString &heading, const QString &value) -> QTreeWidgetItem * {
+        for (int i = 0; i < facets->topLevelItemCount(); ++i) {
+            QTreeWidgetItem *top = facets->topLevelItem(i);
+            for (int j = 0; top->text(0) == heading && j < top->childCount(); ++j) {
+                if (top->child(j)->text(0).trimmed() == value)
+                    return top->child(j);
+            }
+        }
+        return nullptr;
+    };
+    QTreeWidgetItem *q1 = row(QStringLiteral("Generation"), QStringLiteral("Q1"));
+    QVERIFY(q1);
+    QVERIFY(row(QStringLiteral("Generation"), QStringLiteral("Q3")));
+    const int inQ1 = q1->text(1).toInt();
+    QVERIFY(inQ1 > 0 && inQ1 < everything);
+    emit facets->itemClicked(q1, 0);
+    QCOMPARE(window.chosenFilters(), (QList<SearchFilter>{{SearchFacet::Generation, QStringLiteral("Q1")}}));
+    QCOMPARE(window.resultList()->count(), inQ1);
+    QVERIFY(window.chipBar()->isVisible());
+    // The counts follow: only Q1 is left among the generations.
+    QVERIFY(!row(QStringLiteral("Generation"), QStringLiteral("Q3")));
+    QCOMPARE(row(QStringLiteral("Generation"), QStringLiteral("Q1"))->text(1).toInt(), inQ1);
+
+    // A chip per chosen value; a click on it takes the value back.
+    const QList<QToolButton *> chips = window.chipBar()->findChildren<QToolButton *>();
+    QCOMPARE(chips.size(), 1);
+    QVERIFY2(chips.first()->text().contains(QStringLiteral("Q1")), qPrintable(chips.first()->text()));
+    chips.first()->click();
+    QVERIFY(window.chosenFilters().isEmpty());
+    QCOMPARE(window.resultList()->count(), everything);
+    QVERIFY(!window.chipBar()->isVisible());
+
+    // A filter typed wrong says what is wrong, in the window's own words.
+    window.queryField()->setText(QStringLiteral("description yaer:1957"));
+    window.searchNow();
+    QCOMPARE(window.resultList()->count(), 0);
+    QVERIFY2(window.messageLine()->text().contains(QStringLiteral("There is no filter yaer:")),
+             qPrintable(window.messageLine()->text()));
 }
 
 void TestSearchWindow::markupInADocumentShowsAsText_data()

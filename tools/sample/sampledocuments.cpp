@@ -161,6 +161,9 @@ void SampleDocuments::writeYears()
             RtfDocument nostalgia;
             nostalgia.heading(QStringLiteral("Nostalgia %1").arg(title));
             nostalgia.colouredParagraph(QStringLiteral("*Remember %1?*").arg(title), QColor(128, 64, 0));
+            // An accented place name, which a search without the accent finds.
+            if (year.year >= 1960 && year.year < 1970)
+                nostalgia.paragraph(QStringLiteral("Summers on the C\u00f4te d'Azur, the top down."));
             prose(nostalgia, subject, seed + 3, 5);
             m_write(QStringLiteral("nostalgia/") + SampleNames::nostalgiaDoc(title), nostalgia.toRtf());
         }

@@ -2,6 +2,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QImage>
 #include <QPainter>
 #include <QTextDocument>
 
@@ -11,6 +12,27 @@ namespace {
 
 constexpr int kMargin = 4;
 
+// The photo's thumbnail of a photo-details result, or a null image.
+QImage thumbnailOf(const QModelIndex &index)
+{
+    return index.data(SearchHitDelegate::ThumbnailRole).value<QImage>();
+}
+
+// Where the thumbnail stands, at the left of the text, scaled to the list's row.
+QSize thumbnailSize(const QImage &thumbnail)
+{
+    if (thumbnail.isNull())
+        return {};
+    return thumbnail.size().scaled(SearchHitDelegate::kThumbnailEdge, SearchHitDelegate::kThumbnailEdge,
+                                   Qt::KeepAspectRatio);
+}
+
+int textLeft(const QModelIndex &index)
+{
+    const QSize size = thumbnailSize(thumbnailOf(index));
+    return size.isEmpty() ? 0 : size.width() + 2 * kMargin;
+}
+
 void layOut(QTextDocument &document, const QStyleOptionViewItem &option, const QModelIndex &index)
 {
     document.setDefaultFont(option.font);
@@ -19,7 +41,7 @@ void layOut(QTextDocument &document, const QStyleOptionViewItem &option, const Q
     const int width = option.rect.width() > 0 ? option.rect.width()
                       : option.widget         ? option.widget->width() - 24
                                               : 400;
-    document.setTextWidth(width);
+    document.setTextWidth(width - textLeft(index));
 }
 
 } // namespace
@@ -40,7 +62,13 @@ void SearchHitDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
     context.palette.setColor(QPalette::Text,
                              option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
     painter->save();
-    painter->translate(option.rect.topLeft());
+    const QImage thumbnail = thumbnailOf(index);
+    if (!thumbnail.isNull()) {
+        const QRect place(option.rect.topLeft() + QPoint(kMargin, kMargin), thumbnailSize(thumbnail));
+        painter->setRenderHint(QPainter::SmoothPixmapTransform);
+        painter->drawImage(place, thumbnail);
+    }
+    painter->translate(option.rect.topLeft() + QPoint(textLeft(index), 0));
     painter->setClipRect(option.rect.translated(-option.rect.topLeft()));
     document.documentLayout()->draw(painter, context);
     painter->restore();
@@ -50,7 +78,9 @@ QSize SearchHitDelegate::sizeHint(const QStyleOptionViewItem &option, const QMod
 {
     QTextDocument document;
     layOut(document, option, index);
-    return QSize(int(document.idealWidth()), int(document.size().height()));
+    const int thumbnail = thumbnailSize(thumbnailOf(index)).height();
+    return QSize(int(document.idealWidth()) + textLeft(index),
+                 std::max(int(document.size().height()), thumbnail > 0 ? thumbnail + 2 * kMargin : 0));
 }
 
 } // namespace quelvarium

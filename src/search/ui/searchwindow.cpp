@@ -1,14 +1,20 @@
 #include "search/ui/searchwindow.h"
 
+#include "overview/thumbnailloader.h"
 #include "search/searcher.h"
 #include "search/searchservice.h"
 #include "search/ui/searchhitdelegate.h"
 
+#include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProgressBar>
+#include <QSplitter>
+#include <QToolButton>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
 namespace quelvarium {
@@ -17,6 +23,39 @@ namespace {
 
 // The typing pause after which the results follow the query.
 constexpr int kTypingPauseMs = 120;
+// The facet a value row of the counts stands for, and its value.
+constexpr int kFacetRole = Qt::UserRole;
+constexpr int kValueRole = Qt::UserRole + 1;
+
+QString facetHeading(SearchFacet facet)
+{
+    switch (facet) {
+    case SearchFacet::Kind:
+        return QStringLiteral("Kind");
+    case SearchFacet::Generation:
+        return QStringLiteral("Generation");
+    case SearchFacet::Decade:
+        return QStringLiteral("Decade");
+    case SearchFacet::Year:
+        return QStringLiteral("Year");
+    case SearchFacet::Collection:
+        return QStringLiteral("Collection");
+    }
+    return {};
+}
+
+// Generations and decades in their own order, kinds the most first.
+void sortCounts(SearchFacet facet, QList<SearchFacetCount> &counts)
+{
+    const QStringList generations = generationNames();
+    std::sort(counts.begin(), counts.end(), [&](const SearchFacetCount &a, const SearchFacetCount &b) {
+        if (facet == SearchFacet::Generation)
+            return generations.indexOf(a.value) < generations.indexOf(b.value);
+        if (facet == SearchFacet::Decade)
+            return a.value < b.value;
+        return a.count != b.count ? a.count > b.count : a.value < b.value;
+    });
+}
 
 QString hitHtml(const SearchHit &hit)
 {
@@ -62,12 +101,16 @@ QString failedText(const QList<SearchIndexFailure> &failed)
 SearchWindow::SearchWindow(SearchService &service, QWidget *parent)
     : QWidget(parent, Qt::Window), m_service(service), m_query(new QLineEdit(this)),
       m_progress(new QProgressBar(this)), m_message(new QLabel(this)), m_status(new QLabel(this)),
-      m_list(new QListWidget(this))
+      m_list(new QListWidget(this)), m_facets(new QTreeWidget(this)), m_chipBar(new QWidget(this)),
+      m_chips(new QHBoxLayout(m_chipBar)),
+      m_thumbnails(new ThumbnailLoader(
+          ThumbnailStore(ThumbnailStore::personalBaseFolder(), ThumbnailStore::defaultProgramId()),
+          ThumbnailFlavour::Normal, this))
 {
     setObjectName(QStringLiteral("frmSearch"));
     setWindowTitle(QStringLiteral("Search the Quelvarium"));
     setAttribute(Qt::WA_DeleteOnClose, false);
-    resize(640, 560);
+    resize(820, 560);
 
     m_query->setObjectName(QStringLiteral("txtSearch"));
     m_query->setAccessibleName(QStringLiteral("Search for"));
@@ -84,8 +127,9 @@ SearchWindow::SearchWindow(SearchService &service, QWidget *parent)
     m_message->setTextFormat(Qt::RichText);
     m_message->setWordWrap(true);
     m_message->hide();
-    connect(m_message, &QLabel::linkActivated, this, [this](const QString &suggestion) {
-        m_query->setText(suggestion);
+    // "search instead for" the query as typed: searched as it is until it changes.
+    connect(m_message, &QLabel::linkActivated, this, [this] {
+        m_asTyped = m_query->text();
         searchNow();
         m_query->setFocus();
     });
@@ -106,19 +150,59 @@ SearchWindow::SearchWindow(SearchService &service, QWidget *parent)
     connect(m_list, &QListWidget::itemActivated, this,
             [this](QListWidgetItem *item) { openRow(m_list->row(item)); });
 
+    m_facets->setObjectName(QStringLiteral("tvFacets"));
+    m_facets->setAccessibleName(QStringLiteral("Narrow the results"));
+    m_facets->setColumnCount(2);
+    m_facets->setHeaderLabels({QStringLiteral("Narrow to"), QStringLiteral("Matches")});
+    m_facets->setRootIsDecorated(false);
+    m_facets->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    m_facets->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    m_facets->header()->setStretchLastSection(false);
+    m_facets->setSelectionMode(QAbstractItemView::NoSelection);
+    connect(m_facets, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *item) {
+        if (!item->parent())
+            return;
+        chooseFilter({SearchFacet(item->data(0, kFacetRole).toInt()), item->data(0, kValueRole).toString()});
+    });
+
+    connect(m_thumbnails, &ThumbnailLoader::thumbnailReady, this, [this](int key, const QImage &image) {
+        // A thumbnail asked for by an earlier search has no row any more.
+        const int row = m_thumbnailRows.value(key, -1);
+        m_thumbnailRows.remove(key);
+        if (image.isNull() || row < 0 || row >= m_list->count())
+            return;
+        m_list->item(row)->setData(SearchHitDelegate::ThumbnailRole, image);
+    });
+
+    m_chipBar->setObjectName(QStringLiteral("pnlFilters"));
+    m_chips->setContentsMargins(0, 0, 0, 0);
+    m_chips->addStretch(1);
+    m_chipBar->hide();
+
+    auto *splitter = new QSplitter(this);
+    splitter->addWidget(m_list);
+    splitter->addWidget(m_facets);
+    splitter->setStretchFactor(0, 3);
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({600, 200});
+
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_query);
     layout->addWidget(m_progress);
+    layout->addWidget(m_chipBar);
     layout->addWidget(m_message);
     layout->addWidget(m_status);
-    layout->addWidget(m_list, 1);
+    layout->addWidget(splitter, 1);
 
     m_typing.setSingleShot(true);
     m_typing.setInterval(kTypingPauseMs);
     connect(&m_typing, &QTimer::timeout, this, &SearchWindow::searchNow);
     m_filling.setInterval(0);
     connect(&m_filling, &QTimer::timeout, this, &SearchWindow::fillSnippets);
-    connect(m_query, &QLineEdit::textChanged, this, [this] { m_typing.start(); });
+    connect(m_query, &QLineEdit::textChanged, this, [this] {
+        m_asTyped.clear();
+        m_typing.start();
+    });
     connect(&m_service, &SearchService::progressChanged, this, [this] {
         showProgress();
         // What is indexed so far answers meanwhile.
@@ -183,30 +267,135 @@ void SearchWindow::searchNow()
     m_typing.stop();
     m_filling.stop();
     const QString query = m_query->text();
-    const SearchResults results = m_service.search(query);
+    SearchRequest request;
+    request.query = query;
+    request.filters = m_filters;
+    request.correct = m_asTyped != query;
+    const SearchResults results = m_service.search(request);
     m_hits = results.hits;
+    m_shownQuery = results.corrected.isEmpty() ? query : results.corrected;
     m_list->clear();
     for (const SearchHit &hit : m_hits) {
         auto *item = new QListWidgetItem(hitText(hit), m_list);
         item->setData(SearchHitDelegate::HtmlRole, hitHtml(hit));
     }
+    showMessage(query, results);
+    showFacets(results);
+    wantThumbnails();
+    if (!m_hits.isEmpty())
+        m_list->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+    m_filling.start();
+}
+
+void SearchWindow::showMessage(const QString &query, const SearchResults &results)
+{
     QStringList lines;
-    if (!query.trimmed().isEmpty() && m_hits.isEmpty()) {
+    for (const QString &problem : results.problems)
+        lines << problem.toHtmlEscaped();
+    const bool asked = !query.trimmed().isEmpty() || !m_filters.isEmpty();
+    if (!results.corrected.isEmpty()) {
+        lines << QStringLiteral(
+                     "Showing results for <b>%1</b> \u2014 search instead for <a href=\"#typed\">%2</a>")
+                     .arg(results.corrected.trimmed().toHtmlEscaped(), query.trimmed().toHtmlEscaped());
+    } else if (asked && results.problems.isEmpty() && m_hits.isEmpty()) {
         if (results.indexAvailable)
-            lines << QStringLiteral("No documents contain \"%1\".").arg(query.trimmed().toHtmlEscaped());
+            lines
+                << (m_filters.isEmpty()
+                        ? QStringLiteral("No documents contain \"%1\".").arg(query.trimmed().toHtmlEscaped())
+                        : QStringLiteral("No documents contain \"%1\" among the chosen ones.")
+                              .arg(query.trimmed().toHtmlEscaped()));
         else if (m_service.isUpdating())
             lines << QStringLiteral("The index is being built; try again in a moment.");
         else
             lines << QStringLiteral("There is no index to search.");
     }
-    if (!results.suggestion.isEmpty())
-        lines << QStringLiteral("Did you mean <a href=\"%1\">%2</a>?")
-                     .arg(results.suggestion.toHtmlEscaped(), results.suggestion.toHtmlEscaped());
     m_message->setText(lines.join(QStringLiteral("<br>")));
     m_message->setVisible(!lines.isEmpty());
-    if (!m_hits.isEmpty())
-        m_list->setCurrentRow(0, QItemSelectionModel::NoUpdate);
-    m_filling.start();
+}
+
+void SearchWindow::showFacets(const SearchResults &results)
+{
+    m_facets->clear();
+    for (const SearchFacet facet : kCountedFacets) {
+        QList<SearchFacetCount> counts;
+        for (const SearchFacetCount &count : results.facets) {
+            if (count.facet == facet)
+                counts << count;
+        }
+        if (counts.isEmpty())
+            continue;
+        sortCounts(facet, counts);
+        auto *heading = new QTreeWidgetItem(m_facets, {facetHeading(facet)});
+        QFont bold = heading->font(0);
+        bold.setBold(true);
+        heading->setFont(0, bold);
+        heading->setFlags(Qt::ItemIsEnabled);
+        for (const SearchFacetCount &count : counts) {
+            auto *row =
+                new QTreeWidgetItem(heading, {QStringLiteral("  ") + facetValueLabel(facet, count.value),
+                                              QString::number(count.count)});
+            row->setData(0, kFacetRole, int(facet));
+            row->setData(0, kValueRole, count.value);
+            row->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+            row->setToolTip(0, QStringLiteral("Only %1 (%2:%3)")
+                                   .arg(facetValueLabel(facet, count.value), facetName(facet), count.value));
+        }
+    }
+    m_facets->expandAll();
+}
+
+void SearchWindow::wantThumbnails()
+{
+    m_thumbnailRows.clear();
+    QList<ThumbnailRequest> wanted;
+    for (int row = 0; row < m_hits.size(); ++row) {
+        const OpenCommand &command = m_hits.at(row).opening.command;
+        if (command.kind != OpenCommand::Kind::Details)
+            continue;
+        const QString path = m_service.photoPath(command.photo);
+        if (path.isEmpty())
+            continue;
+        const int key = m_nextThumbnailKey++;
+        m_thumbnailRows.insert(key, row);
+        wanted << ThumbnailRequest{key, path};
+    }
+    m_thumbnails->want(wanted);
+}
+
+void SearchWindow::chooseFilter(const SearchFilter &filter)
+{
+    if (!m_filters.contains(filter))
+        m_filters << filter;
+    showChips();
+    searchNow();
+}
+
+void SearchWindow::removeFilter(const SearchFilter &filter)
+{
+    m_filters.removeAll(filter);
+    showChips();
+    searchNow();
+}
+
+void SearchWindow::showChips()
+{
+    while (m_chips->count() > 1) {
+        QLayoutItem *item = m_chips->takeAt(0);
+        // Later: a chip's own click may be what removes it.
+        item->widget()->deleteLater();
+        delete item;
+    }
+    for (const SearchFilter &filter : m_filters) {
+        auto *chip = new QToolButton(m_chipBar);
+        chip->setObjectName(QStringLiteral("chip_%1_%2").arg(facetName(filter.facet), filter.value));
+        chip->setText(QStringLiteral("%1: %2  \u2715")
+                          .arg(facetHeading(filter.facet), facetValueLabel(filter.facet, filter.value)));
+        chip->setToolTip(QStringLiteral("Take this filter off"));
+        chip->setAutoRaise(false);
+        connect(chip, &QToolButton::clicked, this, [this, filter] { removeFilter(filter); });
+        m_chips->insertWidget(m_chips->count() - 1, chip);
+    }
+    m_chipBar->setVisible(!m_filters.isEmpty());
 }
 
 void SearchWindow::fillSnippets()
@@ -215,9 +404,11 @@ void SearchWindow::fillSnippets()
     int made = 0;
     for (int row = 0; row < m_hits.size() && made < kBatch; ++row) {
         SearchHit &hit = m_hits[row];
-        if (!hit.snippet.isEmpty() || hit.text.isEmpty())
+        if (!hit.snippet.isEmpty())
             continue;
-        hit.snippet = m_service.snippet(hit.text);
+        if (hit.text.isEmpty())
+            hit.text = m_service.text(hit.key);
+        hit.snippet = hit.text.isEmpty() ? QString() : m_service.snippet(hit.text);
         if (hit.snippet.isEmpty())
             hit.snippet = QStringLiteral(" "); // nothing to show: not asked again
         m_list->item(row)->setData(SearchHitDelegate::HtmlRole, hitHtml(hit));
@@ -232,8 +423,9 @@ void SearchWindow::openRow(int row)
     if (row < 0 || row >= m_hits.size())
         return;
     SearchHit hit = m_hits.at(row);
-    hit.words =
-        Searcher::matchedWords(hit.text + QLatin1Char('\n') + hit.opening.windowTitle, m_query->text());
+    if (hit.text.isEmpty())
+        hit.text = m_service.text(hit.key);
+    hit.words = Searcher::matchedWords(hit.text + QLatin1Char('\n') + hit.opening.windowTitle, m_shownQuery);
     close();
     emit openRequested(hit);
 }
