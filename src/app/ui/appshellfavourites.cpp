@@ -158,7 +158,8 @@ void AppShell::openFavourites()
     lookup.photoPath = [this](const Favourite &favourite) {
         const PhotoCatalog &catalog = m_context.catalog.catalog;
         const int index = photoIndexByName(catalog, favourite.command.photo);
-        return index > 0 ? catalog.photo(index) : QString();
+        // The catalogue keeps upper-cased names: the thumbnail is of the file as the disc spells it.
+        return index > 0 ? m_context.files.resolve(QStringLiteral("/"), catalog.photo(index)) : QString();
     };
     m_favouritesWindow = new FavouritesWindow(
         m_favourites, std::move(lookup),
