@@ -5,6 +5,7 @@
 //   startup/floor   at most 1.5
 //   step/decode     at most 1.1 (nothing decoded ahead), under Xvfb as offscreen
 //   cached/decode   at most 0.3 (the step finds its photo decoded ahead)
+//   back/step       at most 1.0 (Back from another year onto its third photo, against one "+1" press)
 // On a busy machine wall times wander: the steps are also timed in the GUI thread's own CPU time
 // ("_cpu" counters), which a machine shared with other work leaves nearly alone. And `valgrind
 // --tool=callgrind` over --benchmark_filter=Forward gives the step (QAbstractButton::click plus the paint in
@@ -18,6 +19,7 @@
 #include "largetree.h"
 #include "median.h"
 #include "photocountargument.h"
+#include "platform/controls/colorbutton.h"
 #include "sample/samplegenerator.h"
 
 #include <QAbstractButton>
@@ -174,6 +176,56 @@ void ForwardStepDecodedAhead(benchmark::State &bench)
     forwardSteps(bench, true);
 }
 BENCHMARK(ForwardStepDecodedAhead)->Unit(benchmark::kMillisecond)->Iterations(200);
+
+// Back (Alt+Left) from another year onto the third photo of the year before, beside one "+1" press of
+// the main window, nothing decoded ahead for either.
+void BackOntoPhotoAgainstStep(benchmark::State &bench)
+{
+    QTemporaryDir dir;
+    SampleGenerator::Options options;
+    options.small = true;
+    options.videos = false;
+    if (!SampleGenerator(options).generate(dir.path()))
+        return bench.SkipWithError("could not build the sample tree");
+    Run run;
+    if (!run.start(dir.path(), dir.filePath(QStringLiteral("user"))))
+        return bench.SkipWithError("the program did not start");
+    MainWindow &form = *run.shell->mainWindow();
+    run.shell->photoSource().setDecodeAheadEnabled(false);
+    QApplication::processEvents();
+
+    std::vector<double> back;
+    std::vector<double> step;
+    QElapsedTimer timer;
+    for (auto _ : bench) {
+        bench.PauseTiming();
+        form.yearButton(1)->click();
+        QApplication::processEvents();
+        form.stepButton(0)->click();
+        form.stepButton(0)->click();
+        QApplication::processEvents();
+        const QString third = run.context.catalog.browser.CurrentPhotoPath;
+        form.yearButton(2)->click();
+        QApplication::processEvents();
+        bench.ResumeTiming();
+
+        timer.start();
+        run.shell->goBack();
+        QApplication::processEvents(); // the paint of the photo
+        back.push_back(double(timer.nsecsElapsed()) / 1e6);
+        if (run.context.catalog.browser.CurrentPhotoPath != third)
+            return bench.SkipWithError("Back did not come to the third photo");
+
+        timer.start();
+        form.stepButton(0)->click();
+        QApplication::processEvents();
+        step.push_back(double(timer.nsecsElapsed()) / 1e6);
+    }
+    bench.counters["back_ms"] = median(back);
+    bench.counters["step_ms"] = median(step);
+    bench.counters["back/step"] = median(back) / median(step);
+}
+BENCHMARK(BackOntoPhotoAgainstStep)->Unit(benchmark::kMillisecond)->Iterations(100);
 
 } // namespace
 

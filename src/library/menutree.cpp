@@ -135,6 +135,11 @@ private:
 void fileMenu(TreeBuilder &t)
 {
     t.documents(kFile, "mnuWallPaper");
+    t.entry(kFile, "mnuBack", "Bac&k\tAlt+Left");
+    t.entry(kFile, "mnuForward", "&Forward\tAlt+Right");
+    t.entry(kFile, "mnuAddFavourite", "A&dd to Favourites\tCtrl+D");
+    t.entry(kFile, "mnuFavourites", "F&avourites...\tCtrl+B");
+    t.separator(kFile);
     t.entry(kFile, "mnuCopyPrint", "Copy/Print Photo");
     t.entry(kFile, "mnuOverview", "Photo &Overview");
     t.separator(kFile);

@@ -22,7 +22,7 @@ OpenCommand openCommandFromJson(const QJsonObject &object)
     OpenCommand command;
     const int kind = object.value(QStringLiteral("kind")).toInt();
     // A kind this program does not know opens nothing rather than something else.
-    command.kind = kind >= int(OpenCommand::Kind::None) && kind <= int(OpenCommand::Kind::SeriesCredits)
+    command.kind = kind >= int(OpenCommand::Kind::None) && kind <= int(OpenCommand::Kind::Videos)
                        ? OpenCommand::Kind(kind)
                        : OpenCommand::Kind::None;
     command.title = object.value(QStringLiteral("title")).toString();

@@ -16,11 +16,12 @@ struct OpenCommand
     enum class Kind
     {
         None,          // nothing opens it (only printed, or no document at all)
-        Select,        // selects the year or collection, no more
+        Select,        // selects the year or collection, then steps to photo when it names one
         ViewButton,    // selects it, then presses a view button below its photo
         Details,       // selects it, steps to a photo and shows the photo's details box
         MenuEntry,     // chooses a menu entry, hidden ones too
         SeriesCredits, // the biography button of the illustrated series
+        Videos,        // the Videos button: the video window and its films
     };
 
     Kind kind = Kind::None;
@@ -33,7 +34,9 @@ struct OpenCommand
     QString entry;
     int entryIndex = -1;                  // the entry's index in its control array
     ViewButton button = ViewButton::Desc; // ViewButton
-    QString photo; // Details: the photo's file name, which names it whatever the photos' root
+    // Details, and Select when it names one: the photo's file name, which names it whatever the photos'
+    // root (Back and the favourites come back to a photo).
+    QString photo;
 
     bool operator==(const OpenCommand &) const = default;
 };

@@ -2,9 +2,12 @@
 #include "app/ui/appshell.h"
 #include "app/ui/buttonbar.h"
 #include "app/ui/mainwindow.h"
+#include "catalog/photocatalog.h"
+#include "catalog/yearbuttons.h"
 #include "fakeplatform.h"
 #include "library/menutree.h"
 #include "library/ui/mainmenus.h"
+#include "platform/controls/colorbutton.h"
 #include "sample/samplegenerator.h"
 
 #include <QAbstractButton>
@@ -68,7 +71,24 @@ void TestMenuCommands::everyShownEntryAndButtonHasACommand()
     QVERIFY(shell.start({m_root, m_dir.filePath(QStringLiteral("user")), {QStringLiteral("quelvarium")}}));
     QCOMPARE(platform.messages.count(), 0);
     MainMenus &menus = *shell.menus();
-    const MainWindow &form = *shell.mainWindow();
+    MainWindow &form = *shell.mainWindow();
+    // Back and Forward are shown disabled while there is nowhere to go: two more years and Back give both
+    // somewhere.
+    const PhotoCatalog &photos = context.catalog.catalog;
+    QList<int> years;
+    for (int i = 1; i <= photos.PhotoCount() && years.size() < 2; ++i) {
+        bool year = false;
+        const int code = photoCode(photos.photo(i)).toInt(&year);
+        if (year && 1900 + code != 1953 && !years.contains(buttonOfYear(1900 + code)))
+            years << buttonOfYear(1900 + code);
+    }
+    QCOMPARE(years.size(), 2);
+    for (int button : years) {
+        QCoreApplication::processEvents();
+        form.yearButton(button)->click();
+    }
+    QCoreApplication::processEvents();
+    shell.goBack();
 
     // A misspelt name on either side of the table is named here, not only shown as a disabled entry.
     const QStringList problems = menus.commandProblems();

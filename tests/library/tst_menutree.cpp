@@ -97,6 +97,11 @@ void MenuTreeTest::entriesInMenuOrder_data()
     QTest::addColumn<QStringList>("captions");
     QTest::newRow("File") << QStringLiteral("&File")
                           << QStringList{"Create &Wallpaper Instructions",
+                                         "Bac&k\tAlt+Left",
+                                         "&Forward\tAlt+Right",
+                                         "A&dd to Favourites\tCtrl+D",
+                                         "F&avourites...\tCtrl+B",
+                                         "-",
                                          "Copy/Print Photo",
                                          "Photo &Overview",
                                          "-",

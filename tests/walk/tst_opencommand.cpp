@@ -41,6 +41,15 @@ void TestOpenCommand::readsBackAsWritten_data()
     menu.entry = QStringLiteral("mnuLit");
     menu.entryIndex = 3;
     QTest::newRow("menu entry of a control array") << menu;
+    OpenCommand photo;
+    photo.kind = OpenCommand::Kind::Select;
+    photo.title = QStringLiteral("1957");
+    photo.yearButton = 5;
+    photo.photo = QStringLiteral("57003.jpg");
+    QTest::newRow("a selection with its photo") << photo;
+    OpenCommand videos;
+    videos.kind = OpenCommand::Kind::Videos;
+    QTest::newRow("the video window") << videos;
     QTest::newRow("nothing") << OpenCommand{};
 }
 

@@ -5,6 +5,7 @@
 #include "app/filenamebox.h"
 #include "app/mainphotosource.h"
 #include "app/mainwindowsettings.h"
+#include "app/ui/arrivalwatch.h"
 #include "app/ui/buttonbar.h"
 #include "app/ui/mainwindow.h"
 #include "app/ui/mainwindowpicturehost.h"
@@ -19,6 +20,8 @@
 #include "catalog/yearbrowser.h"
 #include "harddrive/ui/copypanel.h"
 #include "harddrive/ui/harddrivecopy.h"
+#include "history/navigationhistory.h"
+#include "history/ui/favouriteswindow.h"
 #include "library/documentmenu.h"
 #include "library/documentmenus.h"
 #include "library/ui/mainmenus.h"
@@ -60,6 +63,7 @@
 #include "views/ui/yearmaterialviews.h"
 #include "views/ui/yearpictureviews.h"
 #include "views/yeartextviews.h"
+#include "walk/contentwalk.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -111,6 +115,7 @@ AppShell::~AppShell()
     m_photoTools.reset();
     m_slideHandBack.reset();
     m_menus.reset();
+    delete m_favouritesWindow;
     delete m_searchWindow;
     m_search.reset();
     m_series.reset();
@@ -152,6 +157,7 @@ void AppShell::createMainWindow()
     // Before the first paint the worker would take the core the first screen is drawn on.
     connect(m_form.get(), &MainWindow::firstPainted, this, [this] { m_photos->startReadingAhead(); });
     m_errors->setMainWindow(m_form.get());
+    m_watch = std::make_unique<ArrivalWatch>(*m_form, [this] { browserChanged(); });
     m_selection =
         std::make_unique<Selection>(m_context.catalog, m_context.manifest, browserOutputs(), *m_errors);
     m_browser = std::make_unique<YearBrowser>(m_context.catalog, *m_selection, browserOutputs(), *m_errors,
@@ -166,6 +172,7 @@ void AppShell::createMainWindow()
     createSaverTools();
     wireMainWindow();
     createMenus();
+    createHistory();
 }
 
 void AppShell::createPictureViews()
@@ -239,6 +246,7 @@ void AppShell::pictureWindowUnloaded()
 
 void AppShell::viewButtonPressed(ViewButton button)
 {
+    arriveAtView(button);
     switch (button) {
     case ViewButton::Desc:
         return m_textViews->pressDescription();
@@ -363,7 +371,7 @@ void AppShell::closePhotoTools()
 
 BrowserOutputs AppShell::browserOutputs()
 {
-    return {*m_form, *this, *m_photos};
+    return {*m_watch, *this, *m_photos};
 }
 
 bool AppShell::isDetailsBoxVisible() const
@@ -487,6 +495,10 @@ CommandTable AppShell::menuCommands()
         {QStringLiteral("mnuCopyMovies"), [this] { openCopy(CopyKind::Videos); }},
         {QStringLiteral("mnuRemovePhotos"), [this] { hardDriveCopy()->removePhotos(); }},
         {QStringLiteral("mnuRemoveMovies"), [this] { hardDriveCopy()->removeVideos(); }},
+        {QStringLiteral("mnuBack"), [this] { goBack(); }},
+        {QStringLiteral("mnuForward"), [this] { goForward(); }},
+        {QStringLiteral("mnuAddFavourite"), [this] { addToFavourites(); }},
+        {QStringLiteral("mnuFavourites"), [this] { openFavourites(); }},
     };
 }
 
@@ -495,7 +507,15 @@ void AppShell::createMenus()
     MenuHooks hooks;
     hooks.returnToMainWindow = [this] { ReturnToMainWindow(); };
     hooks.closePhotoTools = [this] { closePhotoTools(); };
-    hooks.openDocument = [this](const MenuDocument &entry) { m_documentMenus->open(entry); };
+    hooks.openDocument = [this](const MenuDocument &entry) {
+        OpenCommand command;
+        command.kind = OpenCommand::Kind::MenuEntry;
+        command.entry = entry.control;
+        command.entryIndex = entry.index;
+        arrive(command);
+        m_documentMenus->open(entry);
+    };
+    hooks.built = [this] { updateHistoryEntries(); };
     hooks.showFileNames = m_form->showFileNamesAction();
     hooks.commands = menuCommands();
     m_menus = std::make_unique<MainMenus>(m_form.get(),
@@ -520,6 +540,9 @@ void AppShell::showResolutionWindow()
 
 void AppShell::openVideos()
 {
+    OpenCommand films;
+    films.kind = OpenCommand::Kind::Videos;
+    arrive(films);
     const MediaContext media{m_context.catalog, m_context.files, *m_errors};
     if (!openVideoWindow(m_context.manifest.videos, media, m_services.system, m_services.videos,
                          m_form.get()))

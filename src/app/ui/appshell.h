@@ -2,6 +2,7 @@
 
 #include "app/startup.h"
 #include "catalog/browseroutputs.h"
+#include "history/favourites.h"
 #include "library/commandtable.h"
 #include "platform/platformservices.h"
 
@@ -14,6 +15,10 @@
 namespace quelvarium {
 
 enum class CopyKind;
+class ArrivalWatch;
+class ContentWalk;
+class FavouritesWindow;
+class NavigationHistory;
 struct OpenCommand;
 class BookletPanel;
 class DocumentMenus;
@@ -121,6 +126,21 @@ public:
     SearchService *search() const { return m_search.get(); }
     SearchWindow *searchWindow() const;
 
+    // Back and Forward (Alt+Left and Alt+Right, the mouse's own buttons, the File menu): the entry before
+    // or after, run as the program's own command opens it. From a document window, the window closes first.
+    void goBack();
+    void goForward();
+    const NavigationHistory &history() const { return *m_history; }
+
+    // "Add to Favourites" (Ctrl+D): the document open in the viewer, else the photo on show.
+    void addToFavourites();
+    // "Favourites..." (Ctrl+B): the window listing them.
+    void openFavourites();
+    const QList<Favourite> &favourites();
+    FavouritesWindow *favouritesWindow() const;
+    // Runs a favourite's command, as a person arriving there.
+    void openFavourite(const Favourite &favourite);
+
 signals:
     // The closing step has run; the process ends now.
     void finished();
@@ -152,6 +172,24 @@ private:
     void wireMainWindow();
     // Every command the menus and bar buttons reach beyond their own library, by control name.
     CommandTable menuCommands();
+    // The history's side of the shell (appshellhistory.cpp).
+    void createHistory();
+    // The browser put up a title or photo: noted once the command that did it has finished.
+    void browserChanged();
+    void noteBrowser();
+    // A document, view, picture or film opened by cmd (after the selection it stands on).
+    void arrive(const OpenCommand &command);
+    void arriveAtView(ViewButton button);
+    void goInHistory(bool back);
+    void queueGoInHistory(bool back);
+    void updateHistoryEntries();
+    // The command that selects title, as its year button or menu entry does.
+    OpenCommand selecting(const QString &title);
+    const ContentWalk &walk();
+    bool favouriteInContent(const Favourite &favourite);
+    void loadFavourites();
+    void saveFavourites();
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void createMenus();
     void closingStep();
     // Help, "Screen Resolution": frmResolution, modal.
@@ -197,6 +235,15 @@ private:
     std::unique_ptr<SearchService> m_search;
     QPointer<SearchWindow> m_searchWindow;
     QPointer<PhotoOverview> m_overview;
+    std::unique_ptr<ArrivalWatch> m_watch;
+    std::unique_ptr<NavigationHistory> m_history;
+    std::unique_ptr<ContentWalk> m_walk;
+    bool m_notePending = false;
+    bool m_replaying = false;
+    std::unique_ptr<FavouriteStore> m_favouriteStore;
+    QList<Favourite> m_favourites;
+    bool m_favouritesLoaded = false;
+    QPointer<FavouritesWindow> m_favouritesWindow;
 };
 
 } // namespace quelvarium

@@ -108,7 +108,9 @@ void AppShell::openCommand(const OpenCommand &command)
     case OpenCommand::Kind::None:
         return;
     case OpenCommand::Kind::Select:
-        selectTitle(command);
+        // A selection kept with its photo (Back, a favourite) comes back to that photo in one step.
+        if (selectTitle(command) && !command.photo.isEmpty())
+            showPhotoOfSelection(command.photo);
         return;
     case OpenCommand::Kind::ViewButton:
         if (selectTitle(command))
@@ -126,6 +128,9 @@ void AppShell::openCommand(const OpenCommand &command)
         return;
     case OpenCommand::Kind::SeriesCredits:
         series()->ShowSeriesCredits();
+        return;
+    case OpenCommand::Kind::Videos:
+        openVideos();
         return;
     }
 }

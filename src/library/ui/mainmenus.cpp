@@ -45,6 +45,8 @@ void MainMenus::ensureBuilt()
         return;
     m_tree = mainMenuTree(m_services.manifest);
     build(m_tree);
+    if (m_hooks.built)
+        m_hooks.built();
 }
 
 QMenu *MainMenus::menu(const QString &path)

@@ -49,6 +49,9 @@ struct MenuHooks
     // "OpenPhotoTools" serves button 6 and "Copy/Print Photo", "OpenSlideShow" button 7, "mnuVideos"
     // button 1.
     CommandTable commands;
+    // The menus have just been made (when first shown or asked for): entries whose state changes with
+    // the run (Back, Forward) take it now.
+    std::function<void()> built;
 };
 
 // The hidden menus of the main window and the commands of its button bar.
@@ -68,6 +71,8 @@ public:
     // The lent commands' names that missed: asked for and not lent, lent and never asked for, lent twice.
     // Every entry and bar button has asked by the time the menus are built.
     QStringList commandProblems();
+    // The menus are made when first shown or asked for.
+    bool isBuilt() const { return m_built; }
     // Where a bar button's menu pops up: at the mouse when it is over the button, else under the button.
     static QPoint popUpPlace(const QWidget *button);
 
