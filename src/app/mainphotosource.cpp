@@ -13,7 +13,33 @@ MainPhotoSource::MainPhotoSource(const ContentFiles &files)
 
 MainPhotoSource::~MainPhotoSource() = default;
 
+void MainPhotoSource::landOn(const QString &path)
+{
+    m_landing = path;
+    m_landingPhoto = QImage();
+}
+
+void MainPhotoSource::endLanding()
+{
+    m_landing.clear();
+    m_landingPhoto = QImage();
+}
+
 QImage MainPhotoSource::read(const QString &path)
+{
+    if (!m_landing.isEmpty() && path != m_landing && m_landingPhoto.isNull()) {
+        m_landingPhoto = readFile(m_landing);
+        if (!m_landingPhoto.isNull())
+            return m_landingPhoto;
+    }
+    if (!m_landing.isEmpty() && path == m_landing && !m_landingPhoto.isNull()) {
+        m_landing.clear();
+        return std::exchange(m_landingPhoto, QImage());
+    }
+    return readFile(path);
+}
+
+QImage MainPhotoSource::readFile(const QString &path)
 {
     if (path.isEmpty())
         return {};

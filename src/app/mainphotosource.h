@@ -25,6 +25,12 @@ public:
     // first screen is drawn on.
     void readAhead(const QStringList &photoPaths) override;
 
+    // The browser is about to select a year or collection only to step to path (going Back, a favourite, a
+    // search result's photo): the selection's first photo is drawn as path straight away, so path is
+    // decoded once and the first photo not at all. Ends with the step to path, or with endLanding().
+    void landOn(const QString &path);
+    void endLanding();
+
     // The first photo, decoded at once while the main window is built: the first paint waits for it.
     void readFirstPhoto(const QString &path);
     // The main window has been painted once: the photos named since are decoded now, and later ones
@@ -36,6 +42,7 @@ public:
     void setDecodeAheadEnabled(bool enabled);
 
 private:
+    QImage readFile(const QString &path);
     // Finds the files of these catalogue paths and remembers them for the steps; the real paths.
     QStringList rememberAhead(const QStringList &photoPaths);
 
@@ -47,6 +54,8 @@ private:
     QStringList m_aheadAfterFirstPaint; // real paths
     bool m_started = false;
     bool m_decodeAhead = true;
+    QString m_landing;     // the photo the next selection steps to
+    QImage m_landingPhoto; // drawn already, for that step
 };
 
 } // namespace quelvarium

@@ -11,11 +11,11 @@ namespace {
 bool endsWithAbbreviation(const QString &text, int start, int end)
 {
     static const QSet<QString> abbreviations = {
-        QStringLiteral("mr"),   QStringLiteral("mrs"),  QStringLiteral("ms"),   QStringLiteral("dr"),
-        QStringLiteral("st"),   QStringLiteral("jr"),   QStringLiteral("sr"),   QStringLiteral("no"),
-        QStringLiteral("nos"),  QStringLiteral("vs"),   QStringLiteral("approx"), QStringLiteral("ca"),
-        QStringLiteral("e.g"),  QStringLiteral("i.e"),  QStringLiteral("fig"),  QStringLiteral("vol"),
-        QStringLiteral("prof"), QStringLiteral("mt"),   QStringLiteral("inc"),  QStringLiteral("co"),
+        QStringLiteral("mr"),   QStringLiteral("mrs"), QStringLiteral("ms"),     QStringLiteral("dr"),
+        QStringLiteral("st"),   QStringLiteral("jr"),  QStringLiteral("sr"),     QStringLiteral("no"),
+        QStringLiteral("nos"),  QStringLiteral("vs"),  QStringLiteral("approx"), QStringLiteral("ca"),
+        QStringLiteral("e.g"),  QStringLiteral("i.e"), QStringLiteral("fig"),    QStringLiteral("vol"),
+        QStringLiteral("prof"), QStringLiteral("mt"),  QStringLiteral("inc"),    QStringLiteral("co"),
     };
     int last = end;
     while (last > start && text.at(last - 1).isSpace())

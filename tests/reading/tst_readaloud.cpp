@@ -11,7 +11,9 @@ namespace {
 
 QList<SpokenSentence> threeSentences()
 {
-    return {{{0, 4}, QStringLiteral("One.")}, {{5, 9}, QStringLiteral("Two.")}, {{10, 16}, QStringLiteral("Three.")}};
+    return {{{0, 4}, QStringLiteral("One.")},
+            {{5, 9}, QStringLiteral("Two.")},
+            {{10, 16}, QStringLiteral("Three.")}};
 }
 
 // What a window hears of its reading.
@@ -164,8 +166,8 @@ void ReadAloudTest::rateAndTextSizeAreRemembered()
     QCOMPARE(speech.commands(), QStringList{"rate 0.25"});
 
     // A damaged value falls back to the default.
-    settings.write(QStringLiteral("The Quelvarium 2014"), QStringLiteral("Reading"), QStringLiteral("TextScale"),
-                   QStringLiteral("huge"));
+    settings.write(QStringLiteral("The Quelvarium 2014"), QStringLiteral("Reading"),
+                   QStringLiteral("TextScale"), QStringLiteral("huge"));
     ReadingComfort again(speech, settings);
     QCOMPARE(again.textScale(), 1.0);
 }

@@ -25,11 +25,12 @@ void SentencesTest::splitsAsAReaderWould_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("sentences");
 
-    QTest::newRow("two sentences") << "The car won. It was 1957." << QStringList{"The car won.", "It was 1957."};
+    QTest::newRow("two sentences") << "The car won. It was 1957."
+                                   << QStringList{"The car won.", "It was 1957."};
     QTest::newRow("title before a name") << "Mr. Smith drove it. Dr. Jones did not."
                                          << QStringList{"Mr. Smith drove it.", "Dr. Jones did not."};
-    QTest::newRow("number abbreviation") << "No. 5 Was the first. It led."
-                                         << QStringList{"No. 5 Was the first.", "It led."};
+    QTest::newRow("number abbreviation")
+        << "No. 5 Was the first. It led." << QStringList{"No. 5 Was the first.", "It led."};
     QTest::newRow("decimal") << "The engine grew to 3.5 litres. Then 4.2 followed."
                              << QStringList{"The engine grew to 3.5 litres.", "Then 4.2 followed."};
     QTest::newRow("initial") << "J. Smith wrote it. Nobody read it."
@@ -37,7 +38,8 @@ void SentencesTest::splitsAsAReaderWould_data()
     QTest::newRow("closing quote") << "He said \"Stop.\" Then it rained."
                                    << QStringList{"He said \"Stop.\"", "Then it rained."};
     QTest::newRow("question and exclamation") << "Fast? Very! Yes." << QStringList{"Fast?", "Very!", "Yes."};
-    QTest::newRow("no full stop") << "  A heading without a stop  " << QStringList{"A heading without a stop"};
+    QTest::newRow("no full stop") << "  A heading without a stop  "
+                                  << QStringList{"A heading without a stop"};
     QTest::newRow("punctuation only") << " ... " << QStringList{};
     QTest::newRow("empty") << "" << QStringList{};
 }

@@ -14,7 +14,9 @@ public:
     bool available() const override { return m_available; }
     QString unavailableReason() const override
     {
-        return m_available ? QString() : QStringLiteral("No speech engine is installed: install %1.").arg(kSpeechPackages);
+        return m_available
+                   ? QString()
+                   : QStringLiteral("No speech engine is installed: install %1.").arg(kSpeechPackages);
     }
     void say(const QString &text) override
     {

@@ -65,10 +65,7 @@ struct Viewer
     }
 
     int firstVisible() const { return box->cursorForPosition(QPoint(1, 2)).position(); }
-    QString firstVisibleLine() const
-    {
-        return box->document()->findBlock(firstVisible()).text();
-    }
+    QString firstVisibleLine() const { return box->document()->findBlock(firstVisible()).text(); }
 };
 
 // The pages a printer gets, as pictures, at 96 dots per inch.

@@ -200,6 +200,7 @@ private:
     void hideFileNames(bool enableCommand);
     void startSearchIndex(const QString &cacheFolder);
     // Selects the command's year or collection as its year button, menu entry or tour stop does.
+    void runCommand(const OpenCommand &command);
     bool selectTitle(const OpenCommand &command);
     // One step onto the selection's photo of that file name; false, after a message, when the catalogue
     // in force has no such photo of the selection, or after the step's own report when it cannot be shown.

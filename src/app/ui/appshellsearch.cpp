@@ -2,7 +2,9 @@
 #include "app/ui/appshell.h"
 
 #include "app/appcontext.h"
+#include "app/mainphotosource.h"
 #include "app/ui/mainwindow.h"
+#include "catalog/collectiontable.h"
 #include "catalog/photobyname.h"
 #include "catalog/photocatalog.h"
 #include "catalog/selection.h"
@@ -104,6 +106,22 @@ void AppShell::openCommand(const OpenCommand &command)
     m_form->show();
     m_form->activateWindow();
     closePhotoTools();
+    // A selection made only to step to one of its photos draws that photo at once, decoded once.
+    const bool landing =
+        (command.kind == OpenCommand::Kind::Select || command.kind == OpenCommand::Kind::Details) &&
+        !command.photo.isEmpty() && m_context.catalog.browser.Title != command.title;
+    if (landing) {
+        const PhotoCatalog &catalog = m_context.catalog.catalog;
+        const int index = photoIndexByName(catalog, command.photo);
+        if (index > 0 && photoCode(catalog.photo(index)) == codeOfTitle(command.title, m_context.manifest))
+            m_photos->landOn(catalog.photo(index));
+    }
+    runCommand(command);
+    m_photos->endLanding();
+}
+
+void AppShell::runCommand(const OpenCommand &command)
+{
     switch (command.kind) {
     case OpenCommand::Kind::None:
         return;

@@ -37,7 +37,8 @@ ReadingControls::ReadingControls(ReadingComfort &comfort, QTextEdit *text, QWidg
                  [this] { toggleReading(); });
     makeShortcut({QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)}, window, this,
                  [this] { setTextScale(m_comfort.largerTextScale()); });
-    makeShortcut({QKeySequence::ZoomOut}, window, this, [this] { setTextScale(m_comfort.smallerTextScale()); });
+    makeShortcut({QKeySequence::ZoomOut}, window, this,
+                 [this] { setTextScale(m_comfort.smallerTextScale()); });
     makeShortcut({QKeySequence(Qt::CTRL | Qt::Key_0)}, window, this, [this] { setTextScale(1.0); });
     // Space and Escape are the reading's only while it reads: otherwise they press the focused button and
     // close the window, as they always did.
@@ -117,7 +118,8 @@ void ReadingControls::toggleReading()
         return;
     QList<SpokenSentence> sentences = spokenSentences(*m_text->document());
     const QTextCursor cursor = m_text->textCursor();
-    const int from = cursor.hasSelection() || cursor.position() > 0 ? cursor.selectionStart() : firstVisiblePosition();
+    const int from =
+        cursor.hasSelection() || cursor.position() > 0 ? cursor.selectionStart() : firstVisiblePosition();
     const int first = sentenceAt(sentences, from);
     QPointer<ReadingControls> self(this);
     reader.start(this, std::move(sentences), first,
@@ -211,8 +213,9 @@ QMenu *ReadingControls::makeMenu(QWidget *parent)
     menu->setToolTipsVisible(true);
     menu->addSeparator();
     ReadAloud &reader = m_comfort.reader();
-    QAction *read = menu->addAction(isReading() ? QStringLiteral("Stop Reading") : QStringLiteral("Read Aloud"),
-                                    this, &ReadingControls::toggleReading);
+    QAction *read =
+        menu->addAction(isReading() ? QStringLiteral("Stop Reading") : QStringLiteral("Read Aloud"), this,
+                        &ReadingControls::toggleReading);
     read->setShortcut(QKeySequence(Qt::Key_F9));
     read->setEnabled(reader.available());
     read->setToolTip(!reader.available()        ? reader.unavailableReason()
@@ -227,9 +230,9 @@ QMenu *ReadingControls::makeMenu(QWidget *parent)
     QMenu *speed = menu->addMenu(QStringLiteral("Reading Speed"));
     speed->setEnabled(reader.available());
     const double rate = m_comfort.speechRate();
-    for (const auto &[name, value] : {std::pair{QStringLiteral("Slower"), rate - 0.25},
-                                      std::pair{QStringLiteral("Normal"), 0.0},
-                                      std::pair{QStringLiteral("Faster"), rate + 0.25}}) {
+    for (const auto &[name, value] :
+         {std::pair{QStringLiteral("Slower"), rate - 0.25}, std::pair{QStringLiteral("Normal"), 0.0},
+          std::pair{QStringLiteral("Faster"), rate + 0.25}}) {
         QAction *action = speed->addAction(name, this, [this, value] { m_comfort.setSpeechRate(value); });
         action->setEnabled(!qFuzzyCompare(1.0 + value, 1.0 + rate) && value >= -1.0 && value <= 1.0);
     }
@@ -256,7 +259,8 @@ bool ReadingControls::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
     }
-    if (m_text && (watched == m_text || watched == m_text->viewport()) && event->type() == QEvent::ContextMenu) {
+    if (m_text && (watched == m_text || watched == m_text->viewport()) &&
+        event->type() == QEvent::ContextMenu) {
         auto *context = static_cast<QContextMenuEvent *>(event);
         QMenu *menu = makeMenu(m_text);
         menu->setAttribute(Qt::WA_DeleteOnClose);

@@ -58,7 +58,7 @@ private:
     QPointer<QTextEdit> m_text;
     QWidget *m_window;
     QString m_key;
-    QString m_lastFailure; // why the engine last stopped, for the entry's tool tip
+    QString m_lastFailure;   // why the engine last stopped, for the entry's tool tip
     int m_pendingPlace = -1; // a place past what the box has read yet
     QShortcut *m_pause;
     QShortcut *m_stop;

@@ -32,33 +32,32 @@ QtSpeech::QtSpeech() : m_engine(openEngine())
 {
     if (!m_engine)
         return;
-    QObject::connect(m_engine.get(), &QTextToSpeech::stateChanged, m_engine.get(),
-                     [this](QTextToSpeech::State state) {
-                         if (!m_saying)
-                             return;
-                         switch (state) {
-                         case QTextToSpeech::Speaking:
-                             m_spoke = true;
-                             break;
-                         case QTextToSpeech::Ready:
-                             m_saying = false;
-                             if (onFinished)
-                                 onFinished();
-                             break;
-                         case QTextToSpeech::Error:
-                             // Flite at a rate other than normal ends a sentence it has said with an audio
-                             // error, then turns Ready: only an error before any speech is a failure.
-                             if (!m_spoke) {
-                                 m_saying = false;
-                                 if (onFailed)
-                                     onFailed(QStringLiteral("The speech engine failed: %1")
-                                                  .arg(m_engine->errorString()));
-                             }
-                             break;
-                         case QTextToSpeech::Paused:
-                             break;
-                         }
-                     });
+    QObject::connect(
+        m_engine.get(), &QTextToSpeech::stateChanged, m_engine.get(), [this](QTextToSpeech::State state) {
+            if (!m_saying)
+                return;
+            switch (state) {
+            case QTextToSpeech::Speaking:
+                m_spoke = true;
+                break;
+            case QTextToSpeech::Ready:
+                m_saying = false;
+                if (onFinished)
+                    onFinished();
+                break;
+            case QTextToSpeech::Error:
+                // Flite at a rate other than normal ends a sentence it has said with an audio
+                // error, then turns Ready: only an error before any speech is a failure.
+                if (!m_spoke) {
+                    m_saying = false;
+                    if (onFailed)
+                        onFailed(QStringLiteral("The speech engine failed: %1").arg(m_engine->errorString()));
+                }
+                break;
+            case QTextToSpeech::Paused:
+                break;
+            }
+        });
 }
 
 QtSpeech::~QtSpeech()
@@ -76,7 +75,8 @@ bool QtSpeech::available() const
 
 QString QtSpeech::unavailableReason() const
 {
-    return m_engine ? QString() : QStringLiteral("No speech engine is installed: install %1.").arg(kSpeechPackages);
+    return m_engine ? QString()
+                    : QStringLiteral("No speech engine is installed: install %1.").arg(kSpeechPackages);
 }
 
 void QtSpeech::say(const QString &text)
