@@ -4,6 +4,8 @@
 #include "search/searchfold.h"
 #include "slideshow/slidesteps.h"
 
+#include <QRegularExpression>
+
 namespace quelvarium {
 
 namespace {
@@ -41,6 +43,18 @@ int yearOfTitle(const QString &title)
     bool number = false;
     const int year = trimmed.toInt(&number);
     return number && trimmed.size() == 4 && year >= kFirstYear && year <= kLastYear ? year : 0;
+}
+
+// The first model year a caption names as a number of its own, or 0.
+int yearMentioned(const QString &caption)
+{
+    static const QRegularExpression number(QStringLiteral("(?<!\\d)(\\d{4})(?!\\d)"));
+    for (auto it = number.globalMatch(caption); it.hasNext();) {
+        const int year = it.next().captured(1).toInt();
+        if (year >= kFirstYear && year <= kLastYear)
+            return year;
+    }
+    return 0;
 }
 
 // A menu's word: "Quelvane Articles" -> "articles", "Press Releases" -> "press".
@@ -154,6 +168,15 @@ SearchEntryFacets facetsOf(const WalkOpening &opening)
         } else if (!command.title.trimmed().isEmpty()) {
             facets.collection = command.title.trimmed();
             facets.generation = generationCaption(GenerationCount - 1);
+        }
+    } else if (command.kind == OpenCommand::Kind::MenuEntry) {
+        // A library document of a year ("01/06/2003  Quelvane Celebrates Fifty Years", "Motor Quarterly
+        // 1963") belongs to that year's era, so a generation and a kind narrow together.
+        const int year = yearMentioned(opening.windowTitle + QLatin1Char(' ') + opening.place);
+        if (year > 0) {
+            facets.year = QString::number(year);
+            facets.decade = QString::number(year / 10 * 10) + QLatin1Char('s');
+            facets.generation = generationOfYear(year);
         }
     }
     return facets;

@@ -68,7 +68,7 @@ public:
                                 QString *error = nullptr);
 
     // 4: accents folded, the facets' terms and values.
-    static constexpr int kVersion = 4;
+    static constexpr int kVersion = 5;
 
 private:
     SearchIndexUpdate build(const QList<SearchEntry> &entries, const Progress &progress,

@@ -131,8 +131,8 @@ void TestSearchFacets::theMatchesAreCountedPerKindGenerationAndDecade_data()
     QTest::newRow("every chrome") << "chrome" << QList<SearchFilter>{}
                                   << QStringList{"help",   "n1970",  "photo", "press",
                                                  "y1957a", "y1957b", "y1965", "y1968"}
-                                  << QStringList{"decade 1950s 2", "decade 1960s 2", "decade 1970s 1",
-                                                 "gen Other 1",    "gen Q1 2",       "gen Q2 1",
+                                  << QStringList{"decade 1950s 2", "decade 1960s 3", "decade 1970s 1",
+                                                 "gen Other 1",    "gen Q1 2",       "gen Q2 2",
                                                  "gen Q3 2",       "kind help 1",    "kind nostalgia 1",
                                                  "kind photo 1",   "kind press 1",   "kind year 4"};
     // Q3 begins with 1968: two generations in one decade.
@@ -147,6 +147,10 @@ void TestSearchFacets::theMatchesAreCountedPerKindGenerationAndDecade_data()
                                {SearchFacet::Kind, "year"}}
         << QStringList{"y1957a", "y1957b", "y1968"}
         << QStringList{"decade 1950s 2", "decade 1960s 1", "gen Q1 2", "gen Q3 1", "kind year 3"};
+    // A library document takes the year its caption or place names.
+    QTest::newRow("a generation, then press releases")
+        << "chrome" << QList<SearchFilter>{{SearchFacet::Generation, "Q2"}, {SearchFacet::Kind, "press"}}
+        << QStringList{"press"} << QStringList{"decade 1960s 1", "gen Q2 1", "kind press 1"};
     QTest::newRow("filters without words")
         << "" << QList<SearchFilter>{{SearchFacet::Decade, "1970s"}} << QStringList{"n1970"}
         << QStringList{"decade 1970s 1", "gen Q3 1", "kind nostalgia 1"};
@@ -173,9 +177,9 @@ void TestSearchFacets::typedFiltersNarrowOrSayWhatIsWrong_data()
     QTest::addColumn<QStringList>("found");
     QTest::addColumn<QString>("problem"); // a part of the message; empty when there is none
     QTest::newRow("year") << "chrome year:1957" << QStringList{"y1957a", "y1957b"} << "";
-    QTest::newRow("decade") << "decade:1960s chrome" << QStringList{"y1965", "y1968"} << "";
+    QTest::newRow("decade") << "decade:1960s chrome" << QStringList{"press", "y1965", "y1968"} << "";
     QTest::newRow("decade in two digits") << "chrome decade:70s" << QStringList{"n1970"} << "";
-    QTest::newRow("generation, any case") << "chrome gen:q2" << QStringList{"y1965"} << "";
+    QTest::newRow("generation, any case") << "chrome gen:q2" << QStringList{"press", "y1965"} << "";
     QTest::newRow("kind") << "chrome kind:press" << QStringList{"press"} << "";
     QTest::newRow("collection in quotes, without its accent")
         << "chrome in:\"cote concours\"" << QStringList{"photo"} << "";
@@ -266,7 +270,7 @@ void TestSearchFacets::aBetterSpellingShowsItsResults_data()
         << "carburetor "
         << "carburettor " << QStringList{"help", "press", "y1957b", "y1965", "y1968"};
     QTest::newRow("a word that is right") << "chrome year:1965"
-                                          << "" << QStringList{"y1965"};
+                                          << "" << QStringList{"press", "y1965"};
     QTest::newRow("the start of a known word")
         << "carbu"
         << "" << QStringList{"help", "photo", "press", "y1957b", "y1965", "y1968"};
