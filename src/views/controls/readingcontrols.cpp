@@ -248,7 +248,10 @@ QMenu *ReadingControls::makeMenu(QWidget *parent)
 
 bool ReadingControls::eventFilter(QObject *watched, QEvent *event)
 {
-    if (m_text && watched == m_text->viewport() && event->type() == QEvent::Wheel) {
+    // Only these two are ours; the box's own events while it is being destroyed pass untouched.
+    if ((event->type() != QEvent::Wheel && event->type() != QEvent::ContextMenu) || !m_text)
+        return QObject::eventFilter(watched, event);
+    if (watched == m_text->viewport() && event->type() == QEvent::Wheel) {
         auto *wheel = static_cast<QWheelEvent *>(event);
         if (wheel->modifiers() & Qt::ControlModifier) {
             const int steps = wheel->angleDelta().y();
@@ -259,8 +262,7 @@ bool ReadingControls::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
     }
-    if (m_text && (watched == m_text || watched == m_text->viewport()) &&
-        event->type() == QEvent::ContextMenu) {
+    if ((watched == m_text || watched == m_text->viewport()) && event->type() == QEvent::ContextMenu) {
         auto *context = static_cast<QContextMenuEvent *>(event);
         QMenu *menu = makeMenu(m_text);
         menu->setAttribute(Qt::WA_DeleteOnClose);

@@ -1,16 +1,31 @@
 #include "platform/qt/devices/qtspeech.h"
 
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QTextToSpeech>
 
 namespace quelvarium {
 
 namespace {
 
-// speech-dispatcher needs its server; without one its engine stays in an error state, while Flite
-// speaks on its own. The first that works is taken.
+// speech-dispatcher's server runs, or can be started: its socket is there, or its program is installed
+// (the client library starts it). Without it the plugin only fails, after a connection attempt.
+bool speechDispatcherReachable()
+{
+    if (qEnvironmentVariableIsSet("SPEECHD_ADDRESS"))
+        return true;
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    return QFileInfo::exists(runtime + QStringLiteral("/speech-dispatcher/speechd.sock")) ||
+           !QStandardPaths::findExecutable(QStringLiteral("speech-dispatcher")).isEmpty();
+}
+
+// The desktop's speech server where it runs, else Flite, which speaks on its own. The first that works
+// is taken.
 std::unique_ptr<QTextToSpeech> openEngine()
 {
-    const QStringList engines = QTextToSpeech::availableEngines();
+    QStringList engines = QTextToSpeech::availableEngines();
+    if (!speechDispatcherReachable())
+        engines.removeAll(QStringLiteral("speechd"));
     for (const QString &name : {QStringLiteral("speechd"), QStringLiteral("flite")}) {
         if (!engines.contains(name))
             continue;
