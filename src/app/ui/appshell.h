@@ -210,6 +210,8 @@ private:
     AppContext &m_context;
     std::unique_ptr<ErrorRoutine> m_errors;
     std::unique_ptr<MainPhotoSource> m_photos;
+    // Outlives the main window and the document windows it parents, which read through it.
+    std::unique_ptr<ReadingComfort> m_reading;
     std::unique_ptr<MainWindow> m_form;
     std::unique_ptr<Selection> m_selection;
     std::unique_ptr<YearBrowser> m_browser;
@@ -219,7 +221,6 @@ private:
     std::unique_ptr<ScrollingPictureOwner> m_pictureWindow;
     std::unique_ptr<MainMenus> m_menus;
     std::unique_ptr<YearMaterialViews> m_material;
-    std::unique_ptr<ReadingComfort> m_reading; // before the viewer, which reads through it
     std::unique_ptr<RichTextViewer> m_viewer;
     std::unique_ptr<MainWindowTextHost> m_textHost;
     std::unique_ptr<YearTextViews> m_textViews;
