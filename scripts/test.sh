@@ -5,4 +5,6 @@ cd "$(dirname "$0")/.."
 preset="${1:-dev}"
 scripts/setup.sh
 scripts/build.sh "$preset"
+# Sound and speech play into a PulseAudio null sink, so that their tests run where there is no audio device.
+export "$(scripts/start-audio.sh | tail -1)"
 ctest --preset "$preset" -j "$(nproc)"
