@@ -67,6 +67,14 @@ FavouriteStore::Loaded FavouriteStore::load() const
         loaded.keptAsideAs = keepAside(path, QStringLiteral("unreadable"));
         return loaded;
     }
+    // A few hundred bytes a favourite: a file far larger is no list this program wrote, and is not read
+    // into memory whole.
+    constexpr qint64 kLargestFile = 16 * 1024 * 1024;
+    if (file.size() > kLargestFile) {
+        file.close();
+        loaded.keptAsideAs = keepAside(path, QStringLiteral("damaged"));
+        return loaded;
+    }
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
     file.close();
