@@ -77,6 +77,10 @@ void TestFavouriteStore::anUnreadableFileIsKeptAside_data()
     QTest::newRow("cut short") << QByteArray("{\"version\": 1, \"favourites\": [{\"comm") << "damaged";
     QTest::newRow("no list") << QByteArray("{\"version\": 1}") << "damaged";
     QTest::newRow("no version") << QByteArray("{\"favourites\": []}") << "damaged";
+    // Valid JSON, but larger than any list the program writes: not read whole.
+    QTest::newRow("far too large") << ("{\"version\": 1, \"favourites\": [\"" +
+                                       QByteArray(17 * 1024 * 1024, 'x') + "\"]}")
+                                   << "damaged";
     QTest::newRow("a newer program's") << QByteArray("{\"version\": 7, \"favourites\": []}") << "version7";
 }
 
