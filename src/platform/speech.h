@@ -32,4 +32,10 @@ public:
 // The packages that bring an engine, for the person to install.
 inline constexpr char kSpeechPackages[] = "qt6-speech-speechd-plugin or qt6-speech-flite-plugin";
 
+// What unavailableReason() says when no engine is installed.
+inline QString noSpeechEngineMessage()
+{
+    return QStringLiteral("No speech engine is installed: install %1.").arg(QLatin1String(kSpeechPackages));
+}
+
 } // namespace quelvarium

@@ -12,12 +12,7 @@ class ScriptedSpeech : public Speech
 {
 public:
     bool available() const override { return m_available; }
-    QString unavailableReason() const override
-    {
-        return m_available
-                   ? QString()
-                   : QStringLiteral("No speech engine is installed: install %1.").arg(kSpeechPackages);
-    }
+    QString unavailableReason() const override { return m_available ? QString() : noSpeechEngineMessage(); }
     void say(const QString &text) override
     {
         m_commands << QStringLiteral("say ") + text;

@@ -184,8 +184,7 @@ QString LazySpeech::unavailableReason() const
 {
     if (m_speech)
         return m_speech->unavailableReason();
-    return available() ? QString()
-                       : QStringLiteral("No speech engine is installed: install %1.").arg(kSpeechPackages);
+    return available() ? QString() : noSpeechEngineMessage();
 }
 
 Speech *LazySpeech::loaded()

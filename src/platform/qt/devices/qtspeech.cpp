@@ -90,8 +90,7 @@ bool QtSpeech::available() const
 
 QString QtSpeech::unavailableReason() const
 {
-    return m_engine ? QString()
-                    : QStringLiteral("No speech engine is installed: install %1.").arg(kSpeechPackages);
+    return m_engine ? QString() : noSpeechEngineMessage();
 }
 
 void QtSpeech::say(const QString &text)
